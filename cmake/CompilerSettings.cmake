@@ -1,0 +1,13 @@
+# Warning and sanitizer flags shared by every target of the project.
+add_library(glossary_compiler_settings INTERFACE)
+target_compile_options(glossary_compiler_settings INTERFACE
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+    -Wunused -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+if(GLOSSARY_WERROR)
+    target_compile_options(glossary_compiler_settings INTERFACE -Werror)
+endif()
+if(GLOSSARY_SANITIZE)
+    target_compile_options(glossary_compiler_settings INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(glossary_compiler_settings INTERFACE -fsanitize=address,undefined)
+endif()

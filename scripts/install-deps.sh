@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the project needs, and only those that are missing.
+# Runs apt-get as root, or through sudo when not root. A machine that has everything
+# installs nothing and does not touch the package lists.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++                     # toolchain
+    qt6-base-dev                              # Qt Widgets, Qt Test, offscreen and xcb platforms
+    libicu-dev                                # locale-aware lower case
+    libgtest-dev libgmock-dev                 # engine tests
+    libbenchmark-dev libcrypto++-dev          # benchmarks and their reference cipher
+    clang                                     # libFuzzer targets
+    xvfb xauth x11-apps imagemagick           # screenshots on machines without a display
+    fonts-dejavu-core fonts-wine              # sans-serif fall-back and a Tahoma-metric font
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+
+if ((${#missing[@]} == 0)); then
+    exit 0
+fi
+
+echo "Installing missing packages: ${missing[*]}"
+sudo=()
+if ((EUID != 0)); then
+    command -v sudo >/dev/null || { echo "error: need root or sudo to install ${missing[*]}" >&2; exit 1; }
+    sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
