@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace glossary {
+
+// A letter group of a language list: its letter and the index of its first entry.
+class TFirstLetterPosition {
+public:
+    const QString& Letter() const { return FLetter; }
+    std::int32_t IndexPosition() const { return FIndexPosition; }
+
+    void SetValues(const QString& Letter, std::int32_t IndexPosition) {
+        FLetter = Letter;
+        FIndexPosition = IndexPosition;
+    }
+
+private:
+    QString FLetter;
+    std::int32_t FIndexPosition = 0;
+};
+
+} // namespace glossary
