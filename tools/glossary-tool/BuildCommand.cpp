@@ -1,12 +1,10 @@
 #include "Subcommand.h"
-
 #include "lib/EditionCodeGenerator.h"
 #include "lib/EditionSource.h"
 #include "lib/EditionSourceError.h"
 #include "lib/OutputFile.h"
 
 #include <QDir>
-
 #include <iostream>
 
 namespace glossary::tool {

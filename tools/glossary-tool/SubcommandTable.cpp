@@ -18,7 +18,9 @@ const std::array subcommands = {
 
 } // namespace
 
-std::span<const Subcommand> Subcommands() { return subcommands; }
+std::span<const Subcommand> Subcommands() {
+    return subcommands;
+}
 
 const Subcommand& SubcommandNamed(const char* name) {
     for (const Subcommand& command : subcommands) {

@@ -1,5 +1,4 @@
 #include "Subcommand.h"
-
 #include "lib/EditionSource.h"
 #include "lib/EditionSourceError.h"
 

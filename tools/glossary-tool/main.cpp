@@ -1,5 +1,4 @@
 #include "Subcommand.h"
-
 #include "lib/Utf8.h"
 
 #include <iostream>
@@ -30,9 +29,8 @@ int main(int argc, char* argv[]) {
         for (int index = 2; index < argc; ++index) {
             const std::optional<QString> argument = glossary::tool::DecodeUtf8Strictly(argv[index]);
             if (!argument) {
-                return glossary::tool::UsageError(command,
-                                                  QStringLiteral("argument %1 is not valid UTF-8")
-                                                      .arg(index - 1));
+                return glossary::tool::UsageError(
+                    command, QStringLiteral("argument %1 is not valid UTF-8").arg(index - 1));
             }
             arguments.append(*argument);
         }

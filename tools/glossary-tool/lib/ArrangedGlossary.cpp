@@ -79,10 +79,13 @@ void linkPartners(std::vector<ArrangedEntry>& entries, const std::vector<int>& p
 
 } // namespace
 
-ArrangedGlossary ArrangeGlossary(const QString& glossaryPath, const std::vector<GlossaryRow>& rows) {
+ArrangedGlossary ArrangeGlossary(const QString& glossaryPath,
+                                 const std::vector<GlossaryRow>& rows) {
     ArrangedGlossary glossary;
-    glossary.lang1Entries = entriesOf(sortedTerms(glossaryPath, rows, &GlossaryRow::lang1, "lang1"));
-    glossary.lang2Entries = entriesOf(sortedTerms(glossaryPath, rows, &GlossaryRow::lang2, "lang2"));
+    glossary.lang1Entries =
+        entriesOf(sortedTerms(glossaryPath, rows, &GlossaryRow::lang1, "lang1"));
+    glossary.lang2Entries =
+        entriesOf(sortedTerms(glossaryPath, rows, &GlossaryRow::lang2, "lang2"));
     const std::vector<int> lang1IndexById = indexByPairId(glossary.lang1Entries);
     const std::vector<int> lang2IndexById = indexByPairId(glossary.lang2Entries);
     linkPartners(glossary.lang1Entries, lang2IndexById);

@@ -3,7 +3,6 @@
 #include "GlossaryRow.h"
 
 #include <QString>
-
 #include <vector>
 
 namespace glossary::tool {

@@ -4,7 +4,6 @@
 #include "StoredTextMaker.h"
 
 #include <QString>
-
 #include <string>
 
 namespace glossary::tool {

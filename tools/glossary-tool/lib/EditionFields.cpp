@@ -79,9 +79,13 @@ const std::array interfaceFields = {
 
 } // namespace
 
-std::span<const ConstantField> EditionConstantFields() { return constantFields; }
+std::span<const ConstantField> EditionConstantFields() {
+    return constantFields;
+}
 
-std::span<const InterfaceField> InterfaceStringFields() { return interfaceFields; }
+std::span<const InterfaceField> InterfaceStringFields() {
+    return interfaceFields;
+}
 
 bool IsKeySetting(const ConstantField& field) {
     return field.member == FieldMember<EditionConstants>(&EditionConstants::EditionKeyHex) ||

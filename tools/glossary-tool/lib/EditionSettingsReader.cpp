@@ -7,7 +7,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -97,8 +96,8 @@ void assignSetting(const JsonSettingsFile& file, int line, const QString& name,
         }
         record.*(*text) = value.toString();
     } else if (const auto* integer = std::get_if<int Record::*>(&member)) {
-        record.*(*integer) = integerSetting<int>(file, line, name, value, 0,
-                                                 std::numeric_limits<int>::max());
+        record.*(*integer) =
+            integerSetting<int>(file, line, name, value, 0, std::numeric_limits<int>::max());
     } else {
         record.*std::get<std::uint8_t Record::*>(member) =
             integerSetting<std::uint8_t>(file, line, name, value, 0, 255);
@@ -151,7 +150,8 @@ QJsonObject sectionObject(const JsonSettingsFile& file, const QString& section) 
 void checkTopLevelMembers(const JsonSettingsFile& file, const QStringList& expected) {
     for (const QString& key : file.root().keys()) {
         if (!expected.contains(key)) {
-            file.fail(file.lineOf(QString(), key), QStringLiteral("unknown setting \"%1\"").arg(key));
+            file.fail(file.lineOf(QString(), key),
+                      QStringLiteral("unknown setting \"%1\"").arg(key));
         }
     }
     for (const QString& key : expected) {
@@ -205,8 +205,7 @@ void readKeySettings(const QString& path, EditionConstants& constants) {
         file.fail(1, QStringLiteral("EditionKeyHex and PassPhrasePrefix must both be set or "
                                     "both be empty"));
     }
-    if (!key.isEmpty() &&
-        (key.size() != 20 || !std::all_of(key.begin(), key.end(), isHexDigit))) {
+    if (!key.isEmpty() && (key.size() != 20 || !std::all_of(key.begin(), key.end(), isHexDigit))) {
         file.fail(file.lineOf(QString(), keyName),
                   QStringLiteral("EditionKeyHex must be 20 hexadecimal digits"));
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <stdexcept>
 
 namespace glossary::tool {
@@ -11,7 +10,8 @@ namespace glossary::tool {
 class EditionSourceError : public std::runtime_error {
 public:
     EditionSourceError(const QString& file, int line, const QString& problem)
-        : std::runtime_error(QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(problem).toStdString()) {}
+        : std::runtime_error(
+              QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(problem).toStdString()) {}
 };
 
 } // namespace glossary::tool

@@ -4,7 +4,6 @@
 #include "TextFile.h"
 
 #include <QStringList>
-
 #include <map>
 
 namespace glossary::tool {
@@ -15,12 +14,12 @@ const QString expectedHeader = QStringLiteral("id\tlang1\tlang2\tnotes");
 constexpr qsizetype columnCount = 4;
 
 int parsePairId(const QString& path, int lineNumber, const QString& column) {
-    const bool allDigits = !column.isEmpty() && column.size() <= 9 &&
-                           std::all_of(column.begin(), column.end(),
-                                       [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const bool allDigits =
+        !column.isEmpty() && column.size() <= 9 &&
+        std::all_of(column.begin(), column.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (!allDigits) {
-        throw EditionSourceError(path, lineNumber,
-                                 QStringLiteral("pair ID \"%1\" is not a decimal number").arg(column));
+        throw EditionSourceError(
+            path, lineNumber, QStringLiteral("pair ID \"%1\" is not a decimal number").arg(column));
     }
     return column.toInt();
 }
@@ -28,14 +27,16 @@ int parsePairId(const QString& path, int lineNumber, const QString& column) {
 GlossaryRow parseRow(const QString& path, int lineNumber, const QString& line) {
     const QStringList columns = line.split(QLatin1Char('\t'));
     if (columns.size() < columnCount) {
-        throw EditionSourceError(path, lineNumber,
-                                 QStringLiteral("missing columns: %1 of 4 (id, lang1, lang2, notes)")
-                                     .arg(columns.size()));
+        throw EditionSourceError(
+            path, lineNumber,
+            QStringLiteral("missing columns: %1 of 4 (id, lang1, lang2, notes)")
+                .arg(columns.size()));
     }
     if (columns.size() > columnCount) {
-        throw EditionSourceError(path, lineNumber,
-                                 QStringLiteral("extra columns: %1 instead of 4 (id, lang1, lang2, notes)")
-                                     .arg(columns.size()));
+        throw EditionSourceError(
+            path, lineNumber,
+            QStringLiteral("extra columns: %1 instead of 4 (id, lang1, lang2, notes)")
+                .arg(columns.size()));
     }
     GlossaryRow row;
     row.line = lineNumber;
@@ -49,8 +50,8 @@ GlossaryRow parseRow(const QString& path, int lineNumber, const QString& line) {
         throw EditionSourceError(path, lineNumber, QStringLiteral("empty lang2 term"));
     }
     if (!UnescapeNotes(columns[3], row.notes)) {
-        throw EditionSourceError(path, lineNumber,
-                                 QStringLiteral("bad escape in notes: only \\n and \\\\ are allowed"));
+        throw EditionSourceError(
+            path, lineNumber, QStringLiteral("bad escape in notes: only \\n and \\\\ are allowed"));
     }
     return row;
 }
@@ -102,8 +103,8 @@ bool UnescapeNotes(const QString& escaped, QString& text) {
 std::vector<GlossaryRow> ReadGlossaryTsv(const QString& path) {
     const QStringList lines = ReadUtf8Lines(path);
     if (lines.isEmpty() || lines.front() != expectedHeader) {
-        throw EditionSourceError(path, 1,
-                                 QStringLiteral("the header must be \"id<TAB>lang1<TAB>lang2<TAB>notes\""));
+        throw EditionSourceError(
+            path, 1, QStringLiteral("the header must be \"id<TAB>lang1<TAB>lang2<TAB>notes\""));
     }
     std::vector<GlossaryRow> rows;
     rows.reserve(static_cast<std::size_t>(lines.size()));

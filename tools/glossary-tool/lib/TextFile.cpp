@@ -4,7 +4,6 @@
 #include "Utf8.h"
 
 #include <QFile>
-
 #include <string_view>
 
 namespace glossary::tool {
@@ -14,7 +13,8 @@ namespace {
 QByteArray readBytesWithoutBom(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw EditionSourceError(path, 0, QStringLiteral("cannot read the file: %1").arg(file.errorString()));
+        throw EditionSourceError(
+            path, 0, QStringLiteral("cannot read the file: %1").arg(file.errorString()));
     }
     QByteArray bytes = file.readAll();
     if (bytes.startsWith("\xEF\xBB\xBF")) {
@@ -48,7 +48,8 @@ QStringList ReadUtf8Lines(const QString& path) {
             --end;
         }
         const int lineNumber = static_cast<int>(lines.size()) + 1;
-        lines.append(decodeLine(path, lineNumber, QByteArrayView(bytes).sliced(start, end - start)));
+        lines.append(
+            decodeLine(path, lineNumber, QByteArrayView(bytes).sliced(start, end - start)));
         start = next;
     }
     return lines;

@@ -22,7 +22,9 @@ std::optional<SequenceShape> shapeOfLeadByte(unsigned char lead) {
     return std::nullopt;
 }
 
-bool isContinuationByte(unsigned char byte) { return (byte & 0xC0U) == 0x80; }
+bool isContinuationByte(unsigned char byte) {
+    return (byte & 0xC0U) == 0x80;
+}
 
 } // namespace
 
@@ -48,7 +50,8 @@ std::optional<QString> DecodeUtf8Strictly(std::string_view bytes) {
                                                                   : 0x07U;
         char32_t codePoint = lead & leadBits;
         for (int k = 1; k <= shape->continuationBytes; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[position + static_cast<std::size_t>(k)]);
+            const auto next =
+                static_cast<unsigned char>(bytes[position + static_cast<std::size_t>(k)]);
             if (!isContinuationByte(next)) {
                 return std::nullopt;
             }
