@@ -44,7 +44,7 @@ TextMatcher::TextMatcher(const QString& SearchText, const MatchRules& Rules, con
     }
 }
 
-void TextMatcher::BuildTarget(std::initializer_list<QStringView> ChosenTexts) {
+void TextMatcher::BuildTarget(std::span<const QStringView> ChosenTexts) {
     FTarget.resize(0); // keeps the buffer's capacity
     for (const QStringView text : ChosenTexts) {
         FTarget.append(u' ');
@@ -62,7 +62,7 @@ void TextMatcher::BuildTarget(std::initializer_list<QStringView> ChosenTexts) {
     }
 }
 
-bool TextMatcher::Matches(std::initializer_list<QStringView> ChosenTexts) {
+bool TextMatcher::Matches(std::span<const QStringView> ChosenTexts) {
     BuildTarget(ChosenTexts);
     return StrContains(FTarget, FSearchKey);
 }
@@ -71,7 +71,7 @@ QString BuildSearchKey(const QString& SearchText, const MatchRules& Rules, const
     return TextMatcher(SearchText, Rules, Locale).SearchKey();
 }
 
-QString BuildTargetText(std::initializer_list<QStringView> ChosenTexts, const MatchRules& Rules,
+QString BuildTargetText(std::span<const QStringView> ChosenTexts, const MatchRules& Rules,
                         const QLocale& Locale) {
     TextMatcher matcher(QString(), Rules, Locale);
     matcher.BuildTarget(ChosenTexts);

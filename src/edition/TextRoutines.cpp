@@ -29,10 +29,11 @@ constexpr auto Latin1FoldingRows = [] {
     return rows;
 }();
 
-// The replacement of one character by the folding table, or nothing when it is not there.
+} // namespace
+
 // Every character of the table lies at or above U+00C0, so most text is passed over with
 // one comparison per character.
-std::optional<std::u16string_view> FoldingOf(char16_t c) {
+std::optional<std::u16string_view> AccentFoldingOf(char16_t c) {
     if (c < FirstFoldableCode) {
         return std::nullopt;
     }
@@ -49,9 +50,11 @@ std::optional<std::u16string_view> FoldingOf(char16_t c) {
     return std::nullopt;
 }
 
+namespace {
+
 qsizetype FirstFoldablePosition(const QString& Text) {
     for (qsizetype i = 0; i < Text.size(); ++i) {
-        if (FoldingOf(Text.at(i).unicode())) {
+        if (AccentFoldingOf(Text.at(i).unicode())) {
             return i;
         }
     }
@@ -89,7 +92,7 @@ QString FoldAccents(const QString& Text) {
     folded.append(QStringView(Text).first(firstFoldable));
     for (qsizetype i = firstFoldable; i < Text.size(); ++i) {
         const QChar c = Text.at(i);
-        const std::optional<std::u16string_view> replacement = FoldingOf(c.unicode());
+        const std::optional<std::u16string_view> replacement = AccentFoldingOf(c.unicode());
         if (replacement) {
             folded.append(QStringView(*replacement));
         } else {
@@ -101,7 +104,8 @@ QString FoldAccents(const QString& Text) {
 
 void FoldAccentsInPlace(QString& Text) {
     for (qsizetype i = FirstFoldablePosition(Text); i >= 0 && i < Text.size(); ++i) {
-        const std::optional<std::u16string_view> replacement = FoldingOf(Text.at(i).unicode());
+        const std::optional<std::u16string_view> replacement =
+            AccentFoldingOf(Text.at(i).unicode());
         if (!replacement) {
             continue;
         }
