@@ -8,12 +8,16 @@ namespace glossary::tool {
 
 int RunBuildCommand(const QStringList& arguments);
 int RunVerifyCommand(const QStringList& arguments);
+int RunEncryptCommand(const QStringList& arguments);
+int RunDecryptCommand(const QStringList& arguments);
 
 namespace {
 
 const std::array subcommands = {
     Subcommand{"build", "build EDITION_DIR OUT_DIR [--symbol NAME]", RunBuildCommand},
     Subcommand{"verify", "verify EDITION_DIR", RunVerifyCommand},
+    Subcommand{"encrypt", "encrypt --prefix TEXT --key-hex HEX TERM...", RunEncryptCommand},
+    Subcommand{"decrypt", "decrypt --prefix TEXT --key-hex HEX STORED...", RunDecryptCommand},
 };
 
 } // namespace
