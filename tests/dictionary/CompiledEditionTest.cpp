@@ -6,7 +6,6 @@
 #include "lib/GlossaryTsvReader.h"
 
 #include <QDir>
-
 #include <gtest/gtest.h>
 
 namespace glossary {
@@ -17,7 +16,9 @@ struct CompiledEdition {
     const Edition& (*edition)();
 };
 
-void PrintTo(const CompiledEdition& compiled, std::ostream* out) { *out << compiled.folder; }
+void PrintTo(const CompiledEdition& compiled, std::ostream* out) {
+    *out << compiled.folder;
+}
 
 class CompiledEditionTest : public ::testing::TestWithParam<CompiledEdition> {};
 

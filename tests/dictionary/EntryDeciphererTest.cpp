@@ -1,7 +1,8 @@
+#include "dictionary/EntryDecipherer.h"
+
 #include "crypto/Base64.h"
 #include "crypto/Cast256.h"
 #include "crypto/Sha1.h"
-#include "dictionary/EntryDecipherer.h"
 #include "edition/HexToString.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ TEST(KeyedDecipherment, GivesBackEveryTextWithOneSetUpCipher) {
     const EntryDecipherer decipherer(prefix, editionKey);
     const QString terms[] = {
         QStringLiteral("relè"),
-        QString::fromUtf16(u"impedenza \u03A9"),                // above U+00FF
+        QString::fromUtf16(u"impedenza \u03A9"),                 // above U+00FF
         QString::fromUtf16(u"pulsazione \U0001D714 = 2\u03C0f"), // a surrogate pair
         QStringLiteral("una riga\r\nun'altra"),
         QStringLiteral("a"),

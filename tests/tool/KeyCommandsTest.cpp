@@ -1,5 +1,4 @@
 #include <QProcess>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,16 +26,18 @@ ToolRun runTool(const QStringList& arguments) {
 TEST(KeyCommands, DecryptGivesBackWhatEncryptMade) {
     const QStringList terms = {QStringLiteral("relè"), QString::fromUtf16(u"\u03A9 \U0001D714"),
                                QStringLiteral("trasformatore")};
-    const ToolRun encrypted = runTool(QStringList{QStringLiteral("encrypt"), QStringLiteral("--prefix"),
-                                                  prefix, QStringLiteral("--key-hex"), keyHex} +
-                                      terms);
+    const ToolRun encrypted =
+        runTool(QStringList{QStringLiteral("encrypt"), QStringLiteral("--prefix"), prefix,
+                            QStringLiteral("--key-hex"), keyHex} +
+                terms);
     ASSERT_EQ(encrypted.exitCode, 0) << encrypted.standardError.toStdString();
     ASSERT_EQ(encrypted.lines.size(), terms.size());
     EXPECT_NE(encrypted.lines.front(), terms.front());
 
-    const ToolRun decrypted = runTool(QStringList{QStringLiteral("decrypt"), QStringLiteral("--prefix"),
-                                                  prefix, QStringLiteral("--key-hex"), keyHex} +
-                                      encrypted.lines);
+    const ToolRun decrypted =
+        runTool(QStringList{QStringLiteral("decrypt"), QStringLiteral("--prefix"), prefix,
+                            QStringLiteral("--key-hex"), keyHex} +
+                encrypted.lines);
     ASSERT_EQ(decrypted.exitCode, 0) << decrypted.standardError.toStdString();
     EXPECT_EQ(decrypted.lines, terms);
 }
@@ -52,8 +53,9 @@ TEST(KeyCommands, RefuseBadKeyMaterialWithoutEchoingIt) {
         {prefix, QStringLiteral("00ff7a10c3e9b2480d6g"), "--key-hex must be 20 hexadecimal digits"},
     };
     for (const auto& bad : cases) {
-        const ToolRun run = runTool({QStringLiteral("encrypt"), QStringLiteral("--prefix"), bad.prefix,
-                                     QStringLiteral("--key-hex"), bad.keyHex, QStringLiteral("x")});
+        const ToolRun run =
+            runTool({QStringLiteral("encrypt"), QStringLiteral("--prefix"), bad.prefix,
+                     QStringLiteral("--key-hex"), bad.keyHex, QStringLiteral("x")});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.standardError.contains(QLatin1String(bad.problem)))
             << run.standardError.toStdString();

@@ -6,15 +6,14 @@
 
 namespace glossary::tool {
 
-std::optional<KeyOptions> ParseKeyOptions(const Subcommand& command,
-                                          const QStringList& arguments) {
+std::optional<KeyOptions> ParseKeyOptions(const Subcommand& command, const QStringList& arguments) {
     KeyOptions options;
     bool prefixGiven = false;
     bool keyGiven = false;
     for (qsizetype index = 0; index < arguments.size(); ++index) {
         const QString& argument = arguments[index];
-        const bool isOption = argument == QLatin1String("--prefix") ||
-                              argument == QLatin1String("--key-hex");
+        const bool isOption =
+            argument == QLatin1String("--prefix") || argument == QLatin1String("--key-hex");
         if (!isOption) {
             options.texts.append(argument);
             continue;
@@ -39,6 +38,8 @@ std::optional<KeyOptions> ParseKeyOptions(const Subcommand& command,
     return options;
 }
 
-void PrintLine(const QString& text) { std::cout << text.toStdString() << '\n'; }
+void PrintLine(const QString& text) {
+    std::cout << text.toStdString() << '\n';
+}
 
 } // namespace glossary::tool
