@@ -1,0 +1,161 @@
+#include "edition/TextRoutines.h"
+
+#include "edition/AccentFoldingTable.h"
+#include "edition/LocaleLowerCase.h"
+
+#include <QLocale>
+#include <array>
+#include <cstddef>
+#include <optional>
+
+namespace glossary {
+
+namespace {
+
+constexpr char16_t FirstFoldableCode = 0x00C0;
+constexpr char16_t LastLatin1Code = 0x00FF;
+
+// Row numbers of the folding table for U+00C0 to U+00FF (-1 where there is none), derived
+// from the table itself so that it stays the one source of the folding.
+constexpr auto Latin1FoldingRows = [] {
+    std::array<int, LastLatin1Code - FirstFoldableCode + 1> rows{};
+    rows.fill(-1);
+    for (std::size_t row = 0; row < AccentFoldingTable.size(); ++row) {
+        const char16_t c = AccentFoldingTable[row].Character;
+        if (c <= LastLatin1Code) {
+            rows[c - FirstFoldableCode] = static_cast<int>(row);
+        }
+    }
+    return rows;
+}();
+
+} // namespace
+
+// Every character of the table lies at or above U+00C0, so most text is passed over with
+// one comparison per character.
+std::optional<std::u16string_view> AccentFoldingOf(char16_t c) {
+    if (c < FirstFoldableCode) {
+        return std::nullopt;
+    }
+    if (c <= LastLatin1Code) {
+        const int row = Latin1FoldingRows[c - FirstFoldableCode];
+        return row < 0 ? std::nullopt
+                       : std::optional<std::u16string_view>(AccentFoldingTable[row].Replacement);
+    }
+    for (const AccentFolding& row : AccentFoldingTable) {
+        if (row.Character == c) {
+            return row.Replacement;
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+qsizetype FirstFoldablePosition(const QString& Text) {
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        if (AccentFoldingOf(Text.at(i).unicode())) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool IsTrimmable(QChar c) {
+    return c.unicode() <= 0x0020;
+}
+
+} // namespace
+
+QString StrLeft(const QString& Text, std::uint16_t Count) {
+    return Count >= Text.size() ? Text : Text.first(Count);
+}
+
+bool StrContains(QStringView Text, QStringView FindText) {
+    return !Text.isEmpty() && !FindText.isEmpty() && Text.contains(FindText, Qt::CaseSensitive);
+}
+
+int StrPosition(QStringView Text, QStringView FindText) {
+    if (Text.isEmpty() || FindText.isEmpty()) {
+        return 0;
+    }
+    return static_cast<int>(Text.indexOf(FindText, 0, Qt::CaseSensitive) + 1);
+}
+
+QString FoldAccents(const QString& Text) {
+    const qsizetype firstFoldable = FirstFoldablePosition(Text);
+    if (firstFoldable < 0) {
+        return Text;
+    }
+    QString folded;
+    folded.reserve(Text.size() + 8);
+    folded.append(QStringView(Text).first(firstFoldable));
+    for (qsizetype i = firstFoldable; i < Text.size(); ++i) {
+        const QChar c = Text.at(i);
+        const std::optional<std::u16string_view> replacement = AccentFoldingOf(c.unicode());
+        if (replacement) {
+            folded.append(QStringView(*replacement));
+        } else {
+            folded.append(c);
+        }
+    }
+    return folded;
+}
+
+void FoldAccentsInPlace(QString& Text) {
+    for (qsizetype i = FirstFoldablePosition(Text); i >= 0 && i < Text.size(); ++i) {
+        const std::optional<std::u16string_view> replacement =
+            AccentFoldingOf(Text.at(i).unicode());
+        if (!replacement) {
+            continue;
+        }
+        if (replacement->size() != 1) {
+            Text = FoldAccents(Text); // the text grows: the characters folded so far stay
+            return;
+        }
+        Text[i] = QChar(replacement->front());
+    }
+}
+
+QString RemoveBracketed(const QString& strText) {
+    const int p = StrPosition(strText, u"(");
+    if (p < 2) {
+        return strText;
+    }
+    // Cut directly rather than through StrLeft's 16-bit count, which would wrap on a
+    // bracket beyond the 65,536th character.
+    return strText.first(p - 1);
+}
+
+QString TrimControls(const QString& Text) {
+    qsizetype begin = 0;
+    qsizetype end = Text.size();
+    while (begin < end && IsTrimmable(Text.at(begin))) {
+        ++begin;
+    }
+    while (end > begin && IsTrimmable(Text.at(end - 1))) {
+        --end;
+    }
+    if (begin == 0 && end == Text.size()) {
+        return Text;
+    }
+    return Text.sliced(begin, end - begin);
+}
+
+QString AsciiLowerCase(QString Text) {
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const char16_t c = Text.at(i).unicode();
+        if (c >= u'A' && c <= u'Z') {
+            Text[i] = QChar(static_cast<char16_t>(c + (u'a' - u'A')));
+        }
+    }
+    return Text;
+}
+
+QString FullLowerCase(const QString& Text) {
+    QString lowered = Text;
+    LocaleLowerCase(QLocale()).Apply(lowered);
+    return lowered;
+}
+
+} // namespace glossary

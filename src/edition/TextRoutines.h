@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+
+namespace glossary {
+
+// The small text routines shared by the full search, browsing, the results list and the
+// notes pane. Texts are UTF-16; counts and positions are in code units, positions 1-based.
+
+// The first Count characters of Text, or the whole text when it is shorter.
+QString StrLeft(const QString& Text, std::uint16_t Count);
+
+// True when FindText occurs in Text (exact code units); false when either is empty.
+bool StrContains(QStringView Text, QStringView FindText);
+
+// The 1-based position of the first occurrence of FindText in Text; 0 when there is none or
+// when either is empty.
+int StrPosition(QStringView Text, QStringView FindText);
+
+// Text with the 29-row accent-folding table applied. Returns the input itself, without
+// copying its characters, when none of the table's characters occurs in it.
+QString FoldAccents(const QString& Text);
+
+// The same folding applied to Text itself; it reuses the text's buffer unless the text grows
+// ("æ" and "œ" fold to two letters).
+void FoldAccentsInPlace(QString& Text);
+
+// Text without a trailing bracketed part: everything before the first "(", a space before it
+// kept. Text without "(", or beginning with it, comes back unchanged.
+QString RemoveBracketed(const QString& strText);
+
+// Text without leading and trailing characters from U+0000 to U+0020; inner ones stay.
+QString TrimControls(const QString& Text);
+
+// Text with only "A" to "Z" turned into "a" to "z"; accented letters stay as they are.
+QString AsciiLowerCase(QString Text);
+
+// Text with every cased letter in lower case, by the Unicode rules of the user's locale.
+QString FullLowerCase(const QString& Text);
+
+} // namespace glossary

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "edition/EditionConstants.h"
+
+#include <QString>
+
+namespace glossary {
+
+// EditSearchxChange, after the window has emptied the count label.
+enum class SearchBoxChange {
+    StartFirstLetterTimer, // box empty once trimmed: start timerFirstLetterSearch unless running
+    PositionAtOnce,        // one character, whole-list edition: SearchListView(NavigationText)
+    ListLetterGroupAtOnce, // one character, letter edition: FirstLetterSearch(false)
+    StartListViewTimer,    // two or more: start timerListViewSearch unless running
+};
+SearchBoxChange DecideSearchBoxChange(const QString& SearchBoxText,
+                                      const EditionConstants& Constants);
+
+// timerFirstLetterSearchTimer, before the window disables the timer.
+enum class EmptyBoxTick {
+    Nothing,                // the box is no longer empty, or the list has no rows
+    ListStartLetter,        // letter edition: FirstLetterSearch(true)
+    SelectFirstRow,         // whole glossary already listed: select row 0, scroll it fully in view
+    ShowAllThenSelectFirst, // ShowAllData, then select row 0 and scroll it fully in view
+};
+EmptyBoxTick DecideEmptyBoxTick(const QString& SearchBoxText, const EditionConstants& Constants,
+                                int RowCount, bool blnAllDataShown);
+
+// rbDisplayOrder1Click / rbDisplayOrder2Click, after the window has set blnAllDataShown to
+// false. The count label tells whether the list shows a full search's outcome.
+enum class DisplayOrderChange {
+    RepeatFullSearch,   // FullSearch
+    ListFromStart,      // FirstLetterSearch(true)
+    Nothing,            // the list has no rows
+    ListForTypedLetter, // FirstLetterSearch(false)
+    ListThenPosition,   // FirstLetterSearch(false), then SearchListView(NavigationText)
+};
+DisplayOrderChange DecideDisplayOrderChange(const QString& CountLabel, const QString& SearchBoxText,
+                                            int RowCount);
+
+// The two language boxes after a click on one of them: unchecking the last checked box checks
+// the other one. The window empties the count label afterwards.
+struct LanguageBoxes {
+    bool SearchInLang1 = true;
+    bool SearchInLang2 = true;
+};
+enum class LanguageBox { Lang1, Lang2 };
+LanguageBoxes LanguageBoxesAfterClick(LanguageBoxes StateAfterClick, LanguageBox Clicked);
+
+} // namespace glossary
