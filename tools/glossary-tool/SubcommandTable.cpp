@@ -10,6 +10,7 @@ int RunBuildCommand(const QStringList& arguments);
 int RunVerifyCommand(const QStringList& arguments);
 int RunEncryptCommand(const QStringList& arguments);
 int RunDecryptCommand(const QStringList& arguments);
+int RunSearchCommand(const QStringList& arguments);
 
 namespace {
 
@@ -18,6 +19,10 @@ const std::array subcommands = {
     Subcommand{"verify", "verify EDITION_DIR", RunVerifyCommand},
     Subcommand{"encrypt", "encrypt --prefix TEXT --key-hex HEX TERM...", RunEncryptCommand},
     Subcommand{"decrypt", "decrypt --prefix TEXT --key-hex HEX STORED...", RunDecryptCommand},
+    Subcommand{"search",
+               "search EDITION_DIR [--whole-words] [--case-sensitive] [--respect-accents] "
+               "[--in 1|2|both] [--order 1|2] [--interface A|B] [--] TEXT",
+               RunSearchCommand},
 };
 
 } // namespace
