@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
@@ -210,6 +212,49 @@ private slots:
         QTRY_COMPARE(w.rows(), 319);
         QCOMPARE(w.currentRow(), 0);
         QVERIFY(w.window.allDataShown());
+    }
+
+    void progressBarRunsWhenNotesAreSearched() {
+        Edition edition = editions::compiledEdition();
+        edition.constants.HasNotes = 1;
+        edition.constants.NotesSearchable = 1;
+        edition.constants.ShowSearchProgress = 1;
+        Window w(edition);
+        auto* notes = Find<QCheckBox>(w.window, "chkSearchInNotes");
+        QVERIFY(notes->isVisibleTo(&w.window));
+        notes->setChecked(true);
+        auto* bar = Find<QProgressBar>(w.window, "progressSearch");
+        int highest = 0;
+        bool shownWhileRunning = false;
+        connect(bar, &QProgressBar::valueChanged, this, [&](int value) {
+            highest = std::max(highest, value);
+            shownWhileRunning = shownWhileRunning || bar->isVisibleTo(&w.window);
+        });
+        w.search(QStringLiteral("accumulatore"));
+        QCOMPARE(w.rows(), 2);
+        QVERIFY(shownWhileRunning);
+        QCOMPARE(highest, 100);
+        QVERIFY(!bar->isVisibleTo(&w.window));
+        QVERIFY(w.workingControlsEnabled());
+
+        // Without the notes searched the bar stays hidden.
+        notes->setChecked(false);
+        highest = 0;
+        bar->setValue(0);
+        w.search(QStringLiteral("accumulatore"));
+        QCOMPARE(highest, 0);
+    }
+
+    void scrollBarFollowsTheList() {
+        const Window w(editions::compiledEdition());
+        auto* bar = Find<QScrollBar>(w.window, "scrResults");
+        const QScrollBar* own = w.list()->verticalScrollBar();
+        QVERIFY(own->maximum() > 0);
+        QCOMPARE(bar->maximum(), own->maximum());
+        w.list()->scrollToBottom();
+        QCOMPARE(bar->value(), own->maximum());
+        bar->setValue(3);
+        QCOMPARE(own->value(), 3);
     }
 
     void letterEditionListsOneGroup() {
