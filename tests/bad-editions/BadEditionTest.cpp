@@ -145,7 +145,7 @@ TEST_P(BadEditionFolder, IsRefusedWithFileAndLineAndWritesNothing) {
     const QString expected = QStringLiteral("%1:%2: %3")
                                  .arg(folder.PathOf(bad.file))
                                  .arg(line)
-                                 .arg(QLatin1String(bad.problem));
+                                 .arg(QString::fromUtf8(bad.problem));
 
     for (const QStringList& arguments :
          {QStringList{QStringLiteral("build"), QDir::cleanPath(folder.PathOf(".")),
@@ -175,13 +175,15 @@ INSTANTIATE_TEST_SUITE_P(
                    Replace("glossary.tsv", "cavo", "cav\xED\xA0\x80"), 4, "invalid UTF-8"},
         BadEdition{"BeyondUnicode", "glossary.tsv",
                    Replace("glossary.tsv", "cable", "cab\xF4\x90\x80\x80"), 4, "invalid UTF-8"},
-        BadEdition{"Latin1Text", "glossary.tsv", Replace("glossary.tsv", "anodo", "an\xF2do"), 2,
+        BadEdition{"Latin1Text", "glossary.tsv", Replace("glossary.tsv", "anodo", "an\xF2" "do"), 2,
                    "invalid UTF-8"},
         BadEdition{"Utf16File", "glossary.tsv",
                    WholeFile("glossary.tsv", QByteArray("\xFF\xFEi\0d\0", 6)), 1, "invalid UTF-8"},
         BadEdition{"InvalidUtf8InSettings", "edition.json",
-                   Replace("edition.json", "Test Editions", "Test \xE9" "ditions"), 22,
-                   "invalid UTF-8"},
+                   Replace("edition.json", "Test Editions",
+                           "Test \xE9"
+                           "ditions"),
+                   22, "invalid UTF-8"},
         BadEdition{"InvalidUtf8InKey", "key.json", Replace("key.json", "Ab3De6", "Ab3D\xE9"), 3,
                    "invalid UTF-8"},
         // Empty, truncated and missing files.
@@ -201,8 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadEdition{"EmptyKeyFile", "key.json", WholeFile("key.json", ""), 1, "bad JSON"},
         BadEdition{"MissingGlossary", "glossary.tsv", RemoveFile("glossary.tsv"), 0,
                    "cannot read the file"},
-        BadEdition{"MissingKeyFile", "key.json", RemoveFile("key.json"), 0,
-                   "cannot read the file"},
+        BadEdition{"MissingKeyFile", "key.json", RemoveFile("key.json"), 0, "cannot read the file"},
         // Terms: length and letter groups.
         BadEdition{"TermOverLengthLimit", "glossary.tsv", LongTerm(201), 3,
                    "lang1 term too long: 201 UTF-16 code units, at most 200"},
@@ -214,32 +215,34 @@ INSTANTIATE_TEST_SUITE_P(
         BadEdition{"TermBeginsWithEmoji", "glossary.tsv",
                    Replace("glossary.tsv", "battery", "\xF0\x9F\x94\x8B battery"), 3,
                    "lang2 term \"\xF0\x9F\x94\x8B battery\" does not begin with a letter a to z"},
-        BadEdition{"TermBeginsWithSpace", "glossary.tsv", Replace("glossary.tsv", "\tcavo", "\t cavo"),
-                   4, "lang1 term \" cavo\" does not begin with a letter a to z"},
+        BadEdition{"TermBeginsWithSpace", "glossary.tsv",
+                   Replace("glossary.tsv", "\tcavo", "\t cavo"), 4,
+                   "lang1 term \" cavo\" does not begin with a letter a to z"},
         // Rows and IDs.
-        BadEdition{"BlankLineBetweenPairs", "glossary.tsv", Replace("glossary.tsv", Pair2, "\n" + Pair2),
-                   3, "missing columns: 1 of 4"},
+        BadEdition{"BlankLineBetweenPairs", "glossary.tsv",
+                   Replace("glossary.tsv", Pair2, "\n" + Pair2), 3, "missing columns: 1 of 4"},
         BadEdition{"NegativeId", "glossary.tsv", Replace("glossary.tsv", "2\tcavo", "-2\tcavo"), 4,
                    "pair ID \"-2\" is not a decimal number"},
         BadEdition{"IdTooLongForANumber", "glossary.tsv",
                    Replace("glossary.tsv", "2\tcavo", "99999999999\tcavo"), 4,
                    "pair ID \"99999999999\" is not a decimal number"},
-        BadEdition{"DuplicateIdFarApart", "glossary.tsv", Replace("glossary.tsv", "2\tcavo", "0\tcavo"),
-                   4, "duplicate pair ID 0 (first on line 2)"},
+        BadEdition{"DuplicateIdFarApart", "glossary.tsv",
+                   Replace("glossary.tsv", "2\tcavo", "0\tcavo"), 4,
+                   "duplicate pair ID 0 (first on line 2)"},
         // Settings of the wrong shape and a bad key.
         BadEdition{"SettingsNotAnObject", "edition.json", WholeFile("edition.json", "[1, 2]\n"), 1,
                    "bad JSON: the file must hold one object"},
         BadEdition{"MissingKeySetting", "key.json",
                    WholeFile("key.json", "{\n    \"EditionKeyHex\": \"0123456789abcdef0123\"\n}\n"),
                    1, "missing setting \"PassPhrasePrefix\""},
-        BadEdition{"KeyWithoutPrefix", "key.json",
-                   Replace("key.json", "\"Ab3De6Gh9J\"", "\"\""), 1,
+        BadEdition{"KeyWithoutPrefix", "key.json", Replace("key.json", "\"Ab3De6Gh9J\"", "\"\""), 1,
                    "EditionKeyHex and PassPhrasePrefix must both be set or both be empty"},
         BadEdition{"KeyAsNumber", "key.json",
                    Replace("key.json", "\"0123456789abcdef0123\"", "123456789"), 2,
                    "setting \"EditionKeyHex\" must be a JSON string"},
-        BadEdition{"PrefixWithNonAscii", "key.json", Replace("key.json", "Ab3De6Gh9J", "Ab3De6Gh9\xC3\xA9"),
-                   3, "PassPhrasePrefix must be 10 ASCII letters or digits"},
+        BadEdition{"PrefixWithNonAscii", "key.json",
+                   Replace("key.json", "Ab3De6Gh9J", "Ab3De6Gh9\xC3\xA9"), 3,
+                   "PassPhrasePrefix must be 10 ASCII letters or digits"},
         BadEdition{"LanguageCountThree", "edition.json",
                    Replace("edition.json", "\"LanguageCount\": 1", "\"LanguageCount\": 3"), 15,
                    "LanguageCount must be 1 or 2"}),

@@ -6,6 +6,7 @@
 #include "KeyMaterialInspector.h"
 #include "crypto/Base64.h"
 #include "crypto/Cast256.h"
+#include "crypto/SecureWipe.h"
 #include "crypto/Sha1.h"
 
 #include <cstdint>

@@ -85,8 +85,9 @@ int ReferencePosition(const std::u16string& Text, const std::u16string& FindText
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
     const auto [text, findText] = gf::FuzzInput(Data, Size).SplitUtf16();
-    const QString qText = QString::fromStdU16String(text);
-    const QString qFindText = QString::fromStdU16String(findText);
+    // Not QString::fromStdU16String, which would drop a leading U+FEFF as a byte-order mark.
+    const QString qText = QStringView(text).toString();
+    const QString qFindText = QStringView(findText).toString();
 
     const int position = ReferencePosition(text, findText);
     FUZZ_CHECK(glossary::StrPosition(qText, qFindText) == position);

@@ -29,11 +29,12 @@ int parsePairId(const QString& path, int lineNumber, const QString& column) {
 void checkTermLength(const QString& path, int lineNumber, const char* columnName,
                      const QString& term) {
     if (term.size() > termLengthLimit) {
-        throw EditionSourceError(path, lineNumber,
-                                 QStringLiteral("%1 term too long: %2 UTF-16 code units, at most %3")
-                                     .arg(QLatin1String(columnName))
-                                     .arg(term.size())
-                                     .arg(termLengthLimit));
+        throw EditionSourceError(
+            path, lineNumber,
+            QStringLiteral("%1 term too long: %2 UTF-16 code units, at most %3")
+                .arg(QLatin1String(columnName))
+                .arg(term.size())
+                .arg(termLengthLimit));
     }
 }
 
