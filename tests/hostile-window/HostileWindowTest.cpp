@@ -32,6 +32,21 @@ void DropText(QWidget* target, const QString& text) {
     QApplication::sendEvent(target, &drop);
 }
 
+// Types Text key by key; characters without a key of their own on a US keyboard arrive as
+// the text of a key event, as an input method would deliver them.
+void TypeText(QWidget* target, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F) {
+            QTest::keyClick(target, c.toLatin1());
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &release);
+    }
+}
+
 QString Repeated(const QString& piece, qsizetype length) {
     QString text;
     while (text.size() < length) {
@@ -88,7 +103,7 @@ public:
         case 2: {
             const QString text = RandomText(1 + m_random.bounded(4));
             return {QStringLiteral("type \"%1\"").arg(text), [=, this] {
-                        QTest::keyClicks(m_probe.SearchBox(), text);
+                        TypeText(m_probe.SearchBox(), text);
                     }};
         }
         case 3:
@@ -277,11 +292,11 @@ private slots:
     // replays a run; GLOSSARY_RANDOM_ACTIONS and GLOSSARY_RANDOM_SECONDS bound it.
     void longRandomUse() {
         const quint32 seed = SeedFromEnvironment();
-        const int actions = qEnvironmentIntValue("GLOSSARY_RANDOM_ACTIONS") > 0
-                                ? qEnvironmentIntValue("GLOSSARY_RANDOM_ACTIONS")
+        const int actions = qEnvironmentVariableIntValue("GLOSSARY_RANDOM_ACTIONS") > 0
+                                ? qEnvironmentVariableIntValue("GLOSSARY_RANDOM_ACTIONS")
                                 : 10000;
-        const int seconds = qEnvironmentIntValue("GLOSSARY_RANDOM_SECONDS") > 0
-                                ? qEnvironmentIntValue("GLOSSARY_RANDOM_SECONDS")
+        const int seconds = qEnvironmentVariableIntValue("GLOSSARY_RANDOM_SECONDS") > 0
+                                ? qEnvironmentVariableIntValue("GLOSSARY_RANDOM_SECONDS")
                                 : 600;
         const MessageBoxDismisser boxes;
         RandomUser user(*m_window, *m_probe, seed);

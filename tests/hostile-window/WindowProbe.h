@@ -65,7 +65,8 @@ public:
     QString Cell(int row, int column) const {
         return List()->model()->index(row, column).data().toString();
     }
-    bool AboutPanelShown() const { return Find(m_window, "pAbout")->isVisible(); }
+    // isHidden, not isVisible: the window itself is never shown in these tests.
+    bool AboutPanelShown() const { return !Find(m_window, "pAbout")->isHidden(); }
 
     QString Check() const {
         const int rows = Rows();

@@ -67,12 +67,12 @@ QMap<QString, QByteArray> FilesBelow(const QString& folder) {
     return files;
 }
 
-struct Run {
+struct ToolOutput {
     QByteArray standardOutput;
     QByteArray standardError;
 };
 
-Run RunTool(const QStringList& arguments) {
+ToolOutput RunTool(const QStringList& arguments) {
     QProcess tool;
     tool.start(QStringLiteral(GLOSSARY_TOOL_PATH), arguments);
     EXPECT_TRUE(tool.waitForFinished(60000));
@@ -138,7 +138,7 @@ TEST(SecretsInOutput, ToolSubcommandsPrintAndWriteNoKeyOrNotesInClear) {
         {QStringLiteral("search"), copy.EditionPath(), QStringLiteral("--order")},
     };
     for (const QStringList& command : commands) {
-        const Run run = RunTool(command);
+        const ToolOutput run = RunTool(command);
         const QString where = command.join(u' ');
         ExpectFreeOf(run.standardOutput, PrintedSecrets(key) + notes, where + " (stdout)");
         ExpectFreeOf(run.standardError, PrintedSecrets(key) + notes, where + " (stderr)");
@@ -148,8 +148,9 @@ TEST(SecretsInOutput, ToolSubcommandsPrintAndWriteNoKeyOrNotesInClear) {
     ASSERT_EQ(written.size(), 1);
     // The generated source must hold the key settings, from which the program makes the pass
     // phrase; the pass phrase itself and the texts must not be there in clear.
-    ExpectFreeOf(written.first(), PassPhraseForms(key) + notes, written.firstKey());
-    EXPECT_FALSE(written.first().contains("motore asincrono"));
+    const QByteArray generated = written.values().value(0);
+    ExpectFreeOf(generated, PassPhraseForms(key) + notes, written.keys().value(0));
+    EXPECT_FALSE(generated.contains("motore asincrono"));
 }
 
 TEST(SecretsInOutput, ToolMessagesAboutABadKeyDoNotRepeatIt) {
@@ -167,7 +168,7 @@ TEST(SecretsInOutput, ToolMessagesAboutABadKeyDoNotRepeatIt) {
         for (const QStringList& command :
              {QStringList{QStringLiteral("build"), copy.EditionPath(), copy.OutputPath()},
               QStringList{QStringLiteral("verify"), copy.EditionPath()}}) {
-            const Run run = RunTool(command);
+            const ToolOutput run = RunTool(command);
             EXPECT_FALSE(run.standardError.isEmpty()) << keyFile.toStdString();
             ExpectFreeOf(run.standardOutput + run.standardError, PrintedSecrets(key),
                          QString::fromUtf8(keyFile));
