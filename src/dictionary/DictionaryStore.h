@@ -4,7 +4,6 @@
 #include "dictionary/FirstLetterPosition.h"
 
 #include <QString>
-
 #include <vector>
 
 namespace glossary {

@@ -1,0 +1,28 @@
+# glossary_add_edition(TARGET DIR SYMBOL)
+#
+# Makes the static library TARGET from the edition folder DIR: glossary-tool checks the
+# folder and writes it as C++ source at build time, defining
+# `const glossary::Edition& glossary::editions::SYMBOL()`. The source is rebuilt when the
+# folder's files or the tool change, and left untouched when its content stays the same.
+function(glossary_add_edition TARGET DIR SYMBOL)
+    get_filename_component(edition_dir "${DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    set(edition_files
+        "${edition_dir}/edition.json" "${edition_dir}/key.json" "${edition_dir}/glossary.tsv")
+    foreach(file IN LISTS edition_files)
+        if(NOT EXISTS "${file}")
+            message(FATAL_ERROR "Edition ${edition_dir} has no ${file}")
+        endif()
+    endforeach()
+    set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/${TARGET}")
+    set(generated "${out_dir}/${SYMBOL}.cpp")
+    add_custom_command(
+        OUTPUT "${generated}"
+        COMMAND glossary-tool build "${edition_dir}" "${out_dir}" --symbol "${SYMBOL}"
+        DEPENDS glossary-tool ${edition_files}
+        COMMENT "Compiling the edition ${edition_dir}"
+        VERBATIM)
+    add_library(${TARGET} STATIC "${generated}")
+    target_link_libraries(${TARGET}
+        PUBLIC glossary_edition
+        PRIVATE glossary_compiler_settings)
+endfunction()

@@ -1,0 +1,225 @@
+#include "crypto/Cast256.h"
+
+#include "crypto/CastRounds.h"
+#include "crypto/SecureWipe.h"
+
+#include <algorithm>
+
+namespace glossary::crypto {
+
+namespace {
+
+using cast::TLanes;
+
+constexpr std::size_t QuadRounds = 12;
+
+std::uint32_t LoadBigEndian(const std::uint8_t* Bytes) {
+    return (std::uint32_t{Bytes[0]} << 24U) | (std::uint32_t{Bytes[1]} << 16U) |
+           (std::uint32_t{Bytes[2]} << 8U) | std::uint32_t{Bytes[3]};
+}
+
+void StoreBigEndian(std::uint32_t Word, std::uint8_t* Bytes) {
+    Bytes[0] = static_cast<std::uint8_t>(Word >> 24U);
+    Bytes[1] = static_cast<std::uint8_t>(Word >> 16U);
+    Bytes[2] = static_cast<std::uint8_t>(Word >> 8U);
+    Bytes[3] = static_cast<std::uint8_t>(Word);
+}
+
+template <std::size_t N> void LoadLane(TLanes<N>& S, std::size_t Lane, const std::uint8_t* Block) {
+    S.A[Lane] = LoadBigEndian(Block);
+    S.B[Lane] = LoadBigEndian(Block + 4);
+    S.C[Lane] = LoadBigEndian(Block + 8);
+    S.D[Lane] = LoadBigEndian(Block + 12);
+}
+
+template <std::size_t N> void StoreLane(const TLanes<N>& S, std::size_t Lane, std::uint8_t* Block) {
+    StoreBigEndian(S.A[Lane], Block);
+    StoreBigEndian(S.B[Lane], Block + 4);
+    StoreBigEndian(S.C[Lane], Block + 8);
+    StoreBigEndian(S.D[Lane], Block + 12);
+}
+
+template <std::size_t N>
+void EncryptLanes(TLanes<N>& S, const std::uint32_t* Kr, const std::uint32_t* Km) {
+    for (std::size_t i = 0; i < QuadRounds / 2; ++i) {
+        cast::ForwardQuadRound(S, Kr + 4 * i, Km + 4 * i);
+    }
+    for (std::size_t i = QuadRounds / 2; i < QuadRounds; ++i) {
+        cast::ReverseQuadRound(S, Kr + 4 * i, Km + 4 * i);
+    }
+}
+
+void DecryptLane(TLanes<1>& S, const std::uint32_t* Kr, const std::uint32_t* Km) {
+    for (std::size_t i = QuadRounds; i-- > QuadRounds / 2;) {
+        cast::ForwardQuadRound(S, Kr + 4 * i, Km + 4 * i);
+    }
+    for (std::size_t i = QuadRounds / 2; i-- > 0;) {
+        cast::ReverseQuadRound(S, Kr + 4 * i, Km + 4 * i);
+    }
+}
+
+// Byte 0 of the encryption of the N blocks at Window + 0 .. Window + N - 1.
+template <std::size_t N>
+void EncryptSlidingLanes(const std::uint8_t* Window, std::uint8_t* FirstBytes,
+                         const std::uint32_t* Kr, const std::uint32_t* Km) {
+    TLanes<N> lanes;
+    for (std::size_t l = 0; l < N; ++l) {
+        LoadLane(lanes, l, Window + l);
+    }
+    EncryptLanes(lanes, Kr, Km);
+    for (std::size_t l = 0; l < N; ++l) {
+        FirstBytes[l] = static_cast<std::uint8_t>(lanes.A[l] >> 24U);
+    }
+}
+
+// The rotation and masking values that the key schedule consumes one after the other.
+class TScheduleConstants {
+public:
+    std::uint32_t NextMask() {
+        const std::uint32_t mask = fMask;
+        fMask += 0x6ED9EBA1;
+        return mask;
+    }
+    std::uint32_t NextRotation() {
+        const std::uint32_t rotation = fRotation;
+        fRotation = (fRotation + 17) % 32;
+        return rotation;
+    }
+
+private:
+    std::uint32_t fMask = 0x5A827999;
+    std::uint32_t fRotation = 19;
+};
+
+// The forward octave W of the key schedule on the key words A to H.
+void ForwardOctave(std::array<std::uint32_t, 8>& K, TScheduleConstants& Constants) {
+    enum { A, B, C, D, E, F, G, H };
+    const auto step = [&](int Target, auto Round, int Source) {
+        const std::uint32_t mask = Constants.NextMask();
+        const std::uint32_t rotation = Constants.NextRotation();
+        K[Target] ^= Round(K[Source], rotation, mask);
+    };
+    step(G, cast::F1, H);
+    step(F, cast::F2, G);
+    step(E, cast::F3, F);
+    step(D, cast::F1, E);
+    step(C, cast::F2, D);
+    step(B, cast::F3, C);
+    step(A, cast::F1, B);
+    step(H, cast::F2, A);
+}
+
+struct TTestVector {
+    std::array<std::uint8_t, 32> Key;
+    int KeySize;
+    std::array<std::uint8_t, 16> Ciphertext; // of the zero block
+};
+
+constexpr std::array<TTestVector, 3> TestVectors = {{
+    {{0x23, 0x42, 0xBB, 0x9E, 0xFA, 0x38, 0x54, 0x2C, 0x0A, 0xF7, 0x56, 0x47, 0xF2, 0x9F, 0x61,
+      0x5D},
+     128,
+     {0xC8, 0x42, 0xA0, 0x89, 0x72, 0xB4, 0x3D, 0x20, 0x83, 0x6C, 0x91, 0xD1, 0xB7, 0x53, 0x0F,
+      0x6B}},
+    {{0x23, 0x42, 0xBB, 0x9E, 0xFA, 0x38, 0x54, 0x2C, 0xBE, 0xD0, 0xAC, 0x83,
+      0x94, 0x0A, 0xC2, 0x98, 0xBA, 0xC7, 0x7A, 0x77, 0x17, 0x94, 0x28, 0x63},
+     192,
+     {0x1B, 0x38, 0x6C, 0x02, 0x10, 0xDC, 0xAD, 0xCB, 0xDD, 0x0E, 0x41, 0xAA, 0x08, 0xA7, 0xA7,
+      0xE8}},
+    {{0x23, 0x42, 0xBB, 0x9E, 0xFA, 0x38, 0x54, 0x2C, 0xBE, 0xD0, 0xAC,
+      0x83, 0x94, 0x0A, 0xC2, 0x98, 0x8D, 0x7C, 0x47, 0xCE, 0x26, 0x49,
+      0x08, 0x46, 0x1C, 0xC1, 0xB5, 0x13, 0x7A, 0xE6, 0xB6, 0x04},
+     256,
+     {0x4F, 0x6A, 0x20, 0x38, 0x28, 0x68, 0x97, 0xB9, 0xC9, 0x87, 0x01, 0x36, 0x55, 0x33, 0x17,
+      0xFA}},
+}};
+
+} // namespace
+
+TCast256::TCast256() {
+    WipeKeySchedule();
+}
+
+TCast256::~TCast256() {
+    WipeKeySchedule();
+}
+
+void TCast256::WipeKeySchedule() {
+    SecureWipe(Kr);
+    SecureWipe(Km);
+}
+
+void TCast256::Burn() {
+    WipeKeySchedule();
+    TBlockCipher128::Burn();
+}
+
+void TCast256::SetupKey(const void* Key, int Size) {
+    std::array<std::uint8_t, 32> keyBytes{};
+    std::copy_n(static_cast<const std::uint8_t*>(Key), static_cast<std::size_t>(Size / 8),
+                keyBytes.begin());
+    std::array<std::uint32_t, 8> kappa{};
+    for (std::size_t w = 0; w < kappa.size(); ++w) {
+        kappa[w] = LoadBigEndian(&keyBytes[4 * w]);
+    }
+    TScheduleConstants constants;
+    for (std::size_t i = 0; i < QuadRounds; ++i) {
+        ForwardOctave(kappa, constants);
+        ForwardOctave(kappa, constants);
+        const std::array<std::uint32_t, 4> rotations = {kappa[0], kappa[2], kappa[4], kappa[6]};
+        const std::array<std::uint32_t, 4> masks = {kappa[7], kappa[5], kappa[3], kappa[1]};
+        for (std::size_t j = 0; j < 4; ++j) {
+            Kr[4 * i + j] = rotations[j] & 31U;
+            Km[4 * i + j] = masks[j];
+        }
+    }
+    SecureWipe(keyBytes);
+    SecureWipe(kappa);
+}
+
+void TCast256::EncryptECB(const void* Indata, void* Outdata) const {
+    CheckInitialized();
+    TLanes<1> block;
+    LoadLane(block, 0, static_cast<const std::uint8_t*>(Indata));
+    EncryptLanes(block, Kr.data(), Km.data());
+    StoreLane(block, 0, static_cast<std::uint8_t*>(Outdata));
+}
+
+void TCast256::DecryptECB(const void* Indata, void* Outdata) const {
+    CheckInitialized();
+    TLanes<1> block;
+    LoadLane(block, 0, static_cast<const std::uint8_t*>(Indata));
+    DecryptLane(block, Kr.data(), Km.data());
+    StoreLane(block, 0, static_cast<std::uint8_t*>(Outdata));
+}
+
+void TCast256::EncryptSlidingBlocks(const std::uint8_t* Window, std::size_t Count,
+                                    std::uint8_t* FirstBytes) const {
+    CheckInitialized();
+    constexpr std::size_t Width = 4;
+    std::size_t k = 0;
+    for (; k + Width <= Count; k += Width) {
+        EncryptSlidingLanes<Width>(Window + k, FirstBytes + k, Kr.data(), Km.data());
+    }
+    for (; k < Count; ++k) {
+        EncryptSlidingLanes<1>(Window + k, FirstBytes + k, Kr.data(), Km.data());
+    }
+}
+
+bool TCast256::SelfTest() const {
+    TCast256 cipher;
+    const TBlock zeroBlock{};
+    bool passed = true;
+    for (const TTestVector& vector : TestVectors) {
+        cipher.Init(vector.Key.data(), vector.KeySize, zeroBlock.data());
+        TBlock block{};
+        cipher.EncryptECB(block.data(), block.data());
+        passed = passed && block == vector.Ciphertext;
+        cipher.DecryptECB(block.data(), block.data());
+        passed = passed && block == zeroBlock;
+        cipher.Burn();
+    }
+    return passed;
+}
+
+} // namespace glossary::crypto

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <string>
+#include <typeinfo>
+
+namespace glossary::crypto::testing {
+
+// Expects Action to raise exactly the error class Error (not only a base of it) with Message.
+template <typename Error, typename Action>
+void ExpectError(Action&& Act, const std::string& Message) {
+    try {
+        Act();
+        ADD_FAILURE() << "no error raised, expected \"" << Message << "\"";
+    } catch (const Error& error) {
+        EXPECT_EQ(typeid(error), typeid(Error));
+        EXPECT_EQ(error.what(), Message);
+    } catch (const std::exception& other) {
+        ADD_FAILURE() << "wrong error: " << other.what();
+    }
+}
+
+} // namespace glossary::crypto::testing

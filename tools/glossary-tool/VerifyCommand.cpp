@@ -1,0 +1,43 @@
+#include "Subcommand.h"
+#include "lib/EditionSource.h"
+#include "lib/EditionSourceError.h"
+
+#include <iostream>
+
+namespace glossary::tool {
+
+namespace {
+
+void printFirstLetters(const char* caption, const std::vector<ArrangedFirstLetter>& table) {
+    std::cout << caption << " first letters (" << table.size() << "):";
+    const char* separator = " ";
+    for (const ArrangedFirstLetter& group : table) {
+        std::cout << separator << static_cast<char>(group.letter) << ' ' << group.indexPosition;
+        separator = ", ";
+    }
+    std::cout << '\n';
+}
+
+} // namespace
+
+int RunVerifyCommand(const QStringList& arguments) {
+    if (arguments.size() != 1) {
+        return UsageError(SubcommandNamed("verify"), QStringLiteral("expected an edition folder"));
+    }
+    try {
+        const EditionSource source = ReadEditionFolder(arguments.front());
+        const ArrangedGlossary& glossary = source.glossary;
+        std::cout << "pairs: " << glossary.lang1Entries.size() << '\n'
+                  << "lang1 letter groups: " << glossary.lang1FirstLetters.size() << '\n'
+                  << "lang2 letter groups: " << glossary.lang2FirstLetters.size() << '\n'
+                  << "key: " << (source.settings.hasKey() ? "yes" : "none") << '\n';
+        printFirstLetters("lang1", glossary.lang1FirstLetters);
+        printFirstLetters("lang2", glossary.lang2FirstLetters);
+    } catch (const EditionSourceError& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace glossary::tool

@@ -1,0 +1,95 @@
+#include "EditionFields.h"
+
+#include <array>
+#include <variant>
+
+namespace glossary::tool {
+
+namespace {
+
+const std::array constantFields = {
+    ConstantField{"EditionKeyHex", &EditionConstants::EditionKeyHex},
+    ConstantField{"Lang2NameIntA", &EditionConstants::Lang2NameIntA},
+    ConstantField{"Lang2NameWidthIntA", &EditionConstants::Lang2NameWidthIntA},
+    ConstantField{"Lang1NameIntB", &EditionConstants::Lang1NameIntB},
+    ConstantField{"Lang1NameWidthIntB", &EditionConstants::Lang1NameWidthIntB},
+    ConstantField{"ProductCode", &EditionConstants::ProductCode},
+    ConstantField{"VersionLetter", &EditionConstants::VersionLetter},
+    ConstantField{"EditionKindIntA", &EditionConstants::EditionKindIntA},
+    ConstantField{"EditionKindIntB", &EditionConstants::EditionKindIntB},
+    ConstantField{"AppTitleIntA", &EditionConstants::AppTitleIntA},
+    ConstantField{"AppTitleIntB", &EditionConstants::AppTitleIntB},
+    ConstantField{"AboutDescIntA", &EditionConstants::AboutDescIntA},
+    ConstantField{"AboutDescIntB", &EditionConstants::AboutDescIntB},
+    ConstantField{"LanguageCount", &EditionConstants::LanguageCount},
+    ConstantField{"HasNotes", &EditionConstants::HasNotes},
+    ConstantField{"EmptySearchMode", &EditionConstants::EmptySearchMode},
+    ConstantField{"OfferIgnoreAccents", &EditionConstants::OfferIgnoreAccents},
+    ConstantField{"NotesCaptionVariant", &EditionConstants::NotesCaptionVariant},
+    ConstantField{"NotesSearchable", &EditionConstants::NotesSearchable},
+    ConstantField{"ShowSearchInGroup", &EditionConstants::ShowSearchInGroup},
+    ConstantField{"CopyrightLine", &EditionConstants::CopyrightLine},
+    ConstantField{"CompactLayout", &EditionConstants::CompactLayout},
+    ConstantField{"MaxResults", &EditionConstants::MaxResults},
+    ConstantField{"ShowSearchProgress", &EditionConstants::ShowSearchProgress},
+    ConstantField{"PassPhrasePrefix", &EditionConstants::PassPhrasePrefix},
+    ConstantField{"SearchTextMaxLength", &EditionConstants::SearchTextMaxLength},
+    ConstantField{"NotesEditWidth", &EditionConstants::NotesEditWidth},
+    ConstantField{"NotesPaneWidth", &EditionConstants::NotesPaneWidth},
+    ConstantField{"VersionNumber", &EditionConstants::VersionNumber},
+    ConstantField{"AppIDSeparator", &EditionConstants::AppIDSeparator},
+    ConstantField{"GroupCaptionPadding", &EditionConstants::GroupCaptionPadding},
+    ConstantField{"MinSearchLength", &EditionConstants::MinSearchLength},
+    ConstantField{"ListAllMarker", &EditionConstants::ListAllMarker},
+    ConstantField{"AppStartTitle", &EditionConstants::AppStartTitle},
+    ConstantField{"WebAddress", &EditionConstants::WebAddress},
+};
+
+const std::array interfaceFields = {
+    InterfaceField{"OwnLanguageName", &InterfaceStrings::OwnLanguageName},
+    InterfaceField{"OwnLanguageNameWidth", &InterfaceStrings::OwnLanguageNameWidth},
+    InterfaceField{"SearchButtonWidth", &InterfaceStrings::SearchButtonWidth},
+    InterfaceField{"SearchButtonText", &InterfaceStrings::SearchButtonText},
+    InterfaceField{"SearchInText", &InterfaceStrings::SearchInText},
+    InterfaceField{"SearchOptionsText", &InterfaceStrings::SearchOptionsText},
+    InterfaceField{"NotesInfoText", &InterfaceStrings::NotesInfoText},
+    InterfaceField{"NotesDefsText", &InterfaceStrings::NotesDefsText},
+    InterfaceField{"WholeWordsText", &InterfaceStrings::WholeWordsText},
+    InterfaceField{"CaseSensitiveText", &InterfaceStrings::CaseSensitiveText},
+    InterfaceField{"IgnoreAccentsText", &InterfaceStrings::IgnoreAccentsText},
+    InterfaceField{"CopyText", &InterfaceStrings::CopyText},
+    InterfaceField{"MinLengthPrefixText", &InterfaceStrings::MinLengthPrefixText},
+    InterfaceField{"MinLengthSuffixText", &InterfaceStrings::MinLengthSuffixText},
+    InterfaceField{"MatchesText", &InterfaceStrings::MatchesText},
+    InterfaceField{"MatchText", &InterfaceStrings::MatchText},
+    InterfaceField{"InterfaceText", &InterfaceStrings::InterfaceText},
+    InterfaceField{"TooManyPrefixText", &InterfaceStrings::TooManyPrefixText},
+    InterfaceField{"TooManySuffixText", &InterfaceStrings::TooManySuffixText},
+    InterfaceField{"NoMatchesText", &InterfaceStrings::NoMatchesText},
+    InterfaceField{"OnTopText", &InterfaceStrings::OnTopText},
+    InterfaceField{"SelectAllText", &InterfaceStrings::SelectAllText},
+    InterfaceField{"AboutText", &InterfaceStrings::AboutText},
+    InterfaceField{"CloseText", &InterfaceStrings::CloseText},
+    InterfaceField{"AboutDevByText", &InterfaceStrings::AboutDevByText},
+    InterfaceField{"VersionPrefixText", &InterfaceStrings::VersionPrefixText},
+    InterfaceField{"DisplayOrderSeparator", &InterfaceStrings::DisplayOrderSeparator},
+    InterfaceField{"WarrantyText1", &InterfaceStrings::WarrantyText1},
+    InterfaceField{"WarrantyText2", &InterfaceStrings::WarrantyText2},
+};
+
+} // namespace
+
+std::span<const ConstantField> EditionConstantFields() {
+    return constantFields;
+}
+
+std::span<const InterfaceField> InterfaceStringFields() {
+    return interfaceFields;
+}
+
+bool IsKeySetting(const ConstantField& field) {
+    return field.member == FieldMember<EditionConstants>(&EditionConstants::EditionKeyHex) ||
+           field.member == FieldMember<EditionConstants>(&EditionConstants::PassPhrasePrefix);
+}
+
+} // namespace glossary::tool

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "edition/EditionConstants.h"
+#include "edition/InterfaceStrings.h"
+
+#include <cstdint>
+#include <span>
+#include <variant>
+
+namespace glossary::tool {
+
+template <typename Record>
+using FieldMember = std::variant<QString Record::*, int Record::*, std::uint8_t Record::*>;
+
+// One setting of an edition: its name in the settings files and in the program, and where
+// it is kept.
+template <typename Record> struct FieldDescriptor {
+    const char* name;
+    FieldMember<Record> member;
+};
+
+using ConstantField = FieldDescriptor<EditionConstants>;
+using InterfaceField = FieldDescriptor<InterfaceStrings>;
+
+// Every field of EditionConstants, in declaration order.
+std::span<const ConstantField> EditionConstantFields();
+
+// Every field of InterfaceStrings, in declaration order.
+std::span<const InterfaceField> InterfaceStringFields();
+
+// The two fields of EditionConstants that key.json holds rather than edition.json.
+bool IsKeySetting(const ConstantField& field);
+
+} // namespace glossary::tool

@@ -1,0 +1,241 @@
+#include "EditionSettingsReader.h"
+
+#include "EditionFields.h"
+#include "EditionSourceError.h"
+#include "TextFile.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <variant>
+#include <vector>
+
+namespace glossary::tool {
+
+namespace {
+
+// A parsed JSON settings file together with its text, so that problems can be reported at
+// the line where a member is written.
+class JsonSettingsFile {
+public:
+    explicit JsonSettingsFile(const QString& path) : m_path(path), m_text(ReadUtf8Text(path)) {
+        const QByteArray utf8 = m_text.toUtf8();
+        QJsonParseError parseError{};
+        const QJsonDocument document = QJsonDocument::fromJson(utf8, &parseError);
+        if (parseError.error != QJsonParseError::NoError) {
+            const int line = static_cast<int>(utf8.left(parseError.offset).count('\n')) + 1;
+            fail(line, QStringLiteral("bad JSON: %1").arg(parseError.errorString()));
+        }
+        if (!document.isObject()) {
+            fail(1, QStringLiteral("bad JSON: the file must hold one object"));
+        }
+        m_root = document.object();
+    }
+
+    const QJsonObject& root() const { return m_root; }
+
+    // The line where "name" is first written as a member name, after the member "section"
+    // when one is given; line 1 when it cannot be found.
+    int lineOf(const QString& section, const QString& name) const {
+        qsizetype from = 0;
+        if (!section.isEmpty()) {
+            from = std::max<qsizetype>(0, memberPosition(section, 0));
+        }
+        const qsizetype position = memberPosition(name, from);
+        return position < 0 ? 1 : static_cast<int>(m_text.left(position).count(u'\n')) + 1;
+    }
+
+    [[noreturn]] void fail(int line, const QString& problem) const {
+        throw EditionSourceError(m_path, line, problem);
+    }
+
+private:
+    qsizetype memberPosition(const QString& name, qsizetype from) const {
+        const QString quoted = QLatin1Char('"') + name + QLatin1Char('"');
+        for (qsizetype at = m_text.indexOf(quoted, from); at >= 0;
+             at = m_text.indexOf(quoted, at + 1)) {
+            const qsizetype after = at + quoted.size();
+            const QString rest = m_text.mid(after, 64).trimmed();
+            if (rest.startsWith(QLatin1Char(':'))) {
+                return at;
+            }
+        }
+        return -1;
+    }
+
+    QString m_path;
+    QString m_text;
+    QJsonObject m_root;
+};
+
+template <typename Number>
+Number integerSetting(const JsonSettingsFile& file, int line, const QString& name,
+                      const QJsonValue& value, double smallest, double largest) {
+    const double number = value.toDouble();
+    if (!value.isDouble() || std::trunc(number) != number || number < smallest ||
+        number > largest) {
+        file.fail(line, QStringLiteral("setting \"%1\" must be a whole number from %2 to %3")
+                            .arg(name)
+                            .arg(smallest, 0, 'f', 0)
+                            .arg(largest, 0, 'f', 0));
+    }
+    return static_cast<Number>(number);
+}
+
+template <typename Record>
+void assignSetting(const JsonSettingsFile& file, int line, const QString& name,
+                   const QJsonValue& value, const FieldMember<Record>& member, Record& record) {
+    if (const auto* text = std::get_if<QString Record::*>(&member)) {
+        if (!value.isString()) {
+            file.fail(line, QStringLiteral("setting \"%1\" must be a JSON string").arg(name));
+        }
+        record.*(*text) = value.toString();
+    } else if (const auto* integer = std::get_if<int Record::*>(&member)) {
+        record.*(*integer) =
+            integerSetting<int>(file, line, name, value, 0, std::numeric_limits<int>::max());
+    } else {
+        record.*std::get<std::uint8_t Record::*>(member) =
+            integerSetting<std::uint8_t>(file, line, name, value, 0, 255);
+    }
+}
+
+template <typename Record>
+void readSection(const JsonSettingsFile& file, const QString& section, const QJsonObject& object,
+                 std::span<const FieldDescriptor<Record>> fields, Record& record) {
+    for (const QString& key : object.keys()) {
+        const bool known = std::any_of(fields.begin(), fields.end(), [&](const auto& field) {
+            return key == QLatin1String(field.name);
+        });
+        if (!known) {
+            file.fail(file.lineOf(section, key),
+                      QStringLiteral("unknown setting \"%1\" in \"%2\"").arg(key, section));
+        }
+    }
+    for (const auto& field : fields) {
+        const QString name = QLatin1String(field.name);
+        if (!object.contains(name)) {
+            file.fail(file.lineOf(QString(), section),
+                      QStringLiteral("missing setting \"%1\" in \"%2\"").arg(name, section));
+        }
+        assignSetting(file, file.lineOf(section, name), name, object.value(name), field.member,
+                      record);
+    }
+}
+
+// The constants of edition.json: all but the key settings, which key.json keeps apart.
+std::vector<ConstantField> publicConstantFields() {
+    std::vector<ConstantField> fields;
+    for (const ConstantField& field : EditionConstantFields()) {
+        if (!IsKeySetting(field)) {
+            fields.push_back(field);
+        }
+    }
+    return fields;
+}
+
+QJsonObject sectionObject(const JsonSettingsFile& file, const QString& section) {
+    const QJsonValue value = file.root().value(section);
+    if (!value.isObject()) {
+        file.fail(file.lineOf(QString(), section),
+                  QStringLiteral("\"%1\" must be a JSON object").arg(section));
+    }
+    return value.toObject();
+}
+
+void checkTopLevelMembers(const JsonSettingsFile& file, const QStringList& expected) {
+    for (const QString& key : file.root().keys()) {
+        if (!expected.contains(key)) {
+            file.fail(file.lineOf(QString(), key),
+                      QStringLiteral("unknown setting \"%1\"").arg(key));
+        }
+    }
+    for (const QString& key : expected) {
+        if (!file.root().contains(key)) {
+            file.fail(1, QStringLiteral("missing setting \"%1\"").arg(key));
+        }
+    }
+}
+
+void checkConstants(const JsonSettingsFile& file, const EditionConstants& constants) {
+    const QString section = QStringLiteral("constants");
+    if (constants.LanguageCount != 1 && constants.LanguageCount != 2) {
+        file.fail(file.lineOf(section, QStringLiteral("LanguageCount")),
+                  QStringLiteral("LanguageCount must be 1 or 2"));
+    }
+    const QString& mode = constants.EmptySearchMode;
+    const bool letterMode = !mode.isEmpty() && mode.front() >= u'a' && mode.front() <= u'z';
+    if (mode != constants.ListAllMarker && !letterMode) {
+        file.fail(file.lineOf(section, QStringLiteral("EmptySearchMode")),
+                  QStringLiteral("EmptySearchMode must equal ListAllMarker or begin with a "
+                                 "letter a to z"));
+    }
+    if (!constants.WebAddress.startsWith(QLatin1String("https://"))) {
+        file.fail(file.lineOf(section, QStringLiteral("WebAddress")),
+                  QStringLiteral("WebAddress must be an https address"));
+    }
+}
+
+bool isHexDigit(QChar c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+bool isAsciiLetterOrDigit(QChar c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+void readKeySettings(const QString& path, EditionConstants& constants) {
+    const JsonSettingsFile file(path);
+    const QString keyName = QStringLiteral("EditionKeyHex");
+    const QString prefixName = QStringLiteral("PassPhrasePrefix");
+    checkTopLevelMembers(file, {keyName, prefixName});
+    for (const QString& name : {keyName, prefixName}) {
+        if (!file.root().value(name).isString()) {
+            file.fail(file.lineOf(QString(), name),
+                      QStringLiteral("setting \"%1\" must be a JSON string").arg(name));
+        }
+    }
+    QString key = file.root().value(keyName).toString();
+    QString prefix = file.root().value(prefixName).toString();
+    if (key.isEmpty() != prefix.isEmpty()) {
+        file.fail(1, QStringLiteral("EditionKeyHex and PassPhrasePrefix must both be set or "
+                                    "both be empty"));
+    }
+    if (!key.isEmpty() && (key.size() != 20 || !std::all_of(key.begin(), key.end(), isHexDigit))) {
+        file.fail(file.lineOf(QString(), keyName),
+                  QStringLiteral("EditionKeyHex must be 20 hexadecimal digits"));
+    }
+    if (!prefix.isEmpty() &&
+        (prefix.size() != 10 || !std::all_of(prefix.begin(), prefix.end(), isAsciiLetterOrDigit))) {
+        file.fail(file.lineOf(QString(), prefixName),
+                  QStringLiteral("PassPhrasePrefix must be 10 ASCII letters or digits"));
+    }
+    constants.EditionKeyHex = std::move(key);
+    constants.PassPhrasePrefix = std::move(prefix);
+}
+
+} // namespace
+
+EditionSettings ReadEditionSettings(const QString& editionJsonPath, const QString& keyJsonPath) {
+    EditionSettings settings;
+    const JsonSettingsFile file(editionJsonPath);
+    const QString constants = QStringLiteral("constants");
+    const QString interfaceA = QStringLiteral("interfaceA");
+    const QString interfaceB = QStringLiteral("interfaceB");
+    checkTopLevelMembers(file, {constants, interfaceA, interfaceB});
+    readSection<EditionConstants>(file, constants, sectionObject(file, constants),
+                                  publicConstantFields(), settings.constants);
+    readSection<InterfaceStrings>(file, interfaceA, sectionObject(file, interfaceA),
+                                  InterfaceStringFields(), settings.interfaceA);
+    readSection<InterfaceStrings>(file, interfaceB, sectionObject(file, interfaceB),
+                                  InterfaceStringFields(), settings.interfaceB);
+    checkConstants(file, settings.constants);
+    readKeySettings(keyJsonPath, settings.constants);
+    return settings;
+}
+
+} // namespace glossary::tool
