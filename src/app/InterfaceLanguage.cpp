@@ -103,7 +103,8 @@ void TfMain::LoadInterface(const InterfaceStrings& strings, bool interfaceA) {
     chkWholeWordsOnly->setText(strings.WholeWordsText);
     chkCaseSensitive->setText(strings.CaseSensitiveText);
     chkIgnoreAccents->setText(strings.IgnoreAccentsText);
-    BuildMessages(strings, interfaceA);
+    m_messages = ComposeSearchMessages(strings, constants,
+                                       interfaceA ? InterfaceLanguage::A : InterfaceLanguage::B);
     const QString& title = interfaceA ? constants.AppTitleIntA : constants.AppTitleIntB;
     setWindowTitle(title);
     miResultsCopy->setText(strings.CopyText);
@@ -130,18 +131,6 @@ void TfMain::LoadInterface(const InterfaceStrings& strings, bool interfaceA) {
                               copyrightWidth, lblCopyright->height());
 }
 
-void TfMain::BuildMessages(const InterfaceStrings& strings, bool interfaceA) {
-    const EditionConstants& constants = m_edition.constants;
-    msgMinSearchLength = strings.MinLengthPrefixText + QString::number(constants.MinSearchLength) +
-                         strings.MinLengthSuffixText;
-    strMatches = strings.MatchesText;
-    strMatch = strings.MatchText;
-    const QString numberGap = interfaceA ? QStringLiteral(" ") : QString();
-    msgTooManyMatches = strings.TooManyPrefixText + QString::number(constants.MaxResults) +
-                        numberGap + strings.TooManySuffixText;
-    msgNoMatchesFor = strings.NoMatchesText;
-}
-
 void TfMain::SetInterfaceLang() {
     const bool interfaceA = rbIntLang1->isChecked();
     if (interfaceA) {
@@ -154,7 +143,7 @@ void TfMain::SetInterfaceLang() {
     chkSearchInLang2->move(chkSearchInLang2->x(), lang1Top);
     const InterfaceStrings& from = interfaceA ? m_edition.interfaceB : m_edition.interfaceA;
     const InterfaceStrings& to = interfaceA ? m_edition.interfaceA : m_edition.interfaceB;
-    lblResultsCount->setText(TranslateResultsCount(lblResultsCount->text(), from, to));
+    SetResultsCount(TranslateResultsCount(lblResultsCount->text(), from, to));
     QGuiApplication::setApplicationDisplayName(windowTitle());
 }
 

@@ -1,6 +1,8 @@
 #include "app/MainWindow.h"
 
 #include "app/Skin.h"
+#include "dictionary/DictionaryLoading.h"
+#include "edition/HexToString.h"
 
 #include <QAction>
 #include <QEvent>
@@ -28,6 +30,15 @@ TfMain::~TfMain() = default;
 
 void TfMain::FormCreate() {
     blnFirstActivation = true;
+    const EditionConstants& constants = m_edition.constants;
+    {
+        // The key piece lives only as long as the decipherer needs to take it.
+        QString strEditionKey =
+            constants.EditionKeyHex.isEmpty() ? QString() : HexToString(constants.EditionKeyHex);
+        m_decipherer.emplace(constants.PassPhrasePrefix, strEditionKey);
+        strEditionKey.fill(QChar(0));
+    }
+    m_store = LoadDictionaryStore(m_edition);
     strLang1Name = m_edition.interfaceA.OwnLanguageName;
     strLang2Name = m_edition.interfaceB.OwnLanguageName;
     LayoutFixedGeometry();
@@ -42,7 +53,8 @@ void TfMain::FormCreate() {
     LayoutLanguageControls();
     LayoutInterfaceChoice();
     LayoutAboutPanel();
-    EditSearch->setMaxLength(m_edition.constants.SearchTextMaxLength);
+    EditSearch->setMaxLength(constants.SearchTextMaxLength);
+    FirstLetterSearch(true);
     LayoutProgressBar();
     LayoutSearchInNotes();
 }

@@ -1,9 +1,16 @@
 #pragma once
 
+#include "dictionary/DictionaryStore.h"
+#include "dictionary/EntryDecipherer.h"
 #include "edition/Edition.h"
+#include "search/GlossarySource.h"
+#include "search/ResultRow.h"
+#include "search/SearchMessages.h"
+#include "search/SearchOptions.h"
 
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -47,12 +54,20 @@ public:
 
     int column1Width() const { return iColumn1Width; }
     int column2Width() const { return iColumn2Width; }
-    const QString& minSearchLengthMessage() const { return msgMinSearchLength; }
-    const QString& tooManyMatchesMessage() const { return msgTooManyMatches; }
-    const QString& noMatchesForText() const { return msgNoMatchesFor; }
-    const QString& matchWord() const { return strMatch; }
-    const QString& matchesWord() const { return strMatches; }
+    const QString& minSearchLengthMessage() const { return m_messages.msgMinSearchLength; }
+    const QString& tooManyMatchesMessage() const { return m_messages.msgTooManyMatches; }
+    const QString& noMatchesForText() const { return m_messages.msgNoMatchesFor; }
+    const QString& matchWord() const { return m_messages.strMatch; }
+    const QString& matchesWord() const { return m_messages.strMatches; }
     bool firstActivationPending() const { return blnFirstActivation; }
+    bool allDataShown() const { return blnAllDataShown; }
+    const std::vector<int>& resultIDs() const { return arrResultIDs; }
+
+    // Searching and browsing.
+    void FullSearch();
+    void ShowAllData();
+    void FirstLetterSearch(bool blnAppStart);
+    void SearchListView(const QString& FindText);
 
     // Interface languages.
     void LoadIntLangA();
@@ -112,7 +127,6 @@ private:
     void LoadInterface(const InterfaceStrings& strings, bool interfaceA);
     void LayoutSearchRowA();
     void LayoutSearchRowB();
-    void BuildMessages(const InterfaceStrings& strings, bool interfaceA);
 
     // Event handlers.
     void FormActivate();
@@ -143,6 +157,16 @@ private:
     void ApplyStayOnTop(bool onTop);
     void SyncResultsScrollBar();
 
+    // Searching and browsing helpers.
+    GlossarySource Source() const;
+    SearchOptions CurrentOptions() const;
+    void ShowMessage(const QString& text);
+    void ClearResults();
+    void FillResults(std::vector<ResultRow> rows);
+    void SelectRow(int row, bool scrollToTop);
+    void ResetNotesPane();
+    void SetResultsCount(const QString& text);
+
     const Edition& m_edition;
     CaptionBar* m_captionBar = nullptr;
     QWidget* m_client = nullptr;
@@ -157,11 +181,9 @@ private:
     int iColumn2Width = 0;
     int iLastMouseX = 1;
     std::vector<int> arrResultIDs;
-    QString msgMinSearchLength;
-    QString strMatches;
-    QString strMatch;
-    QString msgTooManyMatches;
-    QString msgNoMatchesFor;
+    SearchMessages m_messages;
+    DictionaryStore m_store;
+    std::optional<EntryDecipherer> m_decipherer;
 
     // Controls on the client area.
     QFrame* pResults = nullptr;

@@ -5,6 +5,7 @@
 #include "presentation/ResultsListModel.h"
 
 #include <QCheckBox>
+#include <QGraphicsDropShadowEffect>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -170,6 +171,11 @@ void TfMain::CreateAboutPanel() {
     pAbout = Panel(m_client, "pAbout", {472, 440, 328, 313}, "raised");
     pAbout->hide();
     lblAboutTitle = Place<QLabel>(pAbout, "lblAboutTitle", {16, 14, 89, 30});
+    auto* titleShadow = new QGraphicsDropShadowEffect(lblAboutTitle);
+    titleShadow->setOffset(0, 0);
+    titleShadow->setBlurRadius(4);
+    titleShadow->setColor(QColor(0, 0, 0, 120));
+    lblAboutTitle->setGraphicsEffect(titleShadow);
     Image1 = Picture(pAbout, "Image1", {17, 45, 27, 129}, ":/skin/product.png");
     lblAboutDesc = Place<QLabel>(pAbout, "lblAboutDesc", {58, 43, 252, 70});
     lblAboutDesc->setWordWrap(true);
