@@ -1,5 +1,6 @@
 #include "crypto/Sha1.h"
 
+#include "crypto/BigEndian.h"
 #include "crypto/SecureWipe.h"
 
 #include <algorithm>
@@ -12,18 +13,6 @@ namespace {
 
 constexpr std::array<std::uint32_t, 5> InitialHash = {0x67452301, 0xEFCDAB89, 0x98BADCFE,
                                                       0x10325476, 0xC3D2E1F0};
-
-std::uint32_t LoadBigEndian(const std::uint8_t* Bytes) {
-    return (std::uint32_t{Bytes[0]} << 24U) | (std::uint32_t{Bytes[1]} << 16U) |
-           (std::uint32_t{Bytes[2]} << 8U) | std::uint32_t{Bytes[3]};
-}
-
-void StoreBigEndian(std::uint32_t Word, std::uint8_t* Bytes) {
-    Bytes[0] = static_cast<std::uint8_t>(Word >> 24U);
-    Bytes[1] = static_cast<std::uint8_t>(Word >> 16U);
-    Bytes[2] = static_cast<std::uint8_t>(Word >> 8U);
-    Bytes[3] = static_cast<std::uint8_t>(Word);
-}
 
 std::array<std::uint8_t, 20> DigestOf(std::string_view Message) {
     TSha1 hash;
