@@ -48,12 +48,22 @@ GLOSSARY_CAST_INLINE TBoxedBytes LookUp(std::uint32_t I) {
             SBoxes[S3Offset + ((wide >> 8U) & 0xFFU)], SBoxes[S4Offset + (wide & 0xFFU)]};
 }
 
+// Returns Value unchanged; the compiler may not merge the sum it comes from into a longer
+// chain of dependent operations, which is what it would otherwise make of a balanced sum.
+GLOSSARY_CAST_INLINE std::uint32_t KeptApart(std::uint32_t Value) {
+#if defined(__GNUC__) || defined(__clang__)
+    __asm__("" : "+r"(Value));
+#endif
+    return Value;
+}
+
 // The three round functions; Mask is the masking key, Rotation the rotation amount (0-31).
 
 GLOSSARY_CAST_INLINE std::uint32_t F1(std::uint32_t Data, std::uint32_t Rotation,
                                       std::uint32_t Mask) {
     const TBoxedBytes s = LookUp(std::rotl(Mask + Data, static_cast<int>(Rotation)));
-    return ((s.S1a ^ s.S2b) - s.S3c) + s.S4d;
+    // ((S1 ^ S2) - S3) + S4 computed as (S1 ^ S2) + (S4 - S3): one step shorter.
+    return (s.S1a ^ s.S2b) + KeptApart(s.S4d - s.S3c);
 }
 
 GLOSSARY_CAST_INLINE std::uint32_t F2(std::uint32_t Data, std::uint32_t Rotation,
@@ -99,20 +109,22 @@ GLOSSARY_CAST_INLINE void ReverseQuadRound(TLanes<N>& S, const std::uint32_t* Kr
     ((S.C[L] ^= F1(S.D[L], Kr[0], Km[0])), ...);
 }
 
-// Q(0) to Q(5) then QBAR(6) to QBAR(11) on every lane. Kr and Km hold four values per
-// quad-round.
+// Q(0) to Q(5) then QBAR(6) to QBAR(11) on every lane, written out in full so that the key
+// schedule is read at fixed offsets. Kr and Km hold four values per quad-round.
+template <std::size_t N, std::size_t... Q>
+GLOSSARY_CAST_INLINE void EncryptLanes(TLanes<N>& Lanes, const std::uint32_t* Kr,
+                                       const std::uint32_t* Km, std::index_sequence<Q...> /*six*/) {
+    constexpr auto lanes = std::make_index_sequence<N>{};
+    TLanes<N> s = Lanes; // a local copy cannot alias the key schedule
+    (ForwardQuadRound(s, Kr + 4 * Q, Km + 4 * Q, lanes), ...);
+    (ReverseQuadRound(s, Kr + 4 * (6 + Q), Km + 4 * (6 + Q), lanes), ...);
+    Lanes = s;
+}
+
 template <std::size_t N>
 GLOSSARY_CAST_INLINE void EncryptLanes(TLanes<N>& Lanes, const std::uint32_t* Kr,
                                        const std::uint32_t* Km) {
-    constexpr auto lanes = std::make_index_sequence<N>{};
-    TLanes<N> s = Lanes; // a local copy cannot alias the key schedule
-    for (std::size_t i = 0; i < 6; ++i) {
-        ForwardQuadRound(s, Kr + 4 * i, Km + 4 * i, lanes);
-    }
-    for (std::size_t i = 6; i < 12; ++i) {
-        ReverseQuadRound(s, Kr + 4 * i, Km + 4 * i, lanes);
-    }
-    Lanes = s;
+    EncryptLanes(Lanes, Kr, Km, std::make_index_sequence<6>{});
 }
 
 // Q(11) down to Q(6), then QBAR(5) down to QBAR(0).
