@@ -68,19 +68,29 @@ private:
 // The forward octave W of the key schedule on the key words A to H.
 void ForwardOctave(std::array<std::uint32_t, 8>& K, TScheduleConstants& Constants) {
     enum { A, B, C, D, E, F, G, H };
+    // Each round function is passed as its own lambda type so that every step is inlined.
+    const auto f1 = [](auto... Args) {
+        return cast::F1(Args...);
+    };
+    const auto f2 = [](auto... Args) {
+        return cast::F2(Args...);
+    };
+    const auto f3 = [](auto... Args) {
+        return cast::F3(Args...);
+    };
     const auto step = [&](int Target, auto Round, int Source) {
         const std::uint32_t mask = Constants.NextMask();
         const std::uint32_t rotation = Constants.NextRotation();
         K[Target] ^= Round(K[Source], rotation, mask);
     };
-    step(G, cast::F1, H);
-    step(F, cast::F2, G);
-    step(E, cast::F3, F);
-    step(D, cast::F1, E);
-    step(C, cast::F2, D);
-    step(B, cast::F3, C);
-    step(A, cast::F1, B);
-    step(H, cast::F2, A);
+    step(G, f1, H);
+    step(F, f2, G);
+    step(E, f3, F);
+    step(D, f1, E);
+    step(C, f2, D);
+    step(B, f3, C);
+    step(A, f1, B);
+    step(H, f2, A);
 }
 
 struct TTestVector {

@@ -116,28 +116,25 @@ void TSha1::Compress() {
     std::uint32_t c = CurrentHash[2];
     std::uint32_t d = CurrentHash[3];
     std::uint32_t e = CurrentHash[4];
-    for (std::size_t t = 0; t < 80; ++t) {
-        std::uint32_t f = 0;
-        std::uint32_t k = 0;
-        if (t < 20) {
-            f = (b & c) | (~b & d);
-            k = 0x5A827999;
-        } else if (t < 40) {
-            f = b ^ c ^ d;
-            k = 0x6ED9EBA1;
-        } else if (t < 60) {
-            f = (b & c) | (b & d) | (c & d);
-            k = 0x8F1BBCDC;
-        } else {
-            f = b ^ c ^ d;
-            k = 0xCA62C1D6;
-        }
-        const std::uint32_t temp = std::rotl(a, 5) + f + e + w[t] + k;
+    const auto round = [&](std::size_t T, std::uint32_t F, std::uint32_t K) {
+        const std::uint32_t temp = std::rotl(a, 5) + F + e + w[T] + K;
         e = d;
         d = c;
         c = std::rotl(b, 30);
         b = a;
         a = temp;
+    };
+    for (std::size_t t = 0; t < 20; ++t) {
+        round(t, (b & c) | (~b & d), 0x5A827999);
+    }
+    for (std::size_t t = 20; t < 40; ++t) {
+        round(t, b ^ c ^ d, 0x6ED9EBA1);
+    }
+    for (std::size_t t = 40; t < 60; ++t) {
+        round(t, (b & c) | (b & d) | (c & d), 0x8F1BBCDC);
+    }
+    for (std::size_t t = 60; t < 80; ++t) {
+        round(t, b ^ c ^ d, 0xCA62C1D6);
     }
     CurrentHash[0] += a;
     CurrentHash[1] += b;
