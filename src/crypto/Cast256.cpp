@@ -40,7 +40,7 @@ void EncryptSlidingLanes(const std::uint8_t* Window, std::uint8_t* FirstBytes,
     for (std::size_t l = 0; l < N; ++l) {
         LoadLane(lanes, l, Window + l);
     }
-    EncryptLanes(lanes, Kr, Km);
+    cast::EncryptFirstWords(lanes, Kr, Km);
     for (std::size_t l = 0; l < N; ++l) {
         FirstBytes[l] = static_cast<std::uint8_t>(lanes.A[l] >> 24U);
     }

@@ -127,6 +127,35 @@ GLOSSARY_CAST_INLINE void EncryptLanes(TLanes<N>& Lanes, const std::uint32_t* Kr
     EncryptLanes(Lanes, Kr, Km, std::make_index_sequence<6>{});
 }
 
+// Only the first word A of the result, for keystreams that keep nothing else: after QBAR(9),
+// QBAR(10) and QBAR(11) are cut to the steps that A depends on, 5 of the 48 rounds fewer.
+template <std::size_t N, std::size_t... L>
+GLOSSARY_CAST_INLINE void FinishFirstWord(TLanes<N>& S, const std::uint32_t* Kr,
+                                          const std::uint32_t* Km,
+                                          std::index_sequence<L...> /*lanes*/) {
+    ((S.A[L] ^= F3(S.B[L], Kr[4 * 10 + 2], Km[4 * 10 + 2])), ...);
+    ((S.B[L] ^= F2(S.C[L], Kr[4 * 10 + 1], Km[4 * 10 + 1])), ...);
+    ((S.A[L] ^= F3(S.B[L], Kr[4 * 11 + 2], Km[4 * 11 + 2])), ...);
+}
+
+template <std::size_t N, std::size_t... Q, std::size_t... R>
+GLOSSARY_CAST_INLINE void
+EncryptFirstWords(TLanes<N>& Lanes, const std::uint32_t* Kr, const std::uint32_t* Km,
+                  std::index_sequence<Q...> /*six*/, std::index_sequence<R...> /*four*/) {
+    constexpr auto lanes = std::make_index_sequence<N>{};
+    TLanes<N> s = Lanes;
+    (ForwardQuadRound(s, Kr + 4 * Q, Km + 4 * Q, lanes), ...);
+    (ReverseQuadRound(s, Kr + 4 * (6 + R), Km + 4 * (6 + R), lanes), ...);
+    FinishFirstWord(s, Kr, Km, lanes);
+    Lanes = s;
+}
+
+template <std::size_t N>
+GLOSSARY_CAST_INLINE void EncryptFirstWords(TLanes<N>& Lanes, const std::uint32_t* Kr,
+                                            const std::uint32_t* Km) {
+    EncryptFirstWords(Lanes, Kr, Km, std::make_index_sequence<6>{}, std::make_index_sequence<4>{});
+}
+
 // Q(11) down to Q(6), then QBAR(5) down to QBAR(0).
 template <std::size_t N>
 GLOSSARY_CAST_INLINE void DecryptLanes(TLanes<N>& Lanes, const std::uint32_t* Kr,
