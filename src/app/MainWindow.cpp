@@ -1,15 +1,142 @@
 #include "app/MainWindow.h"
 
+#include "app/Skin.h"
+#include "dictionary/DictionaryLoading.h"
+#include "edition/HexToString.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
 namespace glossary {
 
-TfMain::TfMain(const Edition& edition, QWidget* parent) : QWidget(parent), m_edition(edition) {
+TfMain::TfMain(const Edition& edition, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_edition(edition) {
     setObjectName(QStringLiteral("fMain"));
+    setWindowTitle(QStringLiteral("fMain"));
+    ApplySkin(*this);
+    CreateControls();
+    ConnectHandlers();
     FormCreate();
 }
 
+TfMain::~TfMain() = default;
+
 void TfMain::FormCreate() {
-    setWindowTitle(m_edition.constants.AppTitleIntA);
-    setFixedSize(517, 462);
+    blnFirstActivation = true;
+    const EditionConstants& constants = m_edition.constants;
+    {
+        // The key piece lives only as long as the decipherer needs to take it.
+        QString strEditionKey =
+            constants.EditionKeyHex.isEmpty() ? QString() : HexToString(constants.EditionKeyHex);
+        m_decipherer.emplace(constants.PassPhrasePrefix, strEditionKey);
+        strEditionKey.fill(QChar(0));
+    }
+    m_store = LoadDictionaryStore(m_edition);
+    strLang1Name = m_edition.interfaceA.OwnLanguageName;
+    strLang2Name = m_edition.interfaceB.OwnLanguageName;
+    LayoutFixedGeometry();
+    LayoutColumnWidths();
+    LayoutCompact();
+    LayoutResultsScrollBar();
+    LoadIntLangA();
+    lblResultsCount->clear();
+    iLastMouseX = 1;
+    LayoutIgnoreAccents();
+    LayoutNotesPane();
+    LayoutLanguageControls();
+    LayoutInterfaceChoice();
+    LayoutAboutPanel();
+    EditSearch->setMaxLength(constants.SearchTextMaxLength);
+    FirstLetterSearch(true);
+    LayoutProgressBar();
+    LayoutSearchInNotes();
+}
+
+void TfMain::EnableControls(bool bAction) {
+    for (QWidget* control : std::initializer_list<QWidget*>{pResults, pSearch, EditSearch,
+                                                            btnSearch1, pOptions, imgInfo}) {
+        control->setEnabled(bAction);
+    }
+    if (m_edition.constants.HasNotes == 1) {
+        pNotes->setEnabled(bAction);
+        scrNotes->setEnabled(bAction);
+    }
+    miAbout->setEnabled(bAction);
+}
+
+void TfMain::SetEditBoxFocus() {
+    // Focus may be refused (a hidden or disabled box); that is of no consequence.
+    EditSearch->setFocus();
+    if (!EditSearch->text().isEmpty()) {
+        EditSearch->deselect();
+        EditSearch->setCursorPosition(static_cast<int>(EditSearch->text().size()));
+    }
+}
+
+void TfMain::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        FormActivate();
+    }
+}
+
+void TfMain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_centredOnce) {
+        return;
+    }
+    m_centredOnce = true;
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+bool TfMain::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseMove) {
+        if (watched == Image2) {
+            Image2MouseMove();
+        } else if (watched == pAbout) {
+            pAboutMouseMove();
+        }
+        return false;
+    }
+    if (type != QEvent::MouseButtonPress ||
+        static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
+        return false;
+    }
+    if (watched == m_client) {
+        FormClick();
+        return false;
+    }
+    if (watched == imgInfo) {
+        // A disabled picture lets the click through to the window's background.
+        if (!imgInfo->isEnabled()) {
+            return false;
+        }
+        imgInfoClick();
+        return true;
+    }
+    if (watched == Image2) {
+        Image2Click();
+        return true;
+    }
+    if (watched == pAbout) {
+        pAboutClick();
+        return true;
+    }
+    // The title, description, edition line, maker line and product picture close the panel.
+    CloseAboutPanel();
+    return true;
 }
 
 } // namespace glossary

@@ -12,15 +12,6 @@ bool Latin1HasDefaultRules(const QLocale& Locale) {
            language != QLocale::Lithuanian;
 }
 
-bool IsLatin1(const QString& Text) {
-    for (const QChar c : Text) {
-        if (c.unicode() > 0x00FF) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Default lower-case mapping of the Latin-1 range: A to Z and U+00C0 to U+00DE (but the
 // multiplication sign U+00D7) move down by 0x20; nothing else there has a lower-case form.
 char16_t Latin1Lower(char16_t c) {
@@ -35,16 +26,30 @@ LocaleLowerCase::LocaleLowerCase(const QLocale& Locale)
     : FLocale(Locale), FLatin1HasDefaultRules(Latin1HasDefaultRules(Locale)) {}
 
 void LocaleLowerCase::Apply(QString& Text) const {
-    if (!FLatin1HasDefaultRules || !IsLatin1(Text)) {
+    // One read-only pass finds out whether the fast path applies and where it must start
+    // writing, so that a text already in lower case is neither copied nor detached.
+    if (!FLatin1HasDefaultRules) {
         Text = FLocale.toLower(Text);
         return;
     }
+    const QChar* chars = Text.constData();
+    qsizetype firstChange = -1;
     for (qsizetype i = 0; i < Text.size(); ++i) {
-        const char16_t c = Text.at(i).unicode();
-        const char16_t lower = Latin1Lower(c);
-        if (lower != c) {
-            Text[i] = QChar(lower); // detaches a shared text only when a letter changes
+        const char16_t c = chars[i].unicode();
+        if (c > 0x00FF) {
+            Text = FLocale.toLower(Text);
+            return;
         }
+        if (firstChange < 0 && Latin1Lower(c) != c) {
+            firstChange = i;
+        }
+    }
+    if (firstChange < 0) {
+        return;
+    }
+    QChar* writable = Text.data();
+    for (qsizetype i = firstChange; i < Text.size(); ++i) {
+        writable[i] = QChar(Latin1Lower(writable[i].unicode()));
     }
 }
 

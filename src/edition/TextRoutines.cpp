@@ -53,8 +53,10 @@ std::optional<std::u16string_view> AccentFoldingOf(char16_t c) {
 namespace {
 
 qsizetype FirstFoldablePosition(const QString& Text) {
+    const QChar* chars = Text.constData();
     for (qsizetype i = 0; i < Text.size(); ++i) {
-        if (AccentFoldingOf(Text.at(i).unicode())) {
+        const char16_t c = chars[i].unicode();
+        if (c >= FirstFoldableCode && AccentFoldingOf(c)) {
             return i;
         }
     }
@@ -103,9 +105,15 @@ QString FoldAccents(const QString& Text) {
 }
 
 void FoldAccentsInPlace(QString& Text) {
-    for (qsizetype i = FirstFoldablePosition(Text); i >= 0 && i < Text.size(); ++i) {
+    const qsizetype firstFoldable = FirstFoldablePosition(Text);
+    if (firstFoldable < 0) {
+        return;
+    }
+    QChar* chars = Text.data(); // the one detach, when the text is shared
+    for (qsizetype i = firstFoldable; i < Text.size(); ++i) {
+        const char16_t c = chars[i].unicode();
         const std::optional<std::u16string_view> replacement =
-            AccentFoldingOf(Text.at(i).unicode());
+            c >= FirstFoldableCode ? AccentFoldingOf(c) : std::nullopt;
         if (!replacement) {
             continue;
         }
@@ -113,7 +121,7 @@ void FoldAccentsInPlace(QString& Text) {
             Text = FoldAccents(Text); // the text grows: the characters folded so far stay
             return;
         }
-        Text[i] = QChar(replacement->front());
+        chars[i] = QChar(replacement->front());
     }
 }
 

@@ -1,19 +1,424 @@
 #include "app/MainWindow.h"
 
+#include "WindowTestEdition.h"
+#include "app/ResultsCountTranslation.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 
 namespace glossary {
+
+namespace {
+
+template <typename Control = QWidget> Control* Find(const QObject& window, const char* name) {
+    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr) {
+        qFatal("no control %s", name);
+    }
+    return control;
+}
+
+QRect Geometry(const QObject& window, const char* name) {
+    return Find(window, name)->geometry();
+}
+
+// Every caption, place, visibility and message of the window, for comparing two states.
+QStringList Snapshot(const TfMain& window) {
+    QStringList lines{window.windowTitle(),
+                      window.minSearchLengthMessage(),
+                      window.tooManyMatchesMessage(),
+                      window.noMatchesForText(),
+                      window.matchWord(),
+                      window.matchesWord()};
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        QString text;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+            text = button->text();
+        } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            text = label->text();
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
+            text = group->title();
+        } else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control)) {
+            text = memo->toPlainText();
+        }
+        const QRect g = control->geometry();
+        lines << QStringLiteral("%1 %2,%3 %4x%5 %6 %7")
+                     .arg(control->objectName())
+                     .arg(g.x())
+                     .arg(g.y())
+                     .arg(g.width())
+                     .arg(g.height())
+                     .arg(control->isVisibleTo(&window))
+                     .arg(text);
+    }
+    for (const QAction* action : window.findChildren<QAction*>()) {
+        lines << action->objectName() + QLatin1Char(' ') + action->text();
+    }
+    return lines;
+}
+
+void SwitchInterface(const TfMain& window, bool toB) {
+    Find<QRadioButton>(window, toB ? "rbIntLang2" : "rbIntLang1")->click();
+}
+
+} // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void captionIsTheEditionTitleInInterfaceA() {
-        Edition edition;
-        edition.constants.AppTitleIntA = QStringLiteral("Glossario di prova [IT-EN]");
-        TfMain window(edition);
+    void layoutAfterStartUpForThisEdition() {
+        const Edition edition = test::WindowTestEdition();
+        const TfMain window(edition);
         QCOMPARE(window.objectName(), QStringLiteral("fMain"));
-        QCOMPARE(window.windowTitle(), edition.constants.AppTitleIntA);
+        QCOMPARE(window.clientArea()->width(), 517);
+        QCOMPARE(window.clientArea()->height(), 411);
+        QCOMPARE(window.width(), 517 + 2 * TfMain::kFrameWidth);
+        QCOMPARE(window.column1Width(), 245);
+        QCOMPARE(window.column2Width(), 255);
+        QCOMPARE(Geometry(window, "scrResults"), QRect(484, 0, 19, 198));
+        QCOMPARE(Geometry(window, "progressSearch"), QRect(8, 248, 500, 17));
+        QVERIFY(!Find(window, "progressSearch")->isVisibleTo(&window));
+
+        const QRect about = Geometry(window, "pAbout");
+        QCOMPARE(about.height(), 190);
+        QCOMPARE(about.width(), 328);
+        QCOMPARE(about.x(), (window.width() - 328) / 2);
+        QCOMPARE(about.y(), (window.height() - 190) / 2 - TfMain::CaptionHeight());
+        QVERIFY(qAbs(about.center().x() - window.clientArea()->width() / 2) <= 2);
+        QVERIFY(!Find(window, "pAbout")->isVisibleTo(&window));
+
+        // Controls anchored to the right edge follow the narrower window.
+        QCOMPARE(Geometry(window, "imgInfo"), QRect(804 - 310, 389, 15, 15));
+        QCOMPARE(Geometry(window, "lblCopyright").right(), 742 + 57 - 1 - 310);
+
+        const auto* ignoreAccents = Find<QCheckBox>(window, "chkIgnoreAccents");
+        QVERIFY(ignoreAccents->isVisibleTo(&window));
+        QVERIFY(ignoreAccents->isChecked());
+        const auto* searchInNotes = Find<QCheckBox>(window, "chkSearchInNotes");
+        QVERIFY(!searchInNotes->isVisibleTo(&window));
+        QVERIFY(searchInNotes->isChecked());
+        QVERIFY(Find(window, "rbIntLang1")->isVisibleTo(&window));
+        QVERIFY(Find(window, "rbIntLang2")->isVisibleTo(&window));
+        QVERIFY(!Find(window, "pNotes")->isVisibleTo(&window));
+        QCOMPARE(Find<QLineEdit>(window, "EditSearch")->maxLength(), 40);
+        QVERIFY(Find<QLabel>(window, "lblResultsCount")->text().isEmpty());
+        QVERIFY(window.firstActivationPending());
+    }
+
+    void searchRowFollowsTheInterface() {
+        const Edition edition = test::WindowTestEdition();
+        const TfMain window(edition);
+        const auto row = [&window] {
+            return QList<QRect>{Geometry(window, "EditSearch"), Geometry(window, "btnSearch1"),
+                                Geometry(window, "rbDisplayOrder1"),
+                                Geometry(window, "rbDisplayOrder2")};
+        };
+        QCOMPARE(row(),
+                 (QList<QRect>{
+                     {3, 6, 207, 19}, {213, 2, 73, 19}, {290, 5, 103, 25}, {393, 5, 103, 25}}));
+        SwitchInterface(window, true);
+        QCOMPARE(
+            row(),
+            (QList<QRect>{{3, 6, 239, 19}, {245, 2, 57, 19}, {401, 5, 95, 25}, {306, 5, 95, 25}}));
+        QCOMPARE(Find<QAbstractButton>(window, "rbDisplayOrder1")->text(),
+                 QStringLiteral("Italian-English"));
+        QCOMPARE(window.windowTitle(), edition.constants.AppTitleIntB);
+        QCOMPARE(QGuiApplication::applicationDisplayName(), edition.constants.AppTitleIntB);
+        // The own language's box stands on top.
+        QCOMPARE(Geometry(window, "chkSearchInLang2").y(), 20);
+        QCOMPARE(Geometry(window, "chkSearchInLang1").y(), 41);
+    }
+
+    void layoutForOtherEditions_data() {
+        QTest::addColumn<int>("languageCount");
+        QTest::addColumn<int>("hasNotes");
+        QTest::addColumn<int>("compact");
+        QTest::addColumn<int>("showSearchInGroup");
+        QTest::addColumn<int>("clientWidth");
+        QTest::addColumn<int>("clientHeight");
+        QTest::addColumn<int>("column1");
+        QTest::addColumn<int>("column2");
+        QTest::addColumn<int>("listWidth");
+
+        QTest::newRow("notes") << 2 << 1 << 0 << 1 << 827 << 411 << 245 << 255 << 500;
+        QTest::newRow("compact") << 2 << 0 << 1 << 1 << 357 << 411 << 245 << 255 << 340;
+        QTest::newRow("compact notes") << 2 << 1 << 1 << 1 << 667 << 411 << 245 << 255 << 340;
+        QTest::newRow("one language") << 1 << 0 << 0 << 1 << 517 << 411 << 490 << 0 << 500;
+        QTest::newRow("compact one language") << 1 << 0 << 1 << 1 << 357 << 411 << 340 << 0 << 340;
+        QTest::newRow("compact one language, no search-in group")
+            << 1 << 1 << 1 << 0 << 667 << 390 << 340 << 0 << 340;
+    }
+
+    void layoutForOtherEditions() {
+        QFETCH(int, languageCount);
+        QFETCH(int, hasNotes);
+        QFETCH(int, compact);
+        QFETCH(int, showSearchInGroup);
+        Edition edition = test::WindowTestEdition();
+        edition.constants.LanguageCount = static_cast<std::uint8_t>(languageCount);
+        edition.constants.HasNotes = static_cast<std::uint8_t>(hasNotes);
+        edition.constants.CompactLayout = static_cast<std::uint8_t>(compact);
+        edition.constants.ShowSearchInGroup = static_cast<std::uint8_t>(showSearchInGroup);
+        const TfMain window(edition);
+
+        QTEST(window.clientArea()->width(), "clientWidth");
+        QTEST(window.clientArea()->height(), "clientHeight");
+        QTEST(window.column1Width(), "column1");
+        QTEST(window.column2Width(), "column2");
+        QTEST(Find(window, "lvResults")->width(), "listWidth");
+        QTEST(Find(window, "pSearch")->width(), "listWidth");
+        QTEST(Find(window, "pOptions")->width(), "listWidth");
+        QCOMPARE(Geometry(window, "scrResults").x(), Find(window, "lvResults")->width() - 16);
+        QCOMPARE(Geometry(window, "progressSearch").width(), Find(window, "pSearch")->width());
+        // The search row ends 4 pixels short of the list's right edge.
+        const QWidget* lastOfRow =
+            Find(window, languageCount == 1 ? "btnSearch1" : "rbDisplayOrder2");
+        QCOMPARE(lastOfRow->geometry().right() + 1, Find(window, "lvResults")->width() - 4);
+        for (const char* name : {"chkSearchInLang1", "chkSearchInLang2", "rbIntLang1", "rbIntLang2",
+                                 "rbDisplayOrder1", "rbDisplayOrder2"}) {
+            QCOMPARE(Find(window, name)->isVisibleTo(&window), languageCount == 2);
+        }
+        QCOMPARE(Find(window, "pNotes")->isVisibleTo(&window), hasNotes == 1);
+        if (hasNotes == 1) {
+            QCOMPARE(Geometry(window, "pNotes").x(), compact == 1 ? 516 - 160 : 516);
+        }
+        if (compact == 1) {
+            QCOMPARE(Geometry(window, "gbInterface").x(), 175);
+            QCOMPARE(Find(window, "gbSearchIn")->isVisibleTo(&window), showSearchInGroup == 1);
+        }
+        QCOMPARE(Geometry(window, "pAbout").x(), (window.width() - 328) / 2);
+        QCOMPARE(Geometry(window, "imgInfo").right(), window.clientArea()->width() - 9);
+    }
+
+    void compactSearchInGroupIsStackedAboveTheInterfaceGroup() {
+        Edition edition = test::WindowTestEdition();
+        edition.constants.CompactLayout = 1;
+        const TfMain window(edition);
+        QCOMPARE(Geometry(window, "gbSearchIn"), QRect(175, 10, 152, 43));
+        QCOMPARE(Geometry(window, "gbInterface"), QRect(175, 58, 152, 43));
+        QCOMPARE(Geometry(window, "chkOnTop").y(), 17);
+    }
+
+    void interfaceChoiceIsHiddenWhenBothNamesAreEqual() {
+        Edition edition = test::WindowTestEdition();
+        edition.constants.Lang1NameIntB = edition.interfaceA.OwnLanguageName;
+        const TfMain window(edition);
+        QVERIFY(!Find(window, "rbIntLang1")->isVisibleTo(&window));
+        QVERIFY(!Find(window, "rbIntLang2")->isVisibleTo(&window));
+        QCOMPARE(Geometry(window, "chkOnTop").y(), Geometry(window, "rbIntLang1").y());
+    }
+
+    void notesCheckBoxFollowsTheEdition() {
+        Edition edition = test::WindowTestEdition();
+        edition.constants.HasNotes = 1;
+        edition.constants.NotesSearchable = 1;
+        const TfMain window(edition);
+        const auto* notes = Find<QCheckBox>(window, "chkSearchInNotes");
+        QVERIFY(notes->isVisibleTo(&window));
+        QVERIFY(!notes->isChecked());
+        QCOMPARE(notes->text(), edition.interfaceA.NotesDefsText);
+    }
+
+    void switchingThereAndBackRestoresEverything() {
+        const Edition edition = test::WindowTestEdition();
+        const TfMain window(edition);
+        const QStringList atStart = Snapshot(window);
+        SwitchInterface(window, true);
+        QVERIFY(Snapshot(window) != atStart);
+        SwitchInterface(window, false);
+        QCOMPARE(Snapshot(window), atStart);
+    }
+
+    void texts() {
+        const Edition edition = test::WindowTestEdition();
+        const TfMain window(edition);
+        const QString padding(61, QLatin1Char(' '));
+        QCOMPARE(Find<QGroupBox>(window, "gbSearchOptions")->title(),
+                 QStringLiteral("Opzioni di ricerca") + padding);
+        QCOMPARE(window.minSearchLengthMessage(),
+                 QStringLiteral("Il testo di ricerca minimo è 3 caratteri."));
+        QCOMPARE(window.tooManyMatchesMessage(),
+                 QStringLiteral("Troppe concordanze. Solo le prime 2000 saranno mostrate."));
+        QCOMPARE(Find<QLabel>(window, "lblAboutAppID")->text(),
+                 QStringLiteral("Glossario Bilingue, Verbo008, Ver 2.0.07a"));
+        SwitchInterface(window, true);
+        QCOMPARE(window.minSearchLengthMessage(),
+                 QStringLiteral("Search text must be at least 3 characters."));
+        QCOMPARE(window.tooManyMatchesMessage(),
+                 QStringLiteral("Too many matches. Only displaying the first 2000. "));
+        QCOMPARE(Find<QLabel>(window, "lblAboutAppID")->text(),
+                 QStringLiteral("Bilingual Glossary, Verbo008, Ver 2.0.07a"));
+        QCOMPARE(Find<QPlainTextEdit>(window, "memAboutExtraInfo")->toPlainText(),
+                 QStringLiteral("WARRANTY\n\nThis program comes without any warranty."));
+        QCOMPARE(Find<QAction>(window, "miAbout")->text(), QStringLiteral("About..."));
+    }
+
+    void countLabelIsTranslated_data() {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("italian");
+        QTest::newRow("plural") << "12 matches"
+                                << "12 concordanze";
+        QTest::newRow("singular") << "1 match"
+                                  << "1 concordanza";
+        QTest::newRow("none") << "0 matches"
+                              << "0 concordanze";
+        QTest::newRow("no match keeps the quoted text") << "No matches for \"matchbox\""
+                                                        << "Nessuna concordanza per \"matchbox\"";
+        QTest::newRow("quoted interface words stay as typed")
+            << "No matches for \"Concordanze of matches\""
+            << "Nessuna concordanza per \"Concordanze of matches\"";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void countLabelIsTranslated() {
+        QFETCH(QString, english);
+        QFETCH(QString, italian);
+        const Edition edition = test::WindowTestEdition();
+        const TfMain window(edition);
+        SwitchInterface(window, true);
+        auto* label = Find<QLabel>(window, "lblResultsCount");
+        label->setText(english);
+        SwitchInterface(window, false);
+        QCOMPARE(label->text(), italian);
+        SwitchInterface(window, true);
+        QCOMPARE(label->text(), english);
+        QCOMPARE(TranslateResultsCount(english, edition.interfaceB, edition.interfaceA), italian);
+    }
+
+    void firstActivationOpensTheAboutPanelOnce() {
+        const Edition edition = test::WindowTestEdition();
+        TfMain window(edition);
+        auto* timer = Find<QTimer>(window, "timerAbout");
+        QCOMPARE(timer->interval(), 10000);
+        QVERIFY(!timer->isActive());
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QWidget* about = Find(window, "pAbout");
+        QVERIFY(about->isVisible());
+        QCOMPARE(about->height(), 190);
+        QVERIFY(timer->isActive());
+        QVERIFY(!window.firstActivationPending());
+        QVERIFY(!Find(window, "pSearch")->isEnabled());
+        QVERIFY(!Find<QAction>(window, "miAbout")->isEnabled());
+
+        // The timer closes the panel; it then opens taller and without a timer.
+        timer->setInterval(50);
+        QTRY_VERIFY(!about->isVisible());
+        QVERIFY(!timer->isActive());
+        QCOMPARE(about->height(), 308);
+        QCOMPARE(about->y(), (window.height() - 308) / 2 - TfMain::CaptionHeight());
+        QVERIFY(Find(window, "pSearch")->isEnabled());
+        QVERIFY(Find(window, "EditSearch")->hasFocus());
+
+        // A later activation does not open it again.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(!about->isVisible());
+        QVERIFY(!timer->isActive());
+    }
+
+    void aboutPanelOpensOnRequestAndClosesByClicks() {
+        const Edition edition = test::WindowTestEdition();
+        TfMain window(edition);
+        QWidget* about = Find(window, "pAbout");
+        QWidget* info = Find(window, "imgInfo");
+        auto* timer = Find<QTimer>(window, "timerAbout");
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // A click on the background closes the panel of the first activation.
+        QVERIFY(about->isVisible());
+        QTest::mouseClick(window.clientArea(), Qt::LeftButton, {}, QPoint(510, 260));
+        QVERIFY(!about->isVisible());
+        QVERIFY(!timer->isActive());
+
+        // A background click with the panel closed does nothing.
+        QTest::mouseClick(window.clientArea(), Qt::LeftButton, {}, QPoint(510, 260));
+        QVERIFY(!about->isVisible());
+
+        Find<QAction>(window, "miAbout")->trigger();
+        QVERIFY(about->isVisible());
+        QVERIFY(!timer->isActive());
+        QVERIFY(!info->isEnabled());
+        // The logo leaves the panel open; the description closes it.
+        QTest::mouseClick(Find(window, "Image2"), Qt::LeftButton);
+        QVERIFY(about->isVisible());
+        QTest::mouseClick(Find(window, "lblAboutDesc"), Qt::LeftButton);
+        QVERIFY(!about->isVisible());
+        QCOMPARE(about->height(), 308);
+
+        QTest::mouseClick(info, Qt::LeftButton);
+        QVERIFY(about->isVisible());
+        QVERIFY(!timer->isActive());
+        // The disabled picture lets the click through to the background, which closes it.
+        QTest::mouseClick(info, Qt::LeftButton);
+        QVERIFY(!about->isVisible());
+        QTest::mouseClick(info, Qt::LeftButton);
+        QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!about->isVisible());
+        QVERIFY(info->isEnabled());
+    }
+
+    void stayOnTopFollowsTheCheckBoxAndKeepsThePlace() {
+        const Edition edition = test::WindowTestEdition();
+        TfMain window(edition);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.move(40, 30);
+        const QRect place = window.geometry();
+        auto* onTop = Find<QCheckBox>(window, "chkOnTop");
+        QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        onTop->setChecked(true);
+        QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.geometry(), place);
+        onTop->setChecked(false);
+        QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(window.geometry(), place);
+    }
+
+    void languageBoxesKeepOneChecked() {
+        const Edition edition = test::WindowTestEdition();
+        const TfMain window(edition);
+        auto* lang1 = Find<QCheckBox>(window, "chkSearchInLang1");
+        auto* lang2 = Find<QCheckBox>(window, "chkSearchInLang2");
+        lang2->click();
+        QVERIFY(!lang2->isChecked());
+        lang1->click();
+        QVERIFY(!lang1->isChecked());
+        QVERIFY(lang2->isChecked());
+    }
+
+    void windowIsFramelessWithItsOwnCaption() {
+        const Edition edition = test::WindowTestEdition();
+        const TfMain window(edition);
+        QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QCOMPARE(Find<QLabel>(window, "skinCaptionText")->text(), edition.constants.AppTitleIntA);
+        QVERIFY(!window.windowIcon().isNull());
+        const auto* menu = Find<QMenu>(window, "menuSystem");
+        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions().at(0)->objectName(), QStringLiteral("miAbout"));
+        QCOMPARE(menu->actions().at(1)->objectName(), QStringLiteral("miClose"));
     }
 };
 

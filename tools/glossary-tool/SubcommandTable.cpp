@@ -8,12 +8,17 @@ namespace glossary::tool {
 
 int RunBuildCommand(const QStringList& arguments);
 int RunVerifyCommand(const QStringList& arguments);
+int RunSearchCommand(const QStringList& arguments);
 
 namespace {
 
 const std::array subcommands = {
     Subcommand{"build", "build EDITION_DIR OUT_DIR [--symbol NAME]", RunBuildCommand},
     Subcommand{"verify", "verify EDITION_DIR", RunVerifyCommand},
+    Subcommand{"search",
+               "search EDITION_DIR [--whole-words] [--case-sensitive] [--respect-accents] "
+               "[--in 1|2|both] [--order 1|2] [--interface A|B] [--] TEXT",
+               RunSearchCommand},
 };
 
 } // namespace

@@ -1,0 +1,251 @@
+#include "dictionary/DictionaryLoading.h"
+#include "dictionary/EntryDecipherer.h"
+#include "edition/CompiledEdition.h"
+#include "edition/HexToString.h"
+#include "search/Browsing.h"
+#include "search/FullSearch.h"
+
+#include <QByteArray>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <crypto++/cast.h>
+#include <crypto++/modes.h>
+#include <crypto++/secblock.h>
+#include <crypto++/sha.h>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+namespace glossary {
+namespace {
+
+// The compiled edition's store and decipherment, built once for all benchmarks.
+struct EditionUnderTest {
+    EditionUnderTest()
+        : edition(editions::compiledEdition()), store(LoadDictionaryStore(edition)),
+          decipherer(edition.constants.PassPhrasePrefix,
+                     HexToString(edition.constants.EditionKeyHex)),
+          messages(
+              ComposeSearchMessages(edition.interfaceB, edition.constants, InterfaceLanguage::B)) {}
+
+    GlossarySource Source() const {
+        return {store, edition.constants, [this](const QString& stored) {
+                    return decipherer.DecryptThis(stored);
+                }};
+    }
+
+    // Every stored term of both lists: the texts a full search in both languages deciphers.
+    std::vector<const QString*> StoredTerms() const {
+        std::vector<const QString*> terms;
+        for (const auto* list : {&store.arrLang1Entries, &store.arrLang2Entries}) {
+            for (const TDictionaryEntry& entry : *list) {
+                terms.push_back(&entry.LanguageA());
+            }
+        }
+        return terms;
+    }
+
+    const Edition& edition;
+    const DictionaryStore store;
+    const EntryDecipherer decipherer;
+    const SearchMessages messages;
+};
+
+const EditionUnderTest& TheEdition() {
+    static const EditionUnderTest edition;
+    return edition;
+}
+
+// The reference cipher set up once with the edition's key: SHA-1 of the pass phrase's
+// UTF-16LE bytes as the CAST-256 key, the encryption of a zero block as the starting vector.
+class ReferenceDecipherer {
+public:
+    ReferenceDecipherer() {
+        const EditionConstants& constants = TheEdition().edition.constants;
+        QString passPhrase = constants.PassPhrasePrefix + HexToString(constants.EditionKeyHex);
+        CryptoPP::SecByteBlock phraseBytes(static_cast<std::size_t>(passPhrase.size()) * 2);
+        for (qsizetype i = 0; i < passPhrase.size(); ++i) {
+            const char16_t unit = passPhrase.at(i).unicode();
+            phraseBytes[static_cast<std::size_t>(2 * i)] = static_cast<CryptoPP::byte>(unit & 0xFF);
+            phraseBytes[static_cast<std::size_t>(2 * i + 1)] =
+                static_cast<CryptoPP::byte>(unit >> 8);
+        }
+        passPhrase.fill(QChar(0));
+        CryptoPP::SecByteBlock key(CryptoPP::SHA1::DIGESTSIZE);
+        CryptoPP::SHA1().CalculateDigest(key, phraseBytes, phraseBytes.size());
+        const CryptoPP::byte zeroBlock[CryptoPP::CAST256::BLOCKSIZE] = {};
+        CryptoPP::CAST256::Encryption(key, key.size()).ProcessBlock(zeroBlock, FIv);
+        FCfb.emplace(key, key.size(), FIv, 1); // 8-bit feedback
+    }
+
+    // Deciphers Bytes in place from the starting vector, as each stored text starts afresh.
+    void Decipher(std::vector<CryptoPP::byte>& Bytes) {
+        FCfb->Resynchronize(FIv);
+        FCfb->ProcessData(Bytes.data(), Bytes.data(), Bytes.size());
+    }
+
+private:
+    CryptoPP::byte FIv[CryptoPP::CAST256::BLOCKSIZE] = {};
+    std::optional<CryptoPP::CFB_Mode<CryptoPP::CAST256>::Decryption> FCfb;
+};
+
+std::vector<CryptoPP::byte> CipherBytesOf(const QString& stored) {
+    const QByteArray decoded = QByteArray::fromBase64(stored.toLatin1());
+    const auto size = static_cast<std::size_t>(decoded.size() / 2 * 2);
+    std::vector<CryptoPP::byte> bytes(size);
+    std::memcpy(bytes.data(), decoded.constData(), size);
+    return bytes;
+}
+
+QString TextOf(const std::vector<CryptoPP::byte>& bytes) {
+    QString text(static_cast<qsizetype>(bytes.size() / 2), QChar());
+    for (std::size_t i = 0; i < bytes.size() / 2; ++i) {
+        text[static_cast<qsizetype>(i)] =
+            QChar(static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
+    }
+    return text;
+}
+
+// The floor: the reference cipher deciphering the already Base64-decoded bytes of every
+// stored term, key set up once. Checked once against the program's own decipherment so that
+// both sides do the same work.
+void BM_CipherFloor(benchmark::State& state) {
+    const EditionUnderTest& edition = TheEdition();
+    const std::vector<const QString*> terms = edition.StoredTerms();
+    std::vector<std::vector<CryptoPP::byte>> texts;
+    for (const QString* stored : terms) {
+        texts.push_back(CipherBytesOf(*stored));
+    }
+    ReferenceDecipherer reference;
+    std::vector<std::vector<CryptoPP::byte>> work = texts;
+    for (std::size_t t = 0; t < work.size(); ++t) {
+        reference.Decipher(work[t]);
+        if (TextOf(work[t]) != edition.decipherer.DecryptThis(*terms[t])) {
+            state.SkipWithError("the reference cipher disagrees with the program's decipherment");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        for (std::size_t t = 0; t < work.size(); ++t) {
+            std::copy(texts[t].begin(), texts[t].end(), work[t].begin());
+            reference.Decipher(work[t]);
+        }
+        benchmark::DoNotOptimize(work.data());
+    }
+    state.counters["texts"] = static_cast<double>(work.size());
+}
+BENCHMARK(BM_CipherFloor)->Unit(benchmark::kMicrosecond);
+
+// A whole full search with the start-up options (both languages, accents ignored): every
+// term of both lists deciphered and matched.
+void BM_FullSearch(benchmark::State& state) {
+    const EditionUnderTest& edition = TheEdition();
+    const GlossarySource source = edition.Source();
+    const SearchOptions options = StartUpSearchOptions(edition.edition.constants);
+    const QString text = QStringLiteral("pressione");
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const FullSearchOutcome outcome = RunFullSearch(source, options, text, edition.messages);
+        rows = outcome.Rows.size();
+        benchmark::DoNotOptimize(outcome.Rows.data());
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_FullSearch)->Unit(benchmark::kMicrosecond);
+
+// The same search with whole words and case sensitivity, which change the matching work.
+void BM_FullSearchWholeWordsCaseSensitive(benchmark::State& state) {
+    const EditionUnderTest& edition = TheEdition();
+    const GlossarySource source = edition.Source();
+    SearchOptions options = StartUpSearchOptions(edition.edition.constants);
+    options.WholeWordsOnly = true;
+    options.CaseSensitive = true;
+    const QString text = QStringLiteral("valvola");
+    for (auto _ : state) {
+        const FullSearchOutcome outcome = RunFullSearch(source, options, text, edition.messages);
+        benchmark::DoNotOptimize(outcome.Rows.data());
+    }
+}
+BENCHMARK(BM_FullSearchWholeWordsCaseSensitive)->Unit(benchmark::kMicrosecond);
+
+// The rows of ShowAllData: every term and its partner deciphered.
+void BM_ShowAllDataRows(benchmark::State& state) {
+    const EditionUnderTest& edition = TheEdition();
+    const GlossarySource source = edition.Source();
+    for (auto _ : state) {
+        const std::vector<ResultRow> rows = AllDataRows(source, DisplayOrder::Lang1First);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(BM_ShowAllDataRows)->Unit(benchmark::kMicrosecond);
+
+// Matching alone: the search over plain texts, which shows what the engine adds on top of
+// the decipherment.
+void BM_FullSearchMatchingOnly(benchmark::State& state) {
+    const EditionUnderTest& edition = TheEdition();
+    DictionaryStore plain = edition.store;
+    for (auto* list : {&plain.arrLang1Entries, &plain.arrLang2Entries}) {
+        for (TDictionaryEntry& entry : *list) {
+            entry.SetValues(edition.decipherer.DecryptThis(entry.LanguageA()), entry.LanguageB(),
+                            entry.SortIndex(), entry.ID());
+        }
+    }
+    const GlossarySource source{plain, edition.edition.constants, [](const QString& text) {
+                                    return text;
+                                }};
+    const SearchOptions options = StartUpSearchOptions(edition.edition.constants);
+    const QString text = QStringLiteral("pressione");
+    for (auto _ : state) {
+        const FullSearchOutcome outcome = RunFullSearch(source, options, text, edition.messages);
+        benchmark::DoNotOptimize(outcome.Rows.data());
+    }
+}
+BENCHMARK(BM_FullSearchMatchingOnly)->Unit(benchmark::kMicrosecond);
+
+// A glossary of 100,000 plain pairs (no decipherment), to show how the matching scales.
+struct LargeGlossary {
+    static constexpr int PairCount = 100000;
+
+    LargeGlossary() {
+        store.iEntryCount = PairCount;
+        store.arrLang1Entries.resize(PairCount);
+        store.arrLang2Entries.resize(PairCount);
+        store.arrNotes.resize(PairCount);
+        for (int k = 0; k < PairCount; ++k) {
+            const auto index = static_cast<std::size_t>(k);
+            store.arrLang1Entries[index].SetValues(
+                QStringLiteral("valvola di sicurezza n. %1 per caldaia à vapore").arg(k), k,
+                QStringLiteral("v"), k);
+            store.arrLang2Entries[index].SetValues(
+                QStringLiteral("safety valve No. %1 for steam boiler").arg(k), k,
+                QStringLiteral("s"), k);
+        }
+        constants.LanguageCount = 2;
+        constants.EmptySearchMode = QStringLiteral("*");
+        constants.ListAllMarker = QStringLiteral("*");
+    }
+
+    DictionaryStore store;
+    EditionConstants constants;
+};
+
+void BM_FullSearchLargePlainGlossary(benchmark::State& state) {
+    static const LargeGlossary glossary;
+    const GlossarySource source{glossary.store, glossary.constants, [](const QString& text) {
+                                    return text;
+                                }};
+    const SearchOptions options = StartUpSearchOptions(glossary.constants);
+    const SearchMessages messages;
+    const QString text = QStringLiteral("n. 99999 per");
+    for (auto _ : state) {
+        const FullSearchOutcome outcome = RunFullSearch(source, options, text, messages);
+        benchmark::DoNotOptimize(outcome.Rows.data());
+    }
+    state.counters["entries"] = LargeGlossary::PairCount;
+}
+BENCHMARK(BM_FullSearchLargePlainGlossary)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace glossary
+
+BENCHMARK_MAIN();

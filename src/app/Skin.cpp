@@ -1,0 +1,65 @@
+#include "app/Skin.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QWidget>
+
+namespace glossary {
+
+namespace {
+
+// Debian ships a font with Tahoma's metrics among Wine's fonts, outside fontconfig's reach.
+const char* const kTahomaMetricFont = "/usr/share/wine/fonts/tahoma.ttf";
+
+QString WindowFontFamily() {
+    const QString tahoma = QStringLiteral("Tahoma");
+    if (QFontDatabase::hasFamily(tahoma)) {
+        return tahoma;
+    }
+    const QString fontFile = QString::fromLatin1(kTahomaMetricFont);
+    if (QFileInfo::exists(fontFile)) {
+        const int id = QFontDatabase::addApplicationFont(fontFile);
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (!families.isEmpty()) {
+            return families.first();
+        }
+    }
+    return QStringLiteral("DejaVu Sans");
+}
+
+QString StyleSheet() {
+    QFile file(QStringLiteral(":/skin/glossary.qss"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+QIcon WindowIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48}) {
+        icon.addFile(QStringLiteral(":/skin/icon-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+} // namespace
+
+void ApplySkin(QWidget& window) {
+    // Tahoma 8 points at 96 dots per inch: 11 pixels high. Widgets styled by a style sheet
+    // take their font from the sheet rather than from their parent, so it is set there too.
+    const QString family = WindowFontFamily();
+    QFont font(family);
+    font.setPixelSize(11);
+    window.setFont(font);
+    window.setAttribute(Qt::WA_StyledBackground);
+    const QString fontRule =
+        QStringLiteral("QWidget { font-family: \"%1\"; font-size: 11px; }\n").arg(family);
+    window.setStyleSheet(fontRule + StyleSheet());
+    window.setWindowIcon(WindowIcon());
+}
+
+} // namespace glossary

@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace glossary {
+
+// Gives the window the program's one look: its font, style sheet and icon, all held inside
+// the program.
+void ApplySkin(QWidget& window);
+
+} // namespace glossary

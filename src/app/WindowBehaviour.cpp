@@ -1,0 +1,103 @@
+// What the main window does as a window: staying on top, the system menu, the first
+// activation, clicks on its background and the information picture, and visual styles.
+#include "app/MainWindow.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QTimer>
+#include <QWindow>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace glossary {
+
+#ifdef Q_OS_WIN
+namespace {
+
+// The theme library is looked up at run time: systems without it keep their look.
+void SetThemeAppPropertiesIfPresent(DWORD flags, HWND window) {
+    HMODULE themeLibrary = LoadLibraryW(L"uxtheme.dll");
+    if (themeLibrary == nullptr) {
+        return;
+    }
+    using SetThemeAppPropertiesFunction = void(WINAPI*)(DWORD);
+    const auto setProperties = reinterpret_cast<SetThemeAppPropertiesFunction>(
+        GetProcAddress(themeLibrary, "SetThemeAppProperties"));
+    if (setProperties != nullptr) {
+        setProperties(flags);
+        SendMessageW(window, WM_THEMECHANGED, 0, 0);
+    }
+    FreeLibrary(themeLibrary);
+}
+
+} // namespace
+#endif
+
+void TfMain::chkOnTopClick() {
+    ApplyStayOnTop(chkOnTop->isChecked());
+}
+
+void TfMain::ApplyStayOnTop(bool onTop) {
+#ifdef Q_OS_WIN
+    constexpr UINT kKeepPlaceSizeAndActivation = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE;
+    SetWindowPos(reinterpret_cast<HWND>(winId()), onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 kKeepPlaceSizeAndActivation);
+#else
+    // Changing the flag recreates the native window: show it again where it was, without
+    // taking the focus from whatever is active.
+    const QPoint place = pos();
+    const bool wasVisible = isVisible();
+    const bool showedWithoutActivating = testAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    move(place);
+    if (wasVisible) {
+        setAttribute(Qt::WA_ShowWithoutActivating, true);
+        show();
+        setAttribute(Qt::WA_ShowWithoutActivating, showedWithoutActivating);
+    }
+#endif
+}
+
+void TfMain::FormActivate() {
+    if (blnFirstActivation) {
+        LoadAboutPanel();
+        timerAbout->start();
+    }
+    blnFirstActivation = false;
+}
+
+void TfMain::FormClick() {
+    if (pAbout->isVisible()) {
+        CloseAboutPanel();
+    }
+}
+
+void TfMain::imgInfoClick() {
+    if (pAbout->isVisible()) {
+        CloseAboutPanel();
+    } else {
+        LoadAboutPanel();
+    }
+}
+
+void TfMain::miCloseClick() {
+    close();
+}
+
+// Visual styles exist on Windows only; elsewhere the progress bar takes its colours from its
+// palette and the look stays as it is.
+void TfMain::DisableThemesApp() {
+#ifdef Q_OS_WIN
+    SetThemeAppPropertiesIfPresent(0, reinterpret_cast<HWND>(winId()));
+#endif
+}
+
+void TfMain::EnableThemesApp() {
+#ifdef Q_OS_WIN
+    SetThemeAppPropertiesIfPresent(7, reinterpret_cast<HWND>(winId()));
+#endif
+}
+
+} // namespace glossary

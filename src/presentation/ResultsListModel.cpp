@@ -1,0 +1,39 @@
+#include "presentation/ResultsListModel.h"
+
+namespace glossary {
+
+ResultsListModel::ResultsListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int ResultsListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int ResultsListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_columnCount;
+}
+
+QVariant ResultsListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || role != Qt::DisplayRole || index.row() >= rowCount()) {
+        return {};
+    }
+    const ResultsRow& row = Row(index.row());
+    return index.column() == 0 ? row.caption : row.subItem;
+}
+
+Qt::ItemFlags ResultsListModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
+                           : Qt::NoItemFlags;
+}
+
+void ResultsListModel::SetRows(std::vector<ResultsRow> rows, int columnCount) {
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_columnCount = columnCount;
+    endResetModel();
+}
+
+void ResultsListModel::Clear() {
+    SetRows({}, 0);
+}
+
+} // namespace glossary

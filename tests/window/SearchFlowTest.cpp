@@ -1,0 +1,287 @@
+#include "TestEditions.h"
+#include "app/MainWindow.h"
+#include "edition/CompiledEdition.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QTreeView>
+#include <QtTest>
+
+namespace glossary {
+
+namespace {
+
+template <typename Control = QWidget> Control* Find(const QObject& window, const char* name) {
+    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr) {
+        qFatal("no control %s", name);
+    }
+    return control;
+}
+
+// Clicks OK on every message box the window opens while it lives, and keeps their texts.
+class MessageBoxWatcher : public QObject {
+public:
+    MessageBoxWatcher() {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                titles << box->windowTitle();
+                icons << box->icon();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        m_timer.start(20);
+    }
+    QStringList texts;
+    QStringList titles;
+    QList<QMessageBox::Icon> icons;
+
+private:
+    QTimer m_timer;
+};
+
+// The window with the helpers a search test needs.
+class Window {
+public:
+    explicit Window(const Edition& edition) : window(edition) {}
+
+    QTreeView* list() const { return Find<QTreeView>(window, "lvResults"); }
+    QLineEdit* searchBox() const { return Find<QLineEdit>(window, "EditSearch"); }
+    QString label() const { return Find<QLabel>(window, "lblResultsCount")->text(); }
+    int rows() const { return list()->model()->rowCount(); }
+    int currentRow() const { return list()->currentIndex().row(); }
+    QString cell(int row, int column) const {
+        return list()->model()->index(row, column).data().toString();
+    }
+    QStringList captions() const {
+        QStringList all;
+        for (int row = 0; row < rows(); ++row) {
+            all << cell(row, 0);
+        }
+        return all;
+    }
+    void search(const QString& text) {
+        searchBox()->setText(text);
+        QTest::keyClick(searchBox(), Qt::Key_Return);
+    }
+    bool workingControlsEnabled() const {
+        for (const char* name :
+             {"pResults", "pSearch", "EditSearch", "btnSearch1", "pOptions", "imgInfo"}) {
+            if (!Find(window, name)->isEnabled()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    TfMain window;
+};
+
+int FirstRowBeginningWith(const Window& w, const QString& prefix) {
+    for (int row = 0; row < w.rows(); ++row) {
+        if (w.cell(row, 0).startsWith(prefix, Qt::CaseInsensitive)) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+class SearchFlowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithTheWholeGlossary() {
+        const Window w(editions::compiledEdition());
+        QCOMPARE(w.rows(), 319);
+        QCOMPARE(w.list()->model()->columnCount(), 2);
+        QCOMPARE(w.list()->header()->sectionSize(0), 245);
+        QCOMPARE(w.currentRow(), 0);
+        QVERIFY(w.window.allDataShown());
+        QVERIFY(w.label().isEmpty());
+        QCOMPARE(w.window.resultIDs().size(), std::size_t{319});
+        QVERIFY(w.window.resultIDs().at(0) != 0);
+    }
+
+    void tooShortTextOnlyShowsTheMessage() {
+        Window w(editions::compiledEdition());
+        w.list()->setCurrentIndex(w.list()->model()->index(5, 0));
+        const MessageBoxWatcher boxes;
+        w.search(QStringLiteral("  ab "));
+        QCOMPARE(boxes.texts, QStringList{w.window.minSearchLengthMessage()});
+        QCOMPARE(boxes.titles, QStringList{w.window.windowTitle()});
+        QCOMPARE(boxes.icons.value(0), QMessageBox::NoIcon);
+        QCOMPARE(w.rows(), 319);
+        QCOMPARE(w.currentRow(), 5);
+        QVERIFY(w.workingControlsEnabled());
+    }
+
+    void oneMatchAndNoMatchLabels() {
+        Window w(editions::compiledEdition());
+        w.search(QStringLiteral("accumulatore al piombo"));
+        QCOMPARE(w.rows(), 1);
+        QCOMPARE(w.cell(0, 1), QStringLiteral("lead-acid battery"));
+        QCOMPARE(w.label(), QStringLiteral("1 concordanza"));
+        QCOMPARE(w.currentRow(), 0);
+        QVERIFY(!w.window.allDataShown());
+        QVERIFY(w.workingControlsEnabled());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+
+        w.search(QStringLiteral("matchbox"));
+        QCOMPARE(w.rows(), 319);
+        QVERIFY(w.window.allDataShown());
+        QCOMPARE(w.label(), QStringLiteral("Nessuna concordanza per \"matchbox\""));
+        QVERIFY(w.workingControlsEnabled());
+
+        // Switched to English and back, the quoted text stays as typed.
+        Find<QRadioButton>(w.window, "rbIntLang2")->click();
+        QCOMPARE(w.label(), QStringLiteral("No matches for \"matchbox\""));
+        Find<QRadioButton>(w.window, "rbIntLang1")->click();
+        QCOMPARE(w.label(), QStringLiteral("Nessuna concordanza per \"matchbox\""));
+    }
+
+    void theCapListsExactlyMaxResultsRows() {
+        Edition edition = editions::compiledEdition();
+        edition.constants.MaxResults = 3;
+        Window w(edition);
+        const MessageBoxWatcher boxes;
+        w.search(QStringLiteral("tore"));
+        QCOMPARE(boxes.texts, QStringList{QStringLiteral(
+                                  "Troppe concordanze. Solo le prime 3 saranno mostrate.")});
+        QCOMPARE(w.rows(), 3);
+        QCOMPARE(w.label(), QStringLiteral("3 concordanze"));
+        QVERIFY(w.workingControlsEnabled());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void displayOrderRepeatsTheSearch() {
+        Window w(editions::compiledEdition());
+        w.search(QStringLiteral("accumulatore"));
+        QCOMPARE(w.label(), QStringLiteral("2 concordanze"));
+        QCOMPARE(w.cell(0, 0), QStringLiteral("accumulatore"));
+        Find<QRadioButton>(w.window, "rbDisplayOrder2")->click();
+        QCOMPARE(w.rows(), 2);
+        QCOMPARE(w.captions(), (QStringList{QStringLiteral("lead-acid battery"),
+                                            QStringLiteral("storage battery")}));
+        QCOMPARE(w.label(), QStringLiteral("2 concordanze"));
+
+        // After an option click the label is empty, and the order change browses instead.
+        Find<QCheckBox>(w.window, "chkCaseSensitive")->click();
+        QVERIFY(w.label().isEmpty());
+        Find<QRadioButton>(w.window, "rbDisplayOrder1")->click();
+        QCOMPARE(w.rows(), 319);
+        QCOMPARE(w.cell(w.currentRow(), 0), QStringLiteral("accumulatore"));
+    }
+
+    void typingNavigatesTheList() {
+        Window w(editions::compiledEdition());
+        auto* timer = Find<QTimer>(w.window, "timerListViewSearch");
+        QTest::keyClicks(w.searchBox(), QStringLiteral("t"));
+        QCOMPARE(w.currentRow(), FirstRowBeginningWith(w, QStringLiteral("t")));
+        QVERIFY(!timer->isActive());
+        QTest::keyClicks(w.searchBox(), QStringLiteral("ra"));
+        QVERIFY(timer->isActive());
+        QTRY_VERIFY(!timer->isActive());
+        const int expected = FirstRowBeginningWith(w, QStringLiteral("tra"));
+        QVERIFY(expected > 0);
+        QCOMPARE(w.currentRow(), expected);
+
+        // An emptied box brings row 0 back after its own timer.
+        auto* emptyTimer = Find<QTimer>(w.window, "timerFirstLetterSearch");
+        w.searchBox()->setText(QStringLiteral("   "));
+        QVERIFY(emptyTimer->isActive());
+        QTRY_VERIFY(!emptyTimer->isActive());
+        QCOMPARE(w.currentRow(), 0);
+    }
+
+    void emptyingTheBoxAfterASearchBringsTheGlossaryBack() {
+        Window w(editions::compiledEdition());
+        w.search(QStringLiteral("accumulatore"));
+        QCOMPARE(w.rows(), 2);
+        w.searchBox()->clear();
+        QTRY_COMPARE(w.rows(), 319);
+        QCOMPARE(w.currentRow(), 0);
+        QVERIFY(w.window.allDataShown());
+    }
+
+    void progressBarRunsWhenNotesAreSearched() {
+        Edition edition = editions::compiledEdition();
+        edition.constants.HasNotes = 1;
+        edition.constants.NotesSearchable = 1;
+        edition.constants.ShowSearchProgress = 1;
+        Window w(edition);
+        auto* notes = Find<QCheckBox>(w.window, "chkSearchInNotes");
+        QVERIFY(notes->isVisibleTo(&w.window));
+        notes->setChecked(true);
+        auto* bar = Find<QProgressBar>(w.window, "progressSearch");
+        int highest = 0;
+        bool shownWhileRunning = false;
+        connect(bar, &QProgressBar::valueChanged, this, [&](int value) {
+            highest = std::max(highest, value);
+            shownWhileRunning = shownWhileRunning || bar->isVisibleTo(&w.window);
+        });
+        w.search(QStringLiteral("accumulatore"));
+        QCOMPARE(w.rows(), 2);
+        QVERIFY(shownWhileRunning);
+        QCOMPARE(highest, 100);
+        QVERIFY(!bar->isVisibleTo(&w.window));
+        QVERIFY(w.workingControlsEnabled());
+
+        // Without the notes searched the bar stays hidden.
+        notes->setChecked(false);
+        highest = 0;
+        bar->setValue(0);
+        w.search(QStringLiteral("accumulatore"));
+        QCOMPARE(highest, 0);
+    }
+
+    void scrollBarFollowsTheList() {
+        const Window w(editions::compiledEdition());
+        auto* bar = Find<QScrollBar>(w.window, "scrResults");
+        const QScrollBar* own = w.list()->verticalScrollBar();
+        QVERIFY(own->maximum() > 0);
+        QCOMPARE(bar->maximum(), own->maximum());
+        w.list()->scrollToBottom();
+        QCOMPARE(bar->value(), own->maximum());
+        bar->setValue(3);
+        QCOMPARE(own->value(), 3);
+    }
+
+    void letterEditionListsOneGroup() {
+        Window w(editions::plainOneLanguageEdition());
+        QCOMPARE(w.list()->model()->columnCount(), 1);
+        QVERIFY(w.rows() > 0);
+        for (const QString& caption : w.captions()) {
+            QVERIFY2(caption.startsWith(QLatin1Char('b'), Qt::CaseInsensitive),
+                     qPrintable(caption));
+        }
+        QTest::keyClicks(w.searchBox(), QStringLiteral("c"));
+        QVERIFY(w.rows() > 0);
+        for (const QString& caption : w.captions()) {
+            QVERIFY2(caption.startsWith(QLatin1Char('c'), Qt::CaseInsensitive),
+                     qPrintable(caption));
+        }
+        w.searchBox()->clear();
+        QTRY_VERIFY(!Find<QTimer>(w.window, "timerFirstLetterSearch")->isActive());
+        QVERIFY(w.captions().value(0).startsWith(QLatin1Char('b'), Qt::CaseInsensitive));
+        // No match in a letter edition: an empty list and a zero count.
+        w.search(QStringLiteral("zzzq"));
+        QCOMPARE(w.rows(), 0);
+        QCOMPARE(w.label(), QStringLiteral("0 ") + w.window.matchesWord());
+    }
+};
+
+} // namespace glossary
+
+QTEST_MAIN(glossary::SearchFlowTest)
+#include "SearchFlowTest.moc"
