@@ -1,5 +1,10 @@
 #include "dictionary/EntryDecipherer.h"
 
+#include "crypto/Base64.h"
+#include "crypto/Cast256.h"
+#include "crypto/Sha1.h"
+#include "edition/HexToString.h"
+
 #include <gtest/gtest.h>
 
 namespace glossary {
@@ -35,6 +40,59 @@ INSTANTIATE_TEST_SUITE_P(
         KeylessCase{"NotAMarkerWhenBroken", QStringLiteral("#13#1#10"),
                     QStringLiteral("#13#1#10")}),
     [](const ::testing::TestParamInfo<KeylessCase>& caseInfo) { return caseInfo.param.name; });
+
+const QString prefix = QStringLiteral("Tq7Vx2Kp9L");
+const QString editionKey = HexToString(QStringLiteral("5a1f03c7e9b2480d6e11"));
+
+// The stored form as the data preparation makes it, with a fresh cipher for the one text.
+QString storedFormOf(const QString& term) {
+    crypto::TCast256 cipher;
+    cipher.InitStr((prefix + editionKey).toStdU16String(), crypto::HashClassOf<crypto::TSha1>);
+    return QString::fromStdU16String(cipher.EncryptString(term.toStdU16String()));
+}
+
+TEST(KeyedDecipherment, GivesBackEveryTextWithOneSetUpCipher) {
+    const EntryDecipherer decipherer(prefix, editionKey);
+    const QString terms[] = {
+        QStringLiteral("relè"),
+        QString::fromUtf16(u"impedenza \u03A9"),                 // above U+00FF
+        QString::fromUtf16(u"pulsazione \U0001D714 = 2\u03C0f"), // a surrogate pair
+        QStringLiteral("una riga\r\nun'altra"),
+        QStringLiteral("a"),
+    };
+    for (const QString& term : terms) {
+        const QString stored = storedFormOf(term);
+        EXPECT_EQ(stored.size(), 4 * ((2 * term.size() + 2) / 3));
+        EXPECT_EQ(decipherer.DecryptThis(stored), term);
+    }
+    EXPECT_EQ(decipherer.DecryptThis(QString()), QString());
+}
+
+TEST(KeyedDecipherment, DropsTheLastByteOfAnOddByteCount) {
+    const std::string ciphertext =
+        crypto::B64DecodeText(storedFormOf(QStringLiteral("AB")).toStdString());
+    ASSERT_EQ(ciphertext.size(), 4U);
+    const QString oddStored = QString::fromStdString(crypto::B64EncodeText(ciphertext + 'x'));
+
+    const EntryDecipherer decipherer(prefix, editionKey);
+    EXPECT_EQ(decipherer.DecryptThis(oddStored), QStringLiteral("AB"));
+}
+
+TEST(KeyedDecipherment, LeavesLineBreakMarkersAsTheyAre) {
+    const EntryDecipherer decipherer(prefix, editionKey);
+    const QString term = QStringLiteral("a#13#10b");
+    EXPECT_EQ(decipherer.DecryptThis(storedFormOf(term)), term);
+}
+
+TEST(KeyedDecipherment, AWrongKeyGivesAWrongTextOfTheSameLength) {
+    QString otherKey = editionKey;
+    otherKey[9] = QChar(u'\u0012');
+    const EntryDecipherer decipherer(prefix, otherKey);
+    const QString term = QStringLiteral("trasformatore");
+    const QString shown = decipherer.DecryptThis(storedFormOf(term));
+    EXPECT_EQ(shown.size(), term.size());
+    EXPECT_NE(shown, term);
+}
 
 } // namespace
 } // namespace glossary

@@ -7,6 +7,10 @@ namespace glossary::editions {
 // Without a key, one language, EmptySearchMode "b".
 const Edition& plainOneLanguageEdition();
 
+// With a key, two languages, searchable notes (some with line breaks, characters above
+// U+00FF and a surrogate pair).
+const Edition& notesEdition();
+
 // Without a key, one language, with notes, compact layout.
 const Edition& notesOneLanguageEdition();
 

@@ -54,7 +54,8 @@ int RunBuildCommand(const QStringList& arguments) {
     }
     try {
         const EditionSource source = ReadEditionFolder(parsed->editionDir);
-        const StoredTextMaker storedForm(source.settings);
+        const StoredTextMaker storedForm(source.settings.constants.PassPhrasePrefix,
+                                         source.settings.constants.EditionKeyHex);
         const std::string code = GenerateEditionCode(source, storedForm, parsed->symbol);
         const QString outputPath = QDir(parsed->outDir).filePath(parsed->symbol + ".cpp");
         if (!WriteFileIfChanged(outputPath, code, problem)) {

@@ -8,6 +8,8 @@ namespace glossary::tool {
 
 int RunBuildCommand(const QStringList& arguments);
 int RunVerifyCommand(const QStringList& arguments);
+int RunEncryptCommand(const QStringList& arguments);
+int RunDecryptCommand(const QStringList& arguments);
 int RunSearchCommand(const QStringList& arguments);
 
 namespace {
@@ -15,6 +17,8 @@ namespace {
 const std::array subcommands = {
     Subcommand{"build", "build EDITION_DIR OUT_DIR [--symbol NAME]", RunBuildCommand},
     Subcommand{"verify", "verify EDITION_DIR", RunVerifyCommand},
+    Subcommand{"encrypt", "encrypt --prefix TEXT --key-hex HEX TERM...", RunEncryptCommand},
+    Subcommand{"decrypt", "decrypt --prefix TEXT --key-hex HEX STORED...", RunDecryptCommand},
     Subcommand{"search",
                "search EDITION_DIR [--whole-words] [--case-sensitive] [--respect-accents] "
                "[--in 1|2|both] [--order 1|2] [--interface A|B] [--] TEXT",

@@ -2,6 +2,7 @@
 
 #include "EditionFields.h"
 #include "EditionSourceError.h"
+#include "KeySettings.h"
 #include "TextFile.h"
 
 #include <QJsonDocument>
@@ -180,14 +181,6 @@ void checkConstants(const JsonSettingsFile& file, const EditionConstants& consta
     }
 }
 
-bool isHexDigit(QChar c) {
-    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
-
-bool isAsciiLetterOrDigit(QChar c) {
-    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
 void readKeySettings(const QString& path, EditionConstants& constants) {
     const JsonSettingsFile file(path);
     const QString keyName = QStringLiteral("EditionKeyHex");
@@ -205,12 +198,11 @@ void readKeySettings(const QString& path, EditionConstants& constants) {
         file.fail(1, QStringLiteral("EditionKeyHex and PassPhrasePrefix must both be set or "
                                     "both be empty"));
     }
-    if (!key.isEmpty() && (key.size() != 20 || !std::all_of(key.begin(), key.end(), isHexDigit))) {
+    if (!key.isEmpty() && !IsEditionKeyHex(key)) {
         file.fail(file.lineOf(QString(), keyName),
                   QStringLiteral("EditionKeyHex must be 20 hexadecimal digits"));
     }
-    if (!prefix.isEmpty() &&
-        (prefix.size() != 10 || !std::all_of(prefix.begin(), prefix.end(), isAsciiLetterOrDigit))) {
+    if (!prefix.isEmpty() && !IsPassPhrasePrefix(prefix)) {
         file.fail(file.lineOf(QString(), prefixName),
                   QStringLiteral("PassPhrasePrefix must be 10 ASCII letters or digits"));
     }
