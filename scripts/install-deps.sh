@@ -13,6 +13,7 @@ packages=(
     clang                                     # libFuzzer targets
     xvfb xauth x11-apps imagemagick           # screenshots on machines without a display
     fonts-dejavu-core fonts-wine              # sans-serif fall-back and a Tahoma-metric font
+    desktop-file-utils appstream              # validators of the installed menu entry and metainfo
 )
 
 missing=()

@@ -142,7 +142,7 @@ void BM_FullSearch(benchmark::State& state) {
     const EditionUnderTest& edition = TheEdition();
     const GlossarySource source = edition.Source();
     const SearchOptions options = StartUpSearchOptions(edition.edition.constants);
-    const QString text = QStringLiteral("pressione");
+    const QString text = QStringLiteral("tensione");
     std::size_t rows = 0;
     for (auto _ : state) {
         const FullSearchOutcome outcome = RunFullSearch(source, options, text, edition.messages);
@@ -160,7 +160,7 @@ void BM_FullSearchWholeWordsCaseSensitive(benchmark::State& state) {
     SearchOptions options = StartUpSearchOptions(edition.edition.constants);
     options.WholeWordsOnly = true;
     options.CaseSensitive = true;
-    const QString text = QStringLiteral("valvola");
+    const QString text = QStringLiteral("motore");
     for (auto _ : state) {
         const FullSearchOutcome outcome = RunFullSearch(source, options, text, edition.messages);
         benchmark::DoNotOptimize(outcome.Rows.data());
@@ -194,7 +194,7 @@ void BM_FullSearchMatchingOnly(benchmark::State& state) {
                                     return text;
                                 }};
     const SearchOptions options = StartUpSearchOptions(edition.edition.constants);
-    const QString text = QStringLiteral("pressione");
+    const QString text = QStringLiteral("tensione");
     for (auto _ : state) {
         const FullSearchOutcome outcome = RunFullSearch(source, options, text, edition.messages);
         benchmark::DoNotOptimize(outcome.Rows.data());

@@ -29,6 +29,9 @@ void TfMain::CloseAboutPanel() {
 }
 
 void TfMain::SHOpen(const QString& FileName, const QString& Parameters) {
+    if (FileName.isEmpty()) {
+        return;
+    }
     QUrl url = QUrl::fromUserInput(FileName);
     if (!Parameters.isEmpty()) {
         url.setQuery(QUrlQuery(Parameters));

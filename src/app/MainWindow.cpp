@@ -3,6 +3,7 @@
 #include "app/Skin.h"
 #include "dictionary/DictionaryLoading.h"
 #include "edition/HexToString.h"
+#include "presentation/HorizontalScrollBarHook.h"
 
 #include <QAction>
 #include <QEvent>
@@ -23,10 +24,14 @@ TfMain::TfMain(const Edition& edition, QWidget* parent)
     ApplySkin(*this);
     CreateControls();
     ConnectHandlers();
+    CreatePresentationParts();
+    SetUpKeyboardAccess();
     FormCreate();
 }
 
-TfMain::~TfMain() = default;
+TfMain::~TfMain() {
+    FormDestroy();
+}
 
 void TfMain::FormCreate() {
     blnFirstActivation = true;
@@ -41,6 +46,7 @@ void TfMain::FormCreate() {
     m_store = LoadDictionaryStore(m_edition);
     strLang1Name = m_edition.interfaceA.OwnLanguageName;
     strLang2Name = m_edition.interfaceB.OwnLanguageName;
+    InstallListViewHook();
     LayoutFixedGeometry();
     LayoutColumnWidths();
     LayoutCompact();

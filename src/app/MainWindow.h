@@ -3,6 +3,7 @@
 #include "dictionary/DictionaryStore.h"
 #include "dictionary/EntryDecipherer.h"
 #include "edition/Edition.h"
+#include "presentation/MarkAllWords.h"
 #include "search/GlossarySource.h"
 #include "search/ResultRow.h"
 #include "search/SearchMessages.h"
@@ -10,6 +11,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,7 +34,12 @@ class QTreeView;
 namespace glossary {
 
 class CaptionBar;
+class DragDetection;
+class HorizontalScrollBarHook;
+class NotesPane;
 class ResultsListModel;
+class TextDragSource;
+class TextDropTarget;
 
 // The one main window of the program. Controls carry the names the rest of the program and
 // the tests know them by (also as their objectName); all positions are in the client area,
@@ -68,6 +75,12 @@ public:
     void ShowAllData();
     void FirstLetterSearch(bool blnAppStart);
     void SearchListView(const QString& FindText);
+
+    // Notes pane.
+    void GetNotes();
+    void SetNotesText(const QString& strTmp, const QString& strItem);
+    void MarkAllWords(QTextEdit& RE, const QString& TheWord, const QColor& Color, FontStyles Style,
+                      QTextDocument::FindFlags AOptions, int iStartFrom, bool blnIgnoreAccents);
 
     // Interface languages.
     void LoadIntLangA();
@@ -106,6 +119,7 @@ private:
     void WatchMouseOf(QWidget* widget);
 
     void FormCreate();
+    void FormDestroy();
     // Layout steps that fit the form to the edition.
     void LayoutFixedGeometry();
     void LayoutColumnWidths();
@@ -127,6 +141,10 @@ private:
     void LoadInterface(const InterfaceStrings& strings, bool interfaceA);
     void LayoutSearchRowA();
     void LayoutSearchRowB();
+    // Names and descriptions for screen readers, in the interface language being loaded.
+    void DescribeControls(const InterfaceStrings& strings, bool interfaceA);
+    void DescribeAboutPanel(const InterfaceStrings& strings, const QString& title);
+    void SetUpKeyboardAccess();
 
     // Event handlers.
     void FormActivate();
@@ -153,6 +171,20 @@ private:
     void chkSearchInLang2Click();
     void rbDisplayOrder1Click();
     void rbDisplayOrder2Click();
+
+    // Results list, notes pane and text drag and drop.
+    void CreatePresentationParts();
+    void InstallListViewHook();
+    void lvResultsSelectItem();
+    void lvResultsMouseMove(QPoint Position);
+    void lvResultsMouseDown(Qt::MouseButton Button, QPoint Position);
+    void miResultsCopyClick();
+    void DragOutOfResults();
+    void DropTextTarget1Drop();
+    void reNotesMouseDown(Qt::MouseButton Button);
+    void reNotesEnter();
+    void miSelectAllClick();
+    void miNotesCopyClick();
 
     void ApplyStayOnTop(bool onTop);
     void SyncResultsScrollBar();
@@ -239,6 +271,14 @@ private:
     QTimer* timerAbout = nullptr;
     QTimer* timerFirstLetterSearch = nullptr;
     QTimer* timerListViewSearch = nullptr;
+
+    // Drag and drop, and the parts behind the results list and the notes pane.
+    TextDropTarget* DropTextTarget1 = nullptr;
+    TextDragSource* DropTextSource1 = nullptr;
+    DragDetection* m_resultsDragDetection = nullptr;
+    NotesPane* m_notesPane = nullptr;
+    // Keeps the results list free of a horizontal scroll bar from start-up to shutdown.
+    std::unique_ptr<HorizontalScrollBarHook> m_listViewHook;
 };
 
 } // namespace glossary

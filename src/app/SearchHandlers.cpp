@@ -59,9 +59,7 @@ void TfMain::SetResultsCount(const QString& text) {
 }
 
 void TfMain::ResetNotesPane() {
-    reNotes->clear();
-    scrNotes->hide();
-    reNotes->resize(m_edition.constants.NotesPaneWidth, reNotes->height());
+    SetNotesText(QString(), QString());
 }
 
 void TfMain::ClearResults() {

@@ -49,10 +49,8 @@ void TBlockCipher128::WipeVectors() {
     SecureWipe(CV);
 }
 
-void TBlockCipher128::CheckInitialized() const {
-    if (!fInitialized) {
-        throw EBlockCipherError(msgCipherNotInitialized);
-    }
+void TBlockCipher128::RaiseNotInitialized() {
+    throw EBlockCipherError(msgCipherNotInitialized);
 }
 
 void TBlockCipher128::Init(const void* Key, int Size, const void* InitVector) {

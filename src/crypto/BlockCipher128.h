@@ -42,7 +42,12 @@ public:
 protected:
     TBlockCipher128();
 
-    void CheckInitialized() const;
+    void CheckInitialized() const {
+        if (!fInitialized) {
+            RaiseNotInitialized();
+        }
+    }
+    [[noreturn]] static void RaiseNotInitialized();
 
     // Enciphers the Count blocks that begin at bytes 0, 1, ..., Count - 1 of Window and keeps
     // byte 0 of each in FirstBytes. CFB-8 deciphering knows all these blocks beforehand, so a

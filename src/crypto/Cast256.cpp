@@ -1,5 +1,6 @@
 #include "crypto/Cast256.h"
 
+#include "crypto/BigEndian.h"
 #include "crypto/CastRounds.h"
 #include "crypto/SecureWipe.h"
 
@@ -9,53 +10,26 @@ namespace glossary::crypto {
 
 namespace {
 
+using cast::DecryptLanes;
+using cast::EncryptLanes;
 using cast::TLanes;
 
 constexpr std::size_t QuadRounds = 12;
 
-std::uint32_t LoadBigEndian(const std::uint8_t* Bytes) {
-    return (std::uint32_t{Bytes[0]} << 24U) | (std::uint32_t{Bytes[1]} << 16U) |
-           (std::uint32_t{Bytes[2]} << 8U) | std::uint32_t{Bytes[3]};
-}
-
-void StoreBigEndian(std::uint32_t Word, std::uint8_t* Bytes) {
-    Bytes[0] = static_cast<std::uint8_t>(Word >> 24U);
-    Bytes[1] = static_cast<std::uint8_t>(Word >> 16U);
-    Bytes[2] = static_cast<std::uint8_t>(Word >> 8U);
-    Bytes[3] = static_cast<std::uint8_t>(Word);
-}
-
-template <std::size_t N> void LoadLane(TLanes<N>& S, std::size_t Lane, const std::uint8_t* Block) {
+template <std::size_t N>
+GLOSSARY_CAST_INLINE void LoadLane(TLanes<N>& S, std::size_t Lane, const std::uint8_t* Block) {
     S.A[Lane] = LoadBigEndian(Block);
     S.B[Lane] = LoadBigEndian(Block + 4);
     S.C[Lane] = LoadBigEndian(Block + 8);
     S.D[Lane] = LoadBigEndian(Block + 12);
 }
 
-template <std::size_t N> void StoreLane(const TLanes<N>& S, std::size_t Lane, std::uint8_t* Block) {
+template <std::size_t N>
+GLOSSARY_CAST_INLINE void StoreLane(const TLanes<N>& S, std::size_t Lane, std::uint8_t* Block) {
     StoreBigEndian(S.A[Lane], Block);
     StoreBigEndian(S.B[Lane], Block + 4);
     StoreBigEndian(S.C[Lane], Block + 8);
     StoreBigEndian(S.D[Lane], Block + 12);
-}
-
-template <std::size_t N>
-void EncryptLanes(TLanes<N>& S, const std::uint32_t* Kr, const std::uint32_t* Km) {
-    for (std::size_t i = 0; i < QuadRounds / 2; ++i) {
-        cast::ForwardQuadRound(S, Kr + 4 * i, Km + 4 * i);
-    }
-    for (std::size_t i = QuadRounds / 2; i < QuadRounds; ++i) {
-        cast::ReverseQuadRound(S, Kr + 4 * i, Km + 4 * i);
-    }
-}
-
-void DecryptLane(TLanes<1>& S, const std::uint32_t* Kr, const std::uint32_t* Km) {
-    for (std::size_t i = QuadRounds; i-- > QuadRounds / 2;) {
-        cast::ForwardQuadRound(S, Kr + 4 * i, Km + 4 * i);
-    }
-    for (std::size_t i = QuadRounds / 2; i-- > 0;) {
-        cast::ReverseQuadRound(S, Kr + 4 * i, Km + 4 * i);
-    }
 }
 
 // Byte 0 of the encryption of the N blocks at Window + 0 .. Window + N - 1.
@@ -66,7 +40,7 @@ void EncryptSlidingLanes(const std::uint8_t* Window, std::uint8_t* FirstBytes,
     for (std::size_t l = 0; l < N; ++l) {
         LoadLane(lanes, l, Window + l);
     }
-    EncryptLanes(lanes, Kr, Km);
+    cast::EncryptFirstWords(lanes, Kr, Km);
     for (std::size_t l = 0; l < N; ++l) {
         FirstBytes[l] = static_cast<std::uint8_t>(lanes.A[l] >> 24U);
     }
@@ -94,19 +68,29 @@ private:
 // The forward octave W of the key schedule on the key words A to H.
 void ForwardOctave(std::array<std::uint32_t, 8>& K, TScheduleConstants& Constants) {
     enum { A, B, C, D, E, F, G, H };
+    // Each round function is passed as its own lambda type so that every step is inlined.
+    const auto f1 = [](auto... Args) {
+        return cast::F1(Args...);
+    };
+    const auto f2 = [](auto... Args) {
+        return cast::F2(Args...);
+    };
+    const auto f3 = [](auto... Args) {
+        return cast::F3(Args...);
+    };
     const auto step = [&](int Target, auto Round, int Source) {
         const std::uint32_t mask = Constants.NextMask();
         const std::uint32_t rotation = Constants.NextRotation();
         K[Target] ^= Round(K[Source], rotation, mask);
     };
-    step(G, cast::F1, H);
-    step(F, cast::F2, G);
-    step(E, cast::F3, F);
-    step(D, cast::F1, E);
-    step(C, cast::F2, D);
-    step(B, cast::F3, C);
-    step(A, cast::F1, B);
-    step(H, cast::F2, A);
+    step(G, f1, H);
+    step(F, f2, G);
+    step(E, f3, F);
+    step(D, f1, E);
+    step(C, f2, D);
+    step(B, f3, C);
+    step(A, f1, B);
+    step(H, f2, A);
 }
 
 struct TTestVector {
@@ -189,7 +173,7 @@ void TCast256::DecryptECB(const void* Indata, void* Outdata) const {
     CheckInitialized();
     TLanes<1> block;
     LoadLane(block, 0, static_cast<const std::uint8_t*>(Indata));
-    DecryptLane(block, Kr.data(), Km.data());
+    DecryptLanes(block, Kr.data(), Km.data());
     StoreLane(block, 0, static_cast<std::uint8_t*>(Outdata));
 }
 

@@ -1,5 +1,6 @@
 #include "crypto/Sha1.h"
 
+#include "crypto/BigEndian.h"
 #include "crypto/SecureWipe.h"
 
 #include <algorithm>
@@ -12,18 +13,6 @@ namespace {
 
 constexpr std::array<std::uint32_t, 5> InitialHash = {0x67452301, 0xEFCDAB89, 0x98BADCFE,
                                                       0x10325476, 0xC3D2E1F0};
-
-std::uint32_t LoadBigEndian(const std::uint8_t* Bytes) {
-    return (std::uint32_t{Bytes[0]} << 24U) | (std::uint32_t{Bytes[1]} << 16U) |
-           (std::uint32_t{Bytes[2]} << 8U) | std::uint32_t{Bytes[3]};
-}
-
-void StoreBigEndian(std::uint32_t Word, std::uint8_t* Bytes) {
-    Bytes[0] = static_cast<std::uint8_t>(Word >> 24U);
-    Bytes[1] = static_cast<std::uint8_t>(Word >> 16U);
-    Bytes[2] = static_cast<std::uint8_t>(Word >> 8U);
-    Bytes[3] = static_cast<std::uint8_t>(Word);
-}
 
 std::array<std::uint8_t, 20> DigestOf(std::string_view Message) {
     TSha1 hash;
@@ -127,28 +116,25 @@ void TSha1::Compress() {
     std::uint32_t c = CurrentHash[2];
     std::uint32_t d = CurrentHash[3];
     std::uint32_t e = CurrentHash[4];
-    for (std::size_t t = 0; t < 80; ++t) {
-        std::uint32_t f = 0;
-        std::uint32_t k = 0;
-        if (t < 20) {
-            f = (b & c) | (~b & d);
-            k = 0x5A827999;
-        } else if (t < 40) {
-            f = b ^ c ^ d;
-            k = 0x6ED9EBA1;
-        } else if (t < 60) {
-            f = (b & c) | (b & d) | (c & d);
-            k = 0x8F1BBCDC;
-        } else {
-            f = b ^ c ^ d;
-            k = 0xCA62C1D6;
-        }
-        const std::uint32_t temp = std::rotl(a, 5) + f + e + w[t] + k;
+    const auto round = [&](std::size_t T, std::uint32_t F, std::uint32_t K) {
+        const std::uint32_t temp = std::rotl(a, 5) + F + e + w[T] + K;
         e = d;
         d = c;
         c = std::rotl(b, 30);
         b = a;
         a = temp;
+    };
+    for (std::size_t t = 0; t < 20; ++t) {
+        round(t, (b & c) | (~b & d), 0x5A827999);
+    }
+    for (std::size_t t = 20; t < 40; ++t) {
+        round(t, b ^ c ^ d, 0x6ED9EBA1);
+    }
+    for (std::size_t t = 40; t < 60; ++t) {
+        round(t, (b & c) | (b & d) | (c & d), 0x8F1BBCDC);
+    }
+    for (std::size_t t = 60; t < 80; ++t) {
+        round(t, b ^ c ^ d, 0xCA62C1D6);
     }
     CurrentHash[0] += a;
     CurrentHash[1] += b;

@@ -1,3 +1,4 @@
+#include "ItEnEdition.h"
 #include "StoreInvariants.h"
 #include "TestEditions.h"
 #include "dictionary/DictionaryLoading.h"
@@ -12,12 +13,13 @@ namespace glossary {
 namespace {
 
 struct CompiledEdition {
-    const char* folder;
+    const char* name;
+    QString folder;
     const Edition& (*edition)();
 };
 
 void PrintTo(const CompiledEdition& compiled, std::ostream* out) {
-    *out << compiled.folder;
+    *out << compiled.name;
 }
 
 class CompiledEditionTest : public ::testing::TestWithParam<CompiledEdition> {};
@@ -26,9 +28,8 @@ class CompiledEditionTest : public ::testing::TestWithParam<CompiledEdition> {};
 // the edition's source, and the store built from it keeps every invariant.
 TEST_P(CompiledEditionTest, DeciphersBackToItsSource) {
     const Edition& edition = GetParam().edition();
-    const std::vector<tool::GlossaryRow> rows = tool::ReadGlossaryTsv(
-        QDir(QStringLiteral(TEST_EDITIONS_DIR)).filePath(QLatin1String(GetParam().folder)) +
-        QStringLiteral("/glossary.tsv"));
+    const std::vector<tool::GlossaryRow> rows =
+        tool::ReadGlossaryTsv(QDir(GetParam().folder).filePath(QStringLiteral("glossary.tsv")));
     const DictionaryStore store = LoadDictionaryStore(edition);
     testing::ExpectStoreInvariants(store);
     ASSERT_EQ(store.iEntryCount, static_cast<int>(rows.size()));
@@ -52,16 +53,20 @@ TEST_P(CompiledEditionTest, DeciphersBackToItsSource) {
     }
 }
 
+QString testEdition(const char* name) {
+    return QDir(QStringLiteral(TEST_EDITIONS_DIR)).filePath(QLatin1String(name));
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    TestEditions, CompiledEditionTest,
-    ::testing::Values(CompiledEdition{"plain-one-language", editions::plainOneLanguageEdition},
-                      CompiledEdition{"notes", editions::notesEdition},
-                      CompiledEdition{"notes-one-language", editions::notesOneLanguageEdition}),
-    [](const ::testing::TestParamInfo<CompiledEdition>& caseInfo) {
-        std::string name = caseInfo.param.folder;
-        std::erase(name, '-');
-        return name;
-    });
+    Editions, CompiledEditionTest,
+    ::testing::Values(CompiledEdition{"ItEn", QStringLiteral(IT_EN_EDITION_DIR),
+                                      editions::itEnEdition},
+                      CompiledEdition{"PlainOneLanguage", testEdition("plain-one-language"),
+                                      editions::plainOneLanguageEdition},
+                      CompiledEdition{"Notes", testEdition("notes"), editions::notesEdition},
+                      CompiledEdition{"NotesOneLanguage", testEdition("notes-one-language"),
+                                      editions::notesOneLanguageEdition}),
+    [](const ::testing::TestParamInfo<CompiledEdition>& caseInfo) { return caseInfo.param.name; });
 
 TEST(NotesEdition, IsKeyedWithSearchableNotes) {
     const Edition& edition = editions::notesEdition();

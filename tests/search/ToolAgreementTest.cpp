@@ -1,6 +1,7 @@
 #include "TestEditions.h"
 #include "dictionary/DictionaryLoading.h"
 #include "dictionary/EntryDecipherer.h"
+#include "edition/CompiledEdition.h"
 #include "edition/HexToString.h"
 #include "search/FullSearch.h"
 
@@ -20,6 +21,7 @@ struct ToolQuery {
     QStringList flags;
     SearchOptions (*options)(const EditionConstants&);
     const char16_t* text;
+    InterfaceLanguage interface = InterfaceLanguage::A;
 };
 
 void PrintTo(const ToolQuery& query, std::ostream* os) {
@@ -34,9 +36,12 @@ struct ToolRun {
 
 ToolRun RunTool(const ToolQuery& query) {
     QProcess tool;
-    QStringList arguments{QStringLiteral("search"), QStringLiteral(GLOSSARY_TEST_EDITIONS_DIR "/") +
-                                                        QString::fromLatin1(query.editionFolder)};
-    arguments << query.flags << QStringLiteral("--") << QString::fromUtf16(query.text);
+    QStringList arguments{QStringLiteral("search"), QString::fromUtf8(query.editionFolder)};
+    arguments << query.flags;
+    if (query.interface == InterfaceLanguage::B) {
+        arguments << QStringLiteral("--interface") << QStringLiteral("B");
+    }
+    arguments << QStringLiteral("--") << QString::fromUtf16(query.text);
     tool.start(QStringLiteral(GLOSSARY_TOOL_PATH), arguments);
     tool.waitForFinished(60000);
     return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()),
@@ -50,7 +55,9 @@ FullSearchOutcome SearchCompiledEdition(const ToolQuery& query, SearchMessages& 
     const DictionaryStore store = LoadDictionaryStore(edition);
     const EntryDecipherer decipherer(edition.constants.PassPhrasePrefix,
                                      HexToString(edition.constants.EditionKeyHex));
-    messages = ComposeSearchMessages(edition.interfaceA, edition.constants, InterfaceLanguage::A);
+    messages = ComposeSearchMessages(query.interface == InterfaceLanguage::A ? edition.interfaceA
+                                                                             : edition.interfaceB,
+                                     edition.constants, query.interface);
     const GlossarySource source{store, edition.constants, [&decipherer](const QString& stored) {
                                     return decipherer.DecryptThis(stored);
                                 }};
@@ -104,39 +111,69 @@ SearchOptions RespectAccentsLanguage2Order2(const EditionConstants& constants) {
     return options;
 }
 
+constexpr const char* PlainOneLanguage = GLOSSARY_TEST_EDITIONS_DIR "/plain-one-language";
+constexpr const char* NotesOneLanguage = GLOSSARY_TEST_EDITIONS_DIR "/notes-one-language";
+constexpr const char* ThisEdition = GLOSSARY_COMPILED_EDITION_DIR;
+
+SearchOptions WholeWordsLanguage2Order2(const EditionConstants& constants) {
+    SearchOptions options = StartUpSearchOptions(constants);
+    options.WholeWordsOnly = true;
+    options.SearchInLang1 = false;
+    options.Order = DisplayOrder::Lang2First;
+    return options;
+}
+
+using editions::compiledEdition;
 using editions::notesOneLanguageEdition;
 using editions::plainOneLanguageEdition;
 
 INSTANTIATE_TEST_SUITE_P(
     Queries, ToolAgreementTest,
     testing::Values(
-        ToolQuery{"substring", "plain-one-language", plainOneLanguageEdition, {}, StartUp, u"tor"},
+        ToolQuery{"substring", PlainOneLanguage, plainOneLanguageEdition, {}, StartUp, u"tor"},
         ToolQuery{"whole words, case",
-                  "plain-one-language",
+                  PlainOneLanguage,
                   plainOneLanguageEdition,
                   {QStringLiteral("--whole-words"), QStringLiteral("--case-sensitive")},
                   WholeWordsCaseSensitive,
                   u"Bakelite"},
         ToolQuery{"no match, letter edition",
-                  "plain-one-language",
+                  PlainOneLanguage,
                   plainOneLanguageEdition,
                   {},
                   StartUp,
                   u"xyzzy"},
-        ToolQuery{"too short", "plain-one-language", plainOneLanguageEdition, {}, StartUp, u" ab "},
+        ToolQuery{"too short", PlainOneLanguage, plainOneLanguageEdition, {}, StartUp, u" ab "},
         ToolQuery{"accents, language 2, order 2",
-                  "notes-one-language",
+                  NotesOneLanguage,
                   notesOneLanguageEdition,
                   {QStringLiteral("--respect-accents"), QStringLiteral("--in"), QStringLiteral("2"),
                    QStringLiteral("--order"), QStringLiteral("2")},
                   RespectAccentsLanguage2Order2,
                   u"ore"},
         ToolQuery{"no match, whole-list edition",
-                  "notes-one-language",
+                  NotesOneLanguage,
                   notesOneLanguageEdition,
                   {},
                   StartUp,
-                  u"xyzzy"}));
+                  u"xyzzy"},
+        ToolQuery{
+            "this edition, enciphered", ThisEdition, compiledEdition, {}, StartUp, u"tensione"},
+        ToolQuery{"this edition, whole words, language 2 first",
+                  ThisEdition,
+                  compiledEdition,
+                  {QStringLiteral("--whole-words"), QStringLiteral("--in"), QStringLiteral("2"),
+                   QStringLiteral("--order"), QStringLiteral("2")},
+                  WholeWordsLanguage2Order2,
+                  u"motor",
+                  InterfaceLanguage::B},
+        ToolQuery{"this edition, no match, interface B",
+                  ThisEdition,
+                  compiledEdition,
+                  {},
+                  StartUp,
+                  u"  xyzzy ",
+                  InterfaceLanguage::B}));
 
 } // namespace
 } // namespace glossary

@@ -25,7 +25,7 @@ struct ToolRun {
 class EditionFolder {
 public:
     EditionFolder() {
-        const QDir base(QStringLiteral(TEST_EDITIONS_DIR "/plain-one-language"));
+        const QDir base(QStringLiteral(TEST_EDITIONS_DIR "/notes"));
         QFile edition(base.filePath(QStringLiteral("edition.json")));
         EXPECT_TRUE(edition.open(QIODevice::ReadOnly));
         write("edition.json", edition.readAll());
@@ -161,6 +161,21 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"BadJson", "edition.json", "\"MaxResults\": 2000,", "\"MaxResults\": 20 00,",
                       "MaxResults", "bad JSON"}),
     [](const ::testing::TestParamInfo<MalformedCase>& caseInfo) { return caseInfo.param.name; });
+
+TEST(OneLanguageEdition, MustRepeatTheTermInTheSecondColumn) {
+    const EditionFolder folder;
+    QByteArray settings = folder.read("edition.json");
+    settings.replace("\"LanguageCount\": 2,", "\"LanguageCount\": 1,");
+    folder.write("edition.json", settings);
+
+    const ToolRun run = folder.build();
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.standardError.startsWith(
+        QDir(folder.path()).filePath(QStringLiteral("glossary.tsv")) +
+        QStringLiteral(":2: an edition with one language repeats the lang1 term")))
+        << run.standardError.toStdString();
+    EXPECT_FALSE(QDir(folder.outputPath()).exists());
+}
 
 TEST(ValidEdition, BuildsWithByteOrderMarkAndCrlfAndIsRewrittenOnlyWhenChanged) {
     const EditionFolder folder;

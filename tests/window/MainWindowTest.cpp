@@ -408,14 +408,50 @@ private slots:
         QVERIFY(lang2->isChecked());
     }
 
+    void captionDragMovesTheWindow() {
+        const Edition edition = test::WindowTestEdition();
+        TfMain window(edition);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.move(50, 40);
+        QWidget* caption = Find(window, "skinCaptionText");
+        const QPoint grab(caption->width() / 2, caption->height() / 2);
+        QTest::mousePress(caption, Qt::LeftButton, {}, grab);
+        // Where the window manager refuses to move the window, it follows the pointer.
+        const QPoint target = caption->mapToGlobal(grab) + QPoint(30, 20);
+        QMouseEvent move(QEvent::MouseMove, caption->mapFromGlobal(target), target, Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(caption, &move);
+        QTest::mouseRelease(caption, Qt::LeftButton, {}, caption->mapFromGlobal(target));
+        QCOMPARE(window.pos(), QPoint(80, 60));
+    }
+
+    void rollUpLeavesTheCaptionOnly() {
+        const Edition edition = test::WindowTestEdition();
+        TfMain window(edition);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QSize full = window.size();
+        auto* rollUp = Find<QAbstractButton>(window, "skinRollUpButton");
+        rollUp->click();
+        QCOMPARE(window.height(), TfMain::CaptionHeight() + 2 * TfMain::kFrameWidth);
+        QCOMPARE(window.width(), full.width());
+        rollUp->click();
+        QCOMPARE(window.size(), full);
+    }
+
     void windowIsFramelessWithItsOwnCaption() {
         const Edition edition = test::WindowTestEdition();
-        const TfMain window(edition);
+        TfMain window(edition);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(window.minimumSize(), window.maximumSize());
         QCOMPARE(Find<QLabel>(window, "skinCaptionText")->text(), edition.constants.AppTitleIntA);
         QVERIFY(!window.windowIcon().isNull());
         const auto* menu = Find<QMenu>(window, "menuSystem");
+        QTest::mouseClick(Find(window, "skinSystemButton"), Qt::LeftButton);
+        QTRY_VERIFY(menu->isVisible());
         QCOMPARE(menu->actions().size(), 2);
         QCOMPARE(menu->actions().at(0)->objectName(), QStringLiteral("miAbout"));
         QCOMPARE(menu->actions().at(1)->objectName(), QStringLiteral("miClose"));

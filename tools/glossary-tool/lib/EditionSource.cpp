@@ -25,6 +25,18 @@ void checkNoLineBreakMarkers(const QString& glossaryPath, const std::vector<Glos
     }
 }
 
+// A one-language edition lists its terms once in each list; repeating the term in the lang2
+// column keeps both lists, and so the partner links, the same.
+void checkOneLanguageRows(const QString& glossaryPath, const std::vector<GlossaryRow>& rows) {
+    for (const GlossaryRow& row : rows) {
+        if (row.lang2 != row.lang1) {
+            throw EditionSourceError(glossaryPath, row.line,
+                                     QStringLiteral("an edition with one language repeats the "
+                                                    "lang1 term in the lang2 column"));
+        }
+    }
+}
+
 } // namespace
 
 EditionSource ReadEditionFolder(const QString& editionDir) {
@@ -36,6 +48,9 @@ EditionSource ReadEditionFolder(const QString& editionDir) {
     const std::vector<GlossaryRow> rows = ReadGlossaryTsv(glossaryPath);
     if (!source.settings.hasKey()) {
         checkNoLineBreakMarkers(glossaryPath, rows);
+    }
+    if (source.settings.constants.LanguageCount == 1) {
+        checkOneLanguageRows(glossaryPath, rows);
     }
     source.glossary = ArrangeGlossary(glossaryPath, rows);
     return source;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace glossary {
+
+// The part of a dropped text that goes into the search box: its first MaxLength UTF-16
+// units, untrimmed. A character written as a surrogate pair is never cut in two: when the
+// cut would fall inside one, the whole pair is left out, so the box never holds half a
+// character.
+QString DroppedSearchText(const QString& Dropped, int MaxLength);
+
+} // namespace glossary

@@ -1,0 +1,146 @@
+#include "presentation/NotesPane.h"
+
+#include "presentation/PlainTextClipboard.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QTextLayout>
+
+namespace glossary {
+
+namespace {
+
+constexpr qsizetype WidenBeforeTextLength = 100;
+const QString LineBreak = QStringLiteral("\r\n");
+
+} // namespace
+
+NotesPane::NotesPane(QTextEdit* reNotes, QScrollBar* scrNotes, const EditionConstants& Constants,
+                     const QWidget* Form, QObject* parent)
+    : QObject(parent), m_edit(reNotes), m_scrollBar(scrNotes), m_constants(Constants),
+      m_form(Form) {
+    KeepScrollBarInStep();
+}
+
+int NotesPane::HeadingPointSize(qsizetype CaptionLength) {
+    if (CaptionLength > 40) {
+        return 8;
+    }
+    if (CaptionLength < 36) {
+        return 11;
+    }
+    return 10;
+}
+
+QColor NotesPane::MarkColour() {
+    return QColor(139, 0, 0);
+}
+
+void NotesPane::SetNotesText(const QString& strTmp, const QString& strItem) {
+    if (m_constants.HasNotes != 1) {
+        return;
+    }
+    // Long notes will need the bar: wrap them at the narrow width from the start.
+    if (strTmp.size() > WidenBeforeTextLength) {
+        SetEditWidth(m_constants.NotesEditWidth);
+    }
+    if (strTmp.isEmpty()) {
+        m_edit->clear();
+        m_scrollBar->hide();
+        SetEditWidth(m_constants.NotesPaneWidth);
+        return;
+    }
+    if (m_constants.LanguageCount == 1) {
+        m_edit->setPlainText(strItem + LineBreak + LineBreak);
+        m_edit->setPlainText(m_edit->toPlainText() + strTmp);
+        ShowHeading(strItem);
+    } else {
+        m_edit->setPlainText(strTmp);
+    }
+    FitScrollBar();
+}
+
+void NotesPane::ShowHeading(const QString& strItem) {
+    QTextCursor heading(m_edit->document());
+    heading.setPosition(0);
+    heading.setPosition(static_cast<int>(strItem.size()), QTextCursor::KeepAnchor);
+    QTextCharFormat format;
+    format.setForeground(MarkColour());
+    format.setFontWeight(QFont::Bold);
+    format.setFontItalic(false);
+    format.setFontUnderline(false);
+    format.setFontStrikeOut(false);
+    format.setFontPointSize(HeadingPointSize(strItem.size()));
+    heading.mergeCharFormat(format);
+    QTextCursor start(m_edit->document());
+    start.setPosition(0);
+    m_edit->setTextCursor(start);
+}
+
+void NotesPane::FitScrollBar() {
+    const int lineHeight =
+        m_form->fontMetrics().size(Qt::TextSingleLine, QStringLiteral("Jj")).height();
+    if (lineHeight * LaidOutLineCount() > m_edit->height()) {
+        m_scrollBar->show();
+        SetEditWidth(m_constants.NotesEditWidth);
+    } else {
+        m_scrollBar->hide();
+        SetEditWidth(m_constants.NotesPaneWidth);
+    }
+}
+
+// The lines as the edit wraps them at its present width, also before the edit has been
+// shown (its own layout follows its size only once it is on screen).
+int NotesPane::LaidOutLineCount() const {
+    QTextDocument& document = *m_edit->document();
+    document.setTextWidth(m_edit->contentsRect().width());
+    document.documentLayout()->documentSize(); // completes the layout
+    int lines = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        lines += layout != nullptr ? layout->lineCount() : 0;
+    }
+    return lines;
+}
+
+void NotesPane::SetEditWidth(int width) {
+    m_edit->resize(width, m_edit->height());
+}
+
+void NotesPane::KeepScrollBarInStep() {
+    QScrollBar* own = m_edit->verticalScrollBar();
+    const auto follow = [this, own] {
+        m_scrollBar->setRange(own->minimum(), own->maximum());
+        m_scrollBar->setPageStep(own->pageStep());
+        m_scrollBar->setSingleStep(own->singleStep());
+    };
+    connect(own, &QScrollBar::rangeChanged, m_scrollBar, follow);
+    connect(own, &QScrollBar::valueChanged, m_scrollBar, &QScrollBar::setValue);
+    connect(m_scrollBar, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
+    follow();
+}
+
+bool NotesPane::OpenMenu(QMenu& Menu, QAction& CopyItem, QPoint ScreenPosition) const {
+    if (m_edit->document()->isEmpty()) {
+        return false;
+    }
+    CopyItem.setEnabled(m_edit->textCursor().hasSelection());
+    Menu.popup(ScreenPosition);
+    return true;
+}
+
+void NotesPane::SelectAll() {
+    m_edit->selectAll();
+}
+
+void NotesPane::CopySelection() const {
+    CopyPlainText(m_edit->textCursor().selection().toPlainText());
+}
+
+} // namespace glossary

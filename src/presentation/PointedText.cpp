@@ -1,0 +1,36 @@
+#include "presentation/PointedText.h"
+
+#include "edition/TextRoutines.h"
+
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+
+namespace glossary {
+
+int SelectedRow(const QAbstractItemView& List) {
+    const QItemSelectionModel* selection = List.selectionModel();
+    if (selection == nullptr) {
+        return -1;
+    }
+    int first = -1;
+    for (const QModelIndex& index : selection->selectedIndexes()) {
+        if (first < 0 || index.row() < first) {
+            first = index.row();
+        }
+    }
+    return first;
+}
+
+std::optional<QString> PointedText(const QAbstractItemView& List, int iLastMouseX,
+                                   int iColumn1Width) {
+    const int row = SelectedRow(List);
+    if (row < 0) {
+        return std::nullopt;
+    }
+    const QAbstractItemModel& rows = *List.model();
+    const bool secondColumn = iLastMouseX > iColumn1Width && rows.columnCount() > 1;
+    const QModelIndex cell = rows.index(row, secondColumn ? 1 : 0);
+    return RemoveBracketed(rows.data(cell, Qt::DisplayRole).toString());
+}
+
+} // namespace glossary

@@ -1,0 +1,197 @@
+#include "TestBytes.h"
+#include "crypto/Cast256.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace glossary::crypto {
+namespace {
+
+using testing::Pattern;
+using testing::TBytes;
+
+std::unique_ptr<TCast256> KeyedCipher(TCipherMode Mode) {
+    auto cipher = std::make_unique<TCast256>();
+    const TBytes key = Pattern(32, 5);
+    cipher->Init(key.data(), 256, nullptr);
+    cipher->SetCipherMode(Mode);
+    return cipher;
+}
+
+TBytes EncipherBlock(const TCast256& Cipher, TBytes Block) {
+    Cipher.EncryptECB(Block.data(), Block.data());
+    return Block;
+}
+
+TBytes Xor(TBytes A, const TBytes& B) {
+    for (std::size_t i = 0; i < A.size(); ++i) {
+        A[i] ^= B[i];
+    }
+    return A;
+}
+
+TBytes CurrentCV(const TCast256& Cipher) {
+    TBytes cv(16);
+    Cipher.GetIV(cv.data());
+    return cv;
+}
+
+class BlockModeTest : public ::testing::TestWithParam<TCipherMode> {};
+
+TEST_P(BlockModeTest, RoundTripsWholeAndPartialBlocksInPlaceOrNot) {
+    for (const std::size_t size : {0, 1, 15, 16, 17, 31, 32, 33, 100}) {
+        const auto cipher = KeyedCipher(GetParam());
+        const TBytes plain = Pattern(size, 11);
+        TBytes enciphered(size);
+        cipher->Encrypt(plain.data(), enciphered.data(), size);
+        if (size > 0) {
+            EXPECT_NE(enciphered, plain) << size;
+        }
+
+        TBytes inPlace = plain;
+        cipher->Reset();
+        cipher->Encrypt(inPlace.data(), inPlace.data(), size);
+        EXPECT_EQ(inPlace, enciphered) << size;
+
+        cipher->Reset();
+        TBytes deciphered(size);
+        cipher->Decrypt(enciphered.data(), deciphered.data(), size);
+        EXPECT_EQ(deciphered, plain) << size;
+
+        cipher->Reset();
+        cipher->Decrypt(inPlace.data(), inPlace.data(), size);
+        EXPECT_EQ(inPlace, plain) << size;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllModes, BlockModeTest,
+                         ::testing::Values(TCipherMode::cmCBC, TCipherMode::cmCFB8bit,
+                                           TCipherMode::cmCFBblock, TCipherMode::cmOFB,
+                                           TCipherMode::cmCTR));
+
+TEST(BlockModes, FirstBlocksFollowTheirDefinitions) {
+    const TBytes plain = Pattern(32, 21);
+    const TBytes p0(plain.begin(), plain.begin() + 16);
+    const TBytes p1(plain.begin() + 16, plain.end());
+    const auto encipher = [&](TCipherMode Mode, TBytes& Iv) {
+        const auto cipher = KeyedCipher(Mode);
+        Iv = CurrentCV(*cipher);
+        TBytes out(32);
+        cipher->Encrypt(plain.data(), out.data(), out.size());
+        return std::pair{TBytes(out.begin(), out.begin() + 16),
+                         TBytes(out.begin() + 16, out.end())};
+    };
+    TBytes iv;
+    const auto reference = KeyedCipher(TCipherMode::cmCBC);
+
+    const auto [cbc0, cbc1] = encipher(TCipherMode::cmCBC, iv);
+    EXPECT_EQ(cbc0, EncipherBlock(*reference, Xor(p0, iv)));
+    EXPECT_EQ(cbc1, EncipherBlock(*reference, Xor(p1, cbc0)));
+
+    const auto [cfb0, cfb1] = encipher(TCipherMode::cmCFBblock, iv);
+    EXPECT_EQ(cfb0, Xor(p0, EncipherBlock(*reference, iv)));
+    EXPECT_EQ(cfb1, Xor(p1, EncipherBlock(*reference, cfb0)));
+
+    const auto [ofb0, ofb1] = encipher(TCipherMode::cmOFB, iv);
+    const TBytes stream0 = EncipherBlock(*reference, iv);
+    EXPECT_EQ(ofb0, Xor(p0, stream0));
+    EXPECT_EQ(ofb1, Xor(p1, EncipherBlock(*reference, stream0)));
+}
+
+TEST(BlockModes, PartialFinalBlockIsMaskedWithTheEncipheredChainingVector) {
+    for (const TCipherMode mode : {TCipherMode::cmCBC, TCipherMode::cmCFBblock}) {
+        const auto cipher = KeyedCipher(mode);
+        const TBytes plain = Pattern(21, 8);
+        TBytes out(21);
+        cipher->Encrypt(plain.data(), out.data(), 16);
+        const TBytes cvAfterWholeBlock = CurrentCV(*cipher);
+        cipher->Encrypt(plain.data() + 16, out.data() + 16, 5);
+        const TBytes mask = EncipherBlock(*cipher, cvAfterWholeBlock);
+        EXPECT_EQ(CurrentCV(*cipher), mask);
+        for (std::size_t i = 16; i < 21; ++i) {
+            EXPECT_EQ(out[i], plain[i] ^ mask[i - 16]);
+        }
+    }
+}
+
+TEST(BlockModes, CounterCarriesTowardsTheFirstByte) {
+    const auto cipher = KeyedCipher(TCipherMode::cmCTR);
+    TBytes counter(16, 0);
+    counter[13] = 0x07;
+    counter[14] = 0xFF;
+    counter[15] = 0xFF;
+    cipher->SetIV(counter.data());
+
+    const TBytes zeros(40, 0);
+    TBytes stream(40);
+    cipher->Encrypt(zeros.data(), stream.data(), stream.size());
+
+    TBytes next = counter;
+    next[13] = 0x08;
+    next[14] = 0x00;
+    next[15] = 0x00;
+    const TBytes expectedSecond = EncipherBlock(*cipher, next);
+    EXPECT_EQ(TBytes(stream.begin() + 16, stream.begin() + 32), expectedSecond);
+    TBytes third = next;
+    third[15] = 0x01;
+    const TBytes thirdStream = EncipherBlock(*cipher, third);
+    EXPECT_EQ(TBytes(stream.begin() + 32, stream.end()),
+              TBytes(thirdStream.begin(), thirdStream.begin() + 8));
+    third[15] = 0x02;
+    EXPECT_EQ(CurrentCV(*cipher), third); // the partial block also advances the counter
+
+    const TBytes allOnes(16, 0xFF);
+    cipher->SetIV(allOnes.data());
+    cipher->Encrypt(zeros.data(), stream.data(), 16);
+    EXPECT_EQ(CurrentCV(*cipher), TBytes(16, 0x00));
+}
+
+TEST(BlockModes, EncryptAndDecryptFollowTheChosenMode) {
+    const TBytes plain = Pattern(40, 2);
+    const auto chosen = KeyedCipher(TCipherMode::cmOFB);
+    TBytes viaMode(40);
+    chosen->Encrypt(plain.data(), viaMode.data(), 40);
+    const auto direct = KeyedCipher(TCipherMode::cmCBC);
+    TBytes viaOperation(40);
+    direct->EncryptOFB(plain.data(), viaOperation.data(), 40);
+    EXPECT_EQ(viaMode, viaOperation);
+}
+
+TEST(BlockModes, SetIVRestartsFromTheGivenVector) {
+    const auto cipher = KeyedCipher(TCipherMode::cmCBC);
+    const TBytes iv = Pattern(16, 99);
+    const TBytes plain = Pattern(20, 4);
+    TBytes out(20);
+    cipher->Encrypt(plain.data(), out.data(), 20);
+    cipher->SetIV(iv.data());
+    EXPECT_EQ(CurrentCV(*cipher), iv);
+    cipher->Encrypt(plain.data(), out.data(), 20);
+    cipher->Reset();
+    EXPECT_EQ(CurrentCV(*cipher), iv);
+}
+
+TEST(CipherStreams, PiecesGiveTheSameResultAsOneBuffer) {
+    for (const TCipherMode mode : {TCipherMode::cmCFB8bit, TCipherMode::cmCTR}) {
+        const TBytes plain = Pattern(20000, 6);
+        const auto cipher = KeyedCipher(mode);
+        TBytes whole(plain.size());
+        cipher->Encrypt(plain.data(), whole.data(), whole.size());
+
+        cipher->Reset();
+        std::istringstream in(std::string(plain.begin(), plain.end()));
+        std::ostringstream out;
+        EXPECT_EQ(cipher->EncryptStream(in, out, 50000), plain.size()); // stops at the end
+        EXPECT_EQ(out.str(), std::string(whole.begin(), whole.end()));
+
+        cipher->Reset();
+        std::istringstream back(out.str());
+        std::ostringstream restored;
+        EXPECT_EQ(cipher->DecryptStream(back, restored, 12345), 12345U);
+        EXPECT_EQ(restored.str(), std::string(plain.begin(), plain.begin() + 12345));
+    }
+}
+
+} // namespace
+} // namespace glossary::crypto
