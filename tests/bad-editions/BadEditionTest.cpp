@@ -36,7 +36,9 @@ public:
     EditionFolder() {
         QFile edition(QStringLiteral(TEST_EDITIONS_DIR "/plain-one-language/edition.json"));
         EXPECT_TRUE(edition.open(QIODevice::ReadOnly));
-        Write("edition.json", edition.readAll());
+        // Two languages, so that the glossary's two columns may differ.
+        Write("edition.json",
+              edition.readAll().replace("\"LanguageCount\": 1", "\"LanguageCount\": 2"));
         Write("key.json", KeyedKey);
         Write("glossary.tsv", ValidGlossary);
     }
@@ -175,8 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
                    Replace("glossary.tsv", "cavo", "cav\xED\xA0\x80"), 4, "invalid UTF-8"},
         BadEdition{"BeyondUnicode", "glossary.tsv",
                    Replace("glossary.tsv", "cable", "cab\xF4\x90\x80\x80"), 4, "invalid UTF-8"},
-        BadEdition{"Latin1Text", "glossary.tsv", Replace("glossary.tsv", "anodo", "an\xF2" "do"), 2,
-                   "invalid UTF-8"},
+        BadEdition{"Latin1Text", "glossary.tsv",
+                   Replace("glossary.tsv", "anodo",
+                           "an\xF2"
+                           "do"),
+                   2, "invalid UTF-8"},
         BadEdition{"Utf16File", "glossary.tsv",
                    WholeFile("glossary.tsv", QByteArray("\xFF\xFEi\0d\0", 6)), 1, "invalid UTF-8"},
         BadEdition{"InvalidUtf8InSettings", "edition.json",
@@ -244,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Replace("key.json", "Ab3De6Gh9J", "Ab3De6Gh9\xC3\xA9"), 3,
                    "PassPhrasePrefix must be 10 ASCII letters or digits"},
         BadEdition{"LanguageCountThree", "edition.json",
-                   Replace("edition.json", "\"LanguageCount\": 1", "\"LanguageCount\": 3"), 15,
+                   Replace("edition.json", "\"LanguageCount\": 2", "\"LanguageCount\": 3"), 15,
                    "LanguageCount must be 1 or 2"}),
     [](const ::testing::TestParamInfo<BadEdition>& caseInfo) { return caseInfo.param.name; });
 
