@@ -129,6 +129,7 @@ void TfMain::LoadInterface(const InterfaceStrings& strings, bool interfaceA) {
     const int copyrightWidth = std::max(lblCopyright->sizeHint().width(), 57);
     lblCopyright->setGeometry(copyrightRight + 1 - copyrightWidth, lblCopyright->y(),
                               copyrightWidth, lblCopyright->height());
+    DescribeControls(strings, interfaceA);
 }
 
 void TfMain::SetInterfaceLang() {

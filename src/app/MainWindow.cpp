@@ -25,6 +25,7 @@ TfMain::TfMain(const Edition& edition, QWidget* parent)
     CreateControls();
     ConnectHandlers();
     CreatePresentationParts();
+    SetUpKeyboardAccess();
     FormCreate();
 }
 

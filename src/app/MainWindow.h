@@ -141,6 +141,10 @@ private:
     void LoadInterface(const InterfaceStrings& strings, bool interfaceA);
     void LayoutSearchRowA();
     void LayoutSearchRowB();
+    // Names and descriptions for screen readers, in the interface language being loaded.
+    void DescribeControls(const InterfaceStrings& strings, bool interfaceA);
+    void DescribeAboutPanel(const InterfaceStrings& strings, const QString& title);
+    void SetUpKeyboardAccess();
 
     // Event handlers.
     void FormActivate();

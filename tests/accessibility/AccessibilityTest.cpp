@@ -1,0 +1,165 @@
+#include "app/MainWindow.h"
+#include "edition/CompiledEdition.h"
+#include "presentation/PointedText.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace glossary {
+
+namespace {
+
+template <typename Control = QWidget> Control* Find(const QObject& window, const char* name) {
+    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr) {
+        qFatal("no control %s", name);
+    }
+    return control;
+}
+
+// The window's own controls: everything named on the client area that a user can read or
+// operate.
+bool IsControl(const QWidget& widget, const TfMain& window) {
+    if (widget.objectName().isEmpty() || !window.clientArea()->isAncestorOf(&widget)) {
+        return false;
+    }
+    return qobject_cast<const QAbstractButton*>(&widget) != nullptr ||
+           qobject_cast<const QLineEdit*>(&widget) != nullptr ||
+           qobject_cast<const QAbstractItemView*>(&widget) != nullptr ||
+           qobject_cast<const QTextEdit*>(&widget) != nullptr ||
+           qobject_cast<const QPlainTextEdit*>(&widget) != nullptr ||
+           qobject_cast<const QScrollBar*>(&widget) != nullptr ||
+           qobject_cast<const QGroupBox*>(&widget) != nullptr ||
+           qobject_cast<const QProgressBar*>(&widget) != nullptr ||
+           qobject_cast<const QLabel*>(&widget) != nullptr;
+}
+
+// What a screen reader hears for every control, by control name.
+QMap<QString, QString> Spoken(const TfMain& window) {
+    QMap<QString, QString> spoken;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (IsControl(*widget, window)) {
+            spoken.insert(widget->objectName(),
+                          widget->accessibleName() + u'|' + widget->accessibleDescription());
+        }
+    }
+    return spoken;
+}
+
+void SwitchInterface(const TfMain& window, bool toB) {
+    Find<QRadioButton>(window, toB ? "rbIntLang2" : "rbIntLang1")->click();
+}
+
+QString AccessibleName(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+QAbstractItemView* ListWithSelectedRow(const TfMain& window, int row) {
+    auto* list = Find<QAbstractItemView>(window, "lvResults");
+    list->setCurrentIndex(list->model()->index(row, 0));
+    return list;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyControlIsNamedAndDescribed() {
+        const TfMain window(editions::compiledEdition());
+        const QMap<QString, QString> spoken = Spoken(window);
+        QVERIFY(spoken.size() > 20);
+        for (auto it = spoken.cbegin(); it != spoken.cend(); ++it) {
+            const QStringList parts = it.value().split(u'|');
+            QVERIFY2(!parts[0].isEmpty(), qPrintable(it.key() + QStringLiteral(" has no name")));
+            QVERIFY2(!parts[1].isEmpty(),
+                     qPrintable(it.key() + QStringLiteral(" has no description")));
+        }
+    }
+
+    void namesFollowTheInterfaceLanguage() {
+        const Edition& edition = editions::compiledEdition();
+        const TfMain window(edition);
+        auto* search = Find<QLineEdit>(window, "EditSearch");
+        const QMap<QString, QString> spokenA = Spoken(window);
+        QCOMPARE(AccessibleName(search), edition.interfaceA.SearchButtonText);
+
+        SwitchInterface(window, true);
+        QCOMPARE(AccessibleName(search), edition.interfaceB.SearchButtonText);
+        QCOMPARE(Find(window, "chkOnTop")->accessibleDescription(),
+                 edition.interfaceB.InterfaceText);
+        const QMap<QString, QString> spokenB = Spoken(window);
+        for (const char* name : {"lvResults", "EditSearch", "btnSearch1", "chkWholeWordsOnly",
+                                 "chkSearchInLang1", "rbIntLang1", "chkOnTop", "imgInfo"}) {
+            QVERIFY2(spokenA.value(QString::fromLatin1(name)) !=
+                         spokenB.value(QString::fromLatin1(name)),
+                     name);
+        }
+
+        SwitchInterface(window, false);
+        QCOMPARE(Spoken(window), spokenA);
+    }
+
+    void menuKeysOpenTheResultsMenu_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Menu key") << int(Qt::Key_Menu) << Qt::KeyboardModifiers();
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    }
+
+    void menuKeysOpenTheResultsMenu() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        TfMain window(editions::compiledEdition());
+        window.show();
+        auto* menu = Find<QMenu>(window, "menuResults");
+        auto* list = Find<QAbstractItemView>(window, "lvResults");
+
+        list->clearSelection();
+        QTest::keyClick(list, Qt::Key(key), modifiers);
+        QVERIFY(!menu->isVisible());
+
+        ListWithSelectedRow(window, 2);
+        QTest::keyClick(list, Qt::Key(key), modifiers);
+        QVERIFY(menu->isVisible());
+        menu->hide();
+    }
+
+    // With the pointer last over the second column, the pointed text differs from the current
+    // cell that the list's own copy would take.
+    void ctrlCCopiesThePointedTextOfTheSelectedRow() {
+        TfMain window(editions::compiledEdition());
+        window.show();
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QAbstractItemView* list = ListWithSelectedRow(window, 3);
+        const int secondColumnX = window.column1Width() + 5;
+        QTest::mouseMove(list->viewport(), QPoint(secondColumnX, 5));
+        const std::optional<QString> expected =
+            PointedText(*list, secondColumnX, window.column1Width());
+        QVERIFY(expected.has_value());
+        QVERIFY(*expected != list->currentIndex().data().toString());
+
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), *expected);
+    }
+};
+
+} // namespace glossary
+
+QTEST_MAIN(glossary::AccessibilityTest)
+#include "AccessibilityTest.moc"
