@@ -4,12 +4,14 @@
 # folder and writes it as C++ source at build time, defining
 # `const glossary::Edition& glossary::editions::SYMBOL()`. The source is rebuilt when the
 # folder's files or the tool change, and left untouched when its content stays the same.
+# With GENERATED after SYMBOL, the folder's files are made by a custom command of the same
+# directory and need not exist yet when the project is configured.
 function(glossary_add_edition TARGET DIR SYMBOL)
     get_filename_component(edition_dir "${DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
     set(edition_files
         "${edition_dir}/edition.json" "${edition_dir}/key.json" "${edition_dir}/glossary.tsv")
     foreach(file IN LISTS edition_files)
-        if(NOT EXISTS "${file}")
+        if(NOT "GENERATED" IN_LIST ARGN AND NOT EXISTS "${file}")
             message(FATAL_ERROR "Edition ${edition_dir} has no ${file}")
         endif()
     endforeach()

@@ -11,6 +11,7 @@ int RunVerifyCommand(const QStringList& arguments);
 int RunEncryptCommand(const QStringList& arguments);
 int RunDecryptCommand(const QStringList& arguments);
 int RunSearchCommand(const QStringList& arguments);
+int RunSynthCommand(const QStringList& arguments);
 
 namespace {
 
@@ -23,6 +24,7 @@ const std::array subcommands = {
                "search EDITION_DIR [--whole-words] [--case-sensitive] [--respect-accents] "
                "[--in 1|2|both] [--order 1|2] [--interface A|B] [--] TEXT",
                RunSearchCommand},
+    Subcommand{"synth", "synth --pairs N --seed S OUT_DIR", RunSynthCommand},
 };
 
 } // namespace

@@ -1,0 +1,175 @@
+#include "dictionary/DictionaryLoading.h"
+#include "dictionary/EntryDecipherer.h"
+#include "edition/HexToString.h"
+#include "search/Browsing.h"
+#include "search/FullSearch.h"
+
+#include <QByteArray>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <crypto++/cast.h>
+#include <crypto++/modes.h>
+#include <crypto++/secblock.h>
+#include <crypto++/sha.h>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace glossary {
+namespace editions {
+const Edition& synth1k();
+const Edition& synth10k();
+const Edition& synth50k();
+} // namespace editions
+
+namespace {
+
+// One synthetic edition's store and decipherment, built once for all its benchmarks.
+struct EditionUnderTest {
+    explicit EditionUnderTest(const Edition& compiled)
+        : edition(compiled), store(LoadDictionaryStore(edition)),
+          decipherer(edition.constants.PassPhrasePrefix,
+                     HexToString(edition.constants.EditionKeyHex)),
+          messages(
+              ComposeSearchMessages(edition.interfaceB, edition.constants, InterfaceLanguage::B)) {}
+
+    GlossarySource Source() const {
+        return {store, edition.constants, [this](const QString& stored) {
+                    return decipherer.DecryptThis(stored);
+                }};
+    }
+
+    std::vector<const QString*> StoredTerms() const {
+        std::vector<const QString*> terms;
+        for (const auto* list : {&store.arrLang1Entries, &store.arrLang2Entries}) {
+            for (const TDictionaryEntry& entry : *list) {
+                terms.push_back(&entry.LanguageA());
+            }
+        }
+        return terms;
+    }
+
+    const Edition& edition;
+    const DictionaryStore store;
+    const EntryDecipherer decipherer;
+    const SearchMessages messages;
+};
+
+// The reference cipher set up once with an edition's key: SHA-1 of the pass phrase's
+// UTF-16LE bytes as the CAST-256 key, the encryption of a zero block as the starting vector.
+class ReferenceDecipherer {
+public:
+    explicit ReferenceDecipherer(const EditionConstants& constants) {
+        QString passPhrase = constants.PassPhrasePrefix + HexToString(constants.EditionKeyHex);
+        CryptoPP::SecByteBlock phraseBytes(static_cast<std::size_t>(passPhrase.size()) * 2);
+        for (qsizetype i = 0; i < passPhrase.size(); ++i) {
+            const char16_t unit = passPhrase.at(i).unicode();
+            phraseBytes[static_cast<std::size_t>(2 * i)] = static_cast<CryptoPP::byte>(unit & 0xFF);
+            phraseBytes[static_cast<std::size_t>(2 * i + 1)] =
+                static_cast<CryptoPP::byte>(unit >> 8);
+        }
+        passPhrase.fill(QChar(0));
+        CryptoPP::SecByteBlock key(CryptoPP::SHA1::DIGESTSIZE);
+        CryptoPP::SHA1().CalculateDigest(key, phraseBytes, phraseBytes.size());
+        const CryptoPP::byte zeroBlock[CryptoPP::CAST256::BLOCKSIZE] = {};
+        CryptoPP::CAST256::Encryption(key, key.size()).ProcessBlock(zeroBlock, FIv);
+        FCfb.emplace(key, key.size(), FIv, 1); // 8-bit feedback
+    }
+
+    void Decipher(std::vector<CryptoPP::byte>& Bytes) {
+        FCfb->Resynchronize(FIv);
+        FCfb->ProcessData(Bytes.data(), Bytes.data(), Bytes.size());
+    }
+
+private:
+    CryptoPP::byte FIv[CryptoPP::CAST256::BLOCKSIZE] = {};
+    std::optional<CryptoPP::CFB_Mode<CryptoPP::CAST256>::Decryption> FCfb;
+};
+
+std::vector<CryptoPP::byte> CipherBytesOf(const QString& stored) {
+    const QByteArray decoded = QByteArray::fromBase64(stored.toLatin1());
+    const auto size = static_cast<std::size_t>(decoded.size() / 2 * 2);
+    std::vector<CryptoPP::byte> bytes(size);
+    std::memcpy(bytes.data(), decoded.constData(), size);
+    return bytes;
+}
+
+// The floor: the reference cipher deciphering the Base64-decoded bytes of every stored term
+// that a full search in both languages deciphers.
+void CipherFloor(benchmark::State& state, const EditionUnderTest& edition) {
+    std::vector<std::vector<CryptoPP::byte>> texts;
+    for (const QString* stored : edition.StoredTerms()) {
+        texts.push_back(CipherBytesOf(*stored));
+    }
+    ReferenceDecipherer reference(edition.edition.constants);
+    std::vector<std::vector<CryptoPP::byte>> work = texts;
+    for (auto _ : state) {
+        for (std::size_t t = 0; t < work.size(); ++t) {
+            std::copy(texts[t].begin(), texts[t].end(), work[t].begin());
+            reference.Decipher(work[t]);
+        }
+        benchmark::DoNotOptimize(work.data());
+    }
+    state.counters["texts"] = static_cast<double>(work.size());
+}
+
+void FullSearch(benchmark::State& state, const EditionUnderTest& edition, bool wholeWordsCased) {
+    const GlossarySource source = edition.Source();
+    SearchOptions options = StartUpSearchOptions(edition.edition.constants);
+    options.WholeWordsOnly = wholeWordsCased;
+    options.CaseSensitive = wholeWordsCased;
+    const QString text = wholeWordsCased ? QStringLiteral("per") : QStringLiteral("tre");
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const FullSearchOutcome outcome = RunFullSearch(source, options, text, edition.messages);
+        rows = outcome.Rows.size();
+        benchmark::DoNotOptimize(outcome.Rows.data());
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+// One keystroke's navigation over the whole list: the last row's caption is the worst case,
+// as every row before it is looked at.
+void Navigation(benchmark::State& state, const EditionUnderTest& edition) {
+    const std::vector<ResultRow> rows = AllDataRows(edition.Source(), DisplayOrder::Lang1First);
+    const QString findText = NavigationText(rows.back().Caption);
+    std::optional<int> found;
+    for (auto _ : state) {
+        found = SearchListView(rows, findText, true);
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["rows"] = static_cast<double>(rows.size());
+}
+
+void RegisterSize(const char* size, const Edition& (*compiled)()) {
+    // Held for the whole run: the benchmarks refer to it.
+    static std::vector<std::unique_ptr<EditionUnderTest>> editions;
+    editions.push_back(std::make_unique<EditionUnderTest>(compiled()));
+    const EditionUnderTest& edition = *editions.back();
+    const std::string suffix = std::string("/") + size;
+    benchmark::RegisterBenchmark(("CipherFloor" + suffix).c_str(), CipherFloor, std::cref(edition))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("FullSearch" + suffix).c_str(), FullSearch, std::cref(edition),
+                                 false)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("FullSearchWholeWordsCaseSensitive" + suffix).c_str(), FullSearch,
+                                 std::cref(edition), true)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Navigation" + suffix).c_str(), Navigation, std::cref(edition))
+        ->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+} // namespace glossary
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    glossary::RegisterSize("1k", glossary::editions::synth1k);
+    glossary::RegisterSize("10k", glossary::editions::synth10k);
+    glossary::RegisterSize("50k", glossary::editions::synth50k);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
