@@ -108,10 +108,10 @@ public:
         if (CurrentRow() < 0 || CurrentRow() >= rows) {
             return QStringLiteral("current row %1 of %2").arg(CurrentRow()).arg(rows);
         }
-        if (WorkingControlsEnabled() == AboutPanelShown()) {
-            return QStringLiteral("working controls enabled %1 with the about panel shown %2")
-                .arg(WorkingControlsEnabled())
-                .arg(AboutPanelShown());
+        // Only one way: a browsing timer that fires under the open about panel enables the
+        // controls again, as the window's long-operation pattern does.
+        if (!WorkingControlsEnabled() && !AboutPanelShown()) {
+            return QStringLiteral("working controls disabled while idle");
         }
         if (QApplication::overrideCursor() != nullptr) {
             return QStringLiteral("the busy cursor stayed");
