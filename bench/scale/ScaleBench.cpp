@@ -120,7 +120,9 @@ void FullSearch(benchmark::State& state, const EditionUnderTest& edition, bool w
     SearchOptions options = StartUpSearchOptions(edition.edition.constants);
     options.WholeWordsOnly = wholeWordsCased;
     options.CaseSensitive = wholeWordsCased;
-    const QString text = wholeWordsCased ? QStringLiteral("per") : QStringLiteral("tre");
+    // Texts found in few terms, so that no size reaches MaxResults and stops early: every
+    // size scans its whole list, as the cipher floor deciphers all of it.
+    const QString text = wholeWordsCased ? QStringLiteral("Tre") : QStringLiteral("gnuz");
     std::size_t rows = 0;
     for (auto _ : state) {
         const FullSearchOutcome outcome = RunFullSearch(source, options, text, edition.messages);
