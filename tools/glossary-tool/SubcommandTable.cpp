@@ -12,6 +12,7 @@ int RunEncryptCommand(const QStringList& arguments);
 int RunDecryptCommand(const QStringList& arguments);
 int RunSearchCommand(const QStringList& arguments);
 int RunSynthCommand(const QStringList& arguments);
+int RunImportCommand(const QStringList& arguments);
 
 namespace {
 
@@ -25,6 +26,8 @@ const std::array subcommands = {
                "[--in 1|2|both] [--order 1|2] [--interface A|B] [--] TEXT",
                RunSearchCommand},
     Subcommand{"synth", "synth --pairs N --seed S OUT_DIR", RunSynthCommand},
+    Subcommand{"import", "import --format tbx|tsv --lang1 CODE --lang2 CODE FILE EDITION_DIR",
+               RunImportCommand},
 };
 
 } // namespace

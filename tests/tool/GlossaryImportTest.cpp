@@ -1,0 +1,161 @@
+#include "lib/GlossaryImport.h"
+
+#include "lib/EditionSourceError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace glossary::tool {
+namespace {
+
+QString writeFixture(const QTemporaryDir& work, const char* name, const char* content) {
+    const QString path = work.filePath(QLatin1String(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    return path;
+}
+
+struct ToolRun {
+    int exitCode = -1;
+    QString errors;
+};
+
+ToolRun runImport(const QString& format, const QString& file, const QString& editionDir) {
+    QProcess tool;
+    tool.start(QStringLiteral(GLOSSARY_TOOL_PATH),
+               {QStringLiteral("import"), QStringLiteral("--format"), format,
+                QStringLiteral("--lang1"), QStringLiteral("it"), QStringLiteral("--lang2"),
+                QStringLiteral("en"), file, editionDir});
+    EXPECT_TRUE(tool.waitForFinished(30000));
+    return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardError())};
+}
+
+constexpr const char* martifTbx = R"(<?xml version="1.0" encoding="UTF-8"?>
+<martif type="TBX-Basic" xml:lang="en">
+ <text><body>
+  <termEntry id="a">
+   <descrip type="definition">Part that turns
+a shaft \ axle</descrip>
+   <langSet xml:lang="it-IT"><tig><term>albero motore</term></tig><tig><term>asse</term></tig></langSet>
+   <langSet xml:lang="EN"><tig><term>drive shaft</term></tig></langSet>
+  </termEntry>
+  <termEntry id="b">
+   <langSet xml:lang="it"><tig><term>valvola</term></tig></langSet>
+  </termEntry>
+  <termEntry id="c">
+   <langSet xml:lang="en-GB"><tig><term>bearing</term></tig></langSet>
+   <langSet xml:lang="it"><tig><term>cuscinetto</term></tig></langSet>
+  </termEntry>
+ </body></text>
+</martif>
+)";
+
+constexpr const char* newerTbx = R"(<?xml version="1.0"?>
+<tbx type="TBX-Basic" style="dca" xml:lang="en" xmlns="urn:iso:std:iso:30042:ed-2">
+ <text><body>
+  <conceptEntry id="1">
+   <langSec xml:lang="it"><termSec><term>albero motore</term></termSec></langSec>
+   <langSec xml:lang="en"><termSec><term>drive shaft</term></termSec></langSec>
+   <note>turns</note>
+  </conceptEntry>
+  <conceptEntry id="2">
+   <langSec xml:lang="en"><termSec><term>bearing</term></termSec></langSec>
+   <langSec xml:lang="it"><termSec><term>cuscinetto</term></termSec></langSec>
+  </conceptEntry>
+  <conceptEntry id="3">
+   <langSec xml:lang="de"><termSec><term>Ventil</term></termSec></langSec>
+   <langSec xml:lang="en"><termSec><term>valve</term></termSec></langSec>
+  </conceptEntry>
+ </body></text>
+</tbx>
+)";
+
+TEST(GlossaryImport, ReadsBothTbxFormsAndSkipsEntriesMissingALanguage) {
+    const QTemporaryDir work;
+    struct Case {
+        const char* content;
+        const char* expectedNotes;
+    };
+    const Case cases[] = {{martifTbx, "Part that turns\\na shaft \\\\ axle"}, {newerTbx, "turns"}};
+    for (const Case& tbx : cases) {
+        const QString path = writeFixture(work, "terms.tbx", tbx.content);
+        const ImportedGlossary glossary =
+            ReadTbxGlossary(path, QStringLiteral("it"), QStringLiteral("en"));
+        EXPECT_EQ(glossary.skippedEntries, 1);
+        EXPECT_EQ(EditionGlossaryTsv(path, glossary),
+                  QStringLiteral("id\tlang1\tlang2\tnotes\n0\talbero motore\tdrive shaft\t") +
+                      QLatin1String(tbx.expectedNotes) +
+                      QStringLiteral("\n1\tcuscinetto\tbearing\t\n"));
+    }
+}
+
+TEST(GlossaryImport, ReadsCatTsvWithOrWithoutHeader) {
+    const QTemporaryDir work;
+    const char* const files[] = {
+        "albero\tshaft\tmain one\nvalvola\tvalve\n",
+        "IT\ten\nalbero\tshaft\tmain one\nvalvola\tvalve\n",
+        "Source\tTarget\tComment\r\nalbero\tshaft\tmain one\r\n\r\nvalvola\tvalve\r\n",
+    };
+    for (const char* content : files) {
+        const QString path = writeFixture(work, "terms.tsv", content);
+        const ImportedGlossary glossary =
+            ReadCatTsvGlossary(path, QStringLiteral("it"), QStringLiteral("en"));
+        EXPECT_EQ(EditionGlossaryTsv(path, glossary),
+                  QStringLiteral("id\tlang1\tlang2\tnotes\n0\talbero\tshaft\tmain one\n"
+                                 "1\tvalvola\tvalve\t\n"))
+            << content;
+    }
+}
+
+TEST(GlossaryImport, CommandWritesTheEditionGlossaryAndReportsSkippedEntries) {
+    const QTemporaryDir work;
+    const QString path = writeFixture(work, "terms.tbx", martifTbx);
+    const ToolRun run = runImport(QStringLiteral("tbx"), path, work.path());
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("skipped 1 "))) << run.errors.toStdString();
+    EXPECT_TRUE(QFile::exists(work.filePath(QStringLiteral("glossary.tsv"))));
+}
+
+TEST(GlossaryImport, RefusesBadInputNamingFileAndLineAndWritesNothing) {
+    struct Case {
+        const char* format;
+        const char* content;
+        const char* expectedError;
+    };
+    const Case cases[] = {
+        {"tbx",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE martif [\n<!ENTITY x SYSTEM "
+         "\"file:///etc/passwd\">\n]>\n<martif><text><body/></text></martif>\n",
+         ":4: the DOCTYPE declares entities"},
+        {"tbx", "<martif><text>\n<body>\n<termEntry>\n</body></text></martif>\n", ":4: "},
+        {"tbx", "<martif><text><body></body></text></martif>\n", ":0: no usable term pairs"},
+        {"tbx",
+         "<martif><text><body><termEntry>\n<langSet xml:lang=\"it\"><tig><term>a\tb</term>"
+         "</tig></langSet><langSet xml:lang=\"en\"><tig><term>x</term></tig></langSet>"
+         "</termEntry></body></text></martif>\n",
+         ":2: a term holds a tab or a line break"},
+        {"tsv", "albero\tshaft\nvalvola\tvalve\nalbero\taxle\n",
+         ":3: language-1 term \"albero\" already appears on line 1"},
+        {"tsv", "source\ttarget\nalbero\n", ":2: expected source, target"},
+    };
+    for (const Case& bad : cases) {
+        const QTemporaryDir work;
+        const QString path = writeFixture(work, "input", bad.content);
+        const QString editionDir = work.filePath(QStringLiteral("edition"));
+        ASSERT_TRUE(QDir().mkpath(editionDir));
+        const ToolRun run = runImport(QLatin1String(bad.format), path, editionDir);
+        EXPECT_EQ(run.exitCode, 1) << bad.content;
+        EXPECT_TRUE(run.errors.startsWith(path + QLatin1String(bad.expectedError)))
+            << run.errors.toStdString();
+        EXPECT_TRUE(
+            QDir(editionDir).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            << bad.content;
+    }
+}
+
+} // namespace
+} // namespace glossary::tool
