@@ -11,3 +11,11 @@ if(GLOSSARY_SANITIZE)
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(glossary_compiler_settings INTERFACE -fsanitize=address,undefined)
 endif()
+if(GLOSSARY_FUZZ)
+    # Coverage for libFuzzer in every library a fuzz target links; the targets add the
+    # fuzzer's own main when they link.
+    target_compile_options(glossary_compiler_settings INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+        -fno-omit-frame-pointer)
+    target_link_options(glossary_compiler_settings INTERFACE -fsanitize=address,undefined)
+endif()

@@ -48,7 +48,10 @@ QString EntryDecipherer::DecryptThis(const QString& anEncryptedString) const {
         return QString();
     }
     m_cipher->Reset();
-    return QString::fromStdU16String(m_cipher->DecryptString(anEncryptedString.toStdU16String()));
+    const std::u16string shown = m_cipher->DecryptString(anEncryptedString.toStdU16String());
+    // Not QString::fromStdU16String, which takes a leading U+FEFF or U+FFFE for a byte-order
+    // mark: it would drop the one and byte-swap the whole text after the other.
+    return QStringView(shown).toString();
 }
 
 void WipeText(QString& text) {

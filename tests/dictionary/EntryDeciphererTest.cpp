@@ -84,6 +84,14 @@ TEST(KeyedDecipherment, LeavesLineBreakMarkersAsTheyAre) {
     EXPECT_EQ(decipherer.DecryptThis(storedFormOf(term)), term);
 }
 
+TEST(KeyedDecipherment, KeepsALeadingCharacterThatLooksLikeAByteOrderMark) {
+    const EntryDecipherer decipherer(prefix, editionKey);
+    for (const char16_t first : {u'\uFEFF', u'\uFFFE'}) {
+        const QString term = QChar(first) + QStringLiteral("nota");
+        EXPECT_EQ(decipherer.DecryptThis(storedFormOf(term)), term);
+    }
+}
+
 TEST(KeyedDecipherment, AWrongKeyGivesAWrongTextOfTheSameLength) {
     QString otherKey = editionKey;
     otherKey[9] = QChar(u'\u0012');

@@ -12,6 +12,8 @@ namespace {
 
 const QString expectedHeader = QStringLiteral("id\tlang1\tlang2\tnotes");
 constexpr qsizetype columnCount = 4;
+// Far above any real term; it keeps a stray huge line out of the program and its messages.
+constexpr qsizetype termLengthLimit = 200;
 
 int parsePairId(const QString& path, int lineNumber, const QString& column) {
     const bool allDigits =
@@ -22,6 +24,18 @@ int parsePairId(const QString& path, int lineNumber, const QString& column) {
             path, lineNumber, QStringLiteral("pair ID \"%1\" is not a decimal number").arg(column));
     }
     return column.toInt();
+}
+
+void checkTermLength(const QString& path, int lineNumber, const char* columnName,
+                     const QString& term) {
+    if (term.size() > termLengthLimit) {
+        throw EditionSourceError(
+            path, lineNumber,
+            QStringLiteral("%1 term too long: %2 UTF-16 code units, at most %3")
+                .arg(QLatin1String(columnName))
+                .arg(term.size())
+                .arg(termLengthLimit));
+    }
 }
 
 GlossaryRow parseRow(const QString& path, int lineNumber, const QString& line) {
@@ -49,6 +63,8 @@ GlossaryRow parseRow(const QString& path, int lineNumber, const QString& line) {
     if (row.lang2.isEmpty()) {
         throw EditionSourceError(path, lineNumber, QStringLiteral("empty lang2 term"));
     }
+    checkTermLength(path, lineNumber, "lang1", row.lang1);
+    checkTermLength(path, lineNumber, "lang2", row.lang2);
     if (!UnescapeNotes(columns[3], row.notes)) {
         throw EditionSourceError(
             path, lineNumber, QStringLiteral("bad escape in notes: only \\n and \\\\ are allowed"));

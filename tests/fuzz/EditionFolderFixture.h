@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QString>
+#include <QTemporaryDir>
+#include <cstdint>
+
+namespace glossary::fuzz {
+
+// A temporary edition folder that one fuzzed file is written into before each run; the other
+// files stay those of a valid test edition.
+class EditionFolderFixture {
+public:
+    EditionFolderFixture() {
+        const QDir valid(QStringLiteral(FUZZ_VALID_EDITION_DIR));
+        for (const char* name : {"edition.json", "key.json", "glossary.tsv"}) {
+            QFile source(valid.filePath(QLatin1String(name)));
+            if (source.open(QIODevice::ReadOnly)) {
+                m_valid.insert(QLatin1String(name), source.readAll());
+            }
+            Restore(name);
+        }
+    }
+
+    // Puts the valid test edition's file back.
+    void Restore(const char* name) const { Write(name, m_valid.value(QLatin1String(name))); }
+
+    QString PathOf(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
+
+    void Write(const char* name, const QByteArray& content) const {
+        QFile file(PathOf(name));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            file.write(content);
+        }
+    }
+
+    static QByteArray BytesOf(const std::uint8_t* Data, std::size_t Size) {
+        return QByteArray(reinterpret_cast<const char*>(Data), static_cast<qsizetype>(Size));
+    }
+
+    // True when Message reads "Path:line: problem" with a line from 0 (the whole file) to one
+    // past the content's last line.
+    static bool NamesFileAndLine(const QString& Message, const QString& Path,
+                                 const QByteArray& Content) {
+        if (!Message.startsWith(Path + QLatin1Char(':'))) {
+            return false;
+        }
+        static const QRegularExpression lineAndProblem(QStringLiteral("^(\\d+): \\S"));
+        const QRegularExpressionMatch match =
+            lineAndProblem.match(QStringView(Message).sliced(Path.size() + 1));
+        return match.hasMatch() && match.captured(1).toLongLong() <= Content.count('\n') + 1;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QMap<QString, QByteArray> m_valid;
+};
+
+} // namespace glossary::fuzz

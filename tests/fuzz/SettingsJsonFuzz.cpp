@@ -1,0 +1,46 @@
+// The edition settings reader on arbitrary edition.json or key.json files (the first byte
+// chooses which): it either accepts the settings with their rules kept or rejects them
+// with "file:line: problem", and never crashes.
+#include "EditionFolderFixture.h"
+#include "FuzzCheck.h"
+#include "lib/EditionSettingsReader.h"
+#include "lib/EditionSourceError.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace gf = glossary::fuzz;
+namespace gt = glossary::tool;
+
+namespace {
+
+bool IsHexDigit(QChar c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+    if (Size == 0) {
+        return 0;
+    }
+    static const gf::EditionFolderFixture folder;
+    const char* fuzzed = Data[0] % 2 == 0 ? "edition.json" : "key.json";
+    const QByteArray content = gf::EditionFolderFixture::BytesOf(Data + 1, Size - 1);
+    folder.Write(fuzzed, content);
+
+    try {
+        const gt::EditionSettings settings =
+            gt::ReadEditionSettings(folder.PathOf("edition.json"), folder.PathOf("key.json"));
+        const QString& key = settings.constants.EditionKeyHex;
+        FUZZ_CHECK(key.isEmpty() ||
+                   (key.size() == 20 && std::all_of(key.begin(), key.end(), IsHexDigit)));
+        FUZZ_CHECK(key.isEmpty() == settings.constants.PassPhrasePrefix.isEmpty());
+        FUZZ_CHECK(settings.constants.LanguageCount == 1 || settings.constants.LanguageCount == 2);
+    } catch (const gt::EditionSourceError& error) {
+        FUZZ_CHECK(gf::EditionFolderFixture::NamesFileAndLine(QString::fromStdString(error.what()),
+                                                              folder.PathOf(fuzzed), content));
+    }
+    folder.Restore(fuzzed);
+    return 0;
+}

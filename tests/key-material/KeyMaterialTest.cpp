@@ -1,0 +1,143 @@
+// Key material after use: the cipher's key schedule and vectors hold the wipe pattern after
+// a decipherment, and no freed block of memory still holds the pass phrase, the edition key,
+// the digest made from them or the starting vector derived from it.
+#include "FreedMemoryWatch.h"
+#include "KeyMaterialInspector.h"
+#include "crypto/Cast256.h"
+#include "crypto/SecureWipe.h"
+#include "crypto/Sha1.h"
+#include "dictionary/EntryDecipherer.h"
+#include "edition/HexToString.h"
+
+#include <QString>
+#include <array>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace glossary {
+namespace {
+
+namespace gc = crypto;
+using Bytes = std::vector<std::uint8_t>;
+
+const QString Prefix = QStringLiteral("Tq7Vx2Kp9L");
+const QString EditionKey = HexToString(QStringLiteral("5a1f03c7e9b2480d6e11"));
+
+Bytes Utf16LE(const QString& text) {
+    Bytes bytes;
+    for (const QChar c : text) {
+        bytes.push_back(static_cast<std::uint8_t>(c.unicode() & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+// The secrets of the pass phrase above, worked out here with the primitives themselves.
+struct Secrets {
+    Bytes passPhrase = Utf16LE(Prefix + EditionKey);
+    Bytes editionKey = Utf16LE(EditionKey);
+    Bytes digest = Bytes(20);
+    Bytes digestWords = Bytes(20); // the digest as SHA-1 holds it, in host-order words
+    Bytes startingVector = Bytes(16);
+
+    Secrets() {
+        gc::TSha1 hash;
+        hash.Init();
+        hash.Update(passPhrase.data(), passPhrase.size());
+        hash.Final(digest.data());
+        for (std::size_t word = 0; word < 5; ++word) {
+            const std::uint32_t value = (std::uint32_t{digest[4 * word]} << 24) |
+                                        (std::uint32_t{digest[4 * word + 1]} << 16) |
+                                        (std::uint32_t{digest[4 * word + 2]} << 8) |
+                                        std::uint32_t{digest[4 * word + 3]};
+            std::memcpy(digestWords.data() + 4 * word, &value, 4);
+        }
+        gc::TCast256 cipher;
+        cipher.Init(digest.data(), 160, nullptr);
+        cipher.GetIV(startingVector.data());
+    }
+
+    std::vector<Bytes> All() const {
+        return {passPhrase, editionKey, digest, digestWords, startingVector};
+    }
+};
+
+const char* const SecretNames[] = {"pass phrase", "edition key", "digest", "digest words",
+                                   "starting vector"};
+
+void ExpectNoneFound(const test::FreedMemoryWatch& watch) {
+    EXPECT_GT(watch.FreedBlocks(), 0) << "the watch saw nothing";
+    const std::vector<int> findings = watch.Findings();
+    for (std::size_t k = 0; k < findings.size(); ++k) {
+        EXPECT_EQ(findings[k], 0) << SecretNames[k] << " left in freed memory";
+    }
+}
+
+const QString Terms[] = {
+    QStringLiteral("impedenza"),
+    QString::fromUtf16(u"Z = R + jX, misurata in ohm (\u03A9)."),
+    QStringLiteral("una riga\r\nun'altra"),
+};
+
+QString StoredFormOf(const QString& term) {
+    gc::TCast256 cipher;
+    cipher.InitStr((Prefix + EditionKey).toStdU16String(), gc::HashClassOf<gc::TSha1>);
+    return QString::fromStdU16String(cipher.EncryptString(term.toStdU16String()));
+}
+
+TEST(KeyMaterial, EachDeciphermentEndsWithTheCipherBurntToTheWipePattern) {
+    const std::u16string passPhrase = (Prefix + EditionKey).toStdU16String();
+    for (const QString& term : Terms) {
+        const std::u16string stored = StoredFormOf(term).toStdU16String();
+        gc::TCast256 cipher;
+        cipher.InitStr(passPhrase, gc::HashClassOf<gc::TSha1>);
+        EXPECT_EQ(QString::fromStdU16String(cipher.DecryptString(stored)), term);
+        EXPECT_FALSE(gc::TKeyMaterialInspector::AllKeyMaterialIs(cipher, gc::WipeByte));
+        cipher.Burn();
+        EXPECT_TRUE(gc::TKeyMaterialInspector::AllKeyMaterialIs(cipher, gc::WipeByte));
+    }
+}
+
+TEST(KeyMaterial, PassPhraseSetUpAndDecipheringLeaveNoSecretInFreedMemory) {
+    const Secrets secrets;
+    const std::u16string passPhrase = (Prefix + EditionKey).toStdU16String();
+    const std::u16string stored = StoredFormOf(Terms[1]).toStdU16String();
+    const std::vector<Bytes> watched = secrets.All();
+    const test::FreedMemoryWatch watch(watched);
+    {
+        // On the heap, so that the cipher's own block is searched when it is freed.
+        auto cipher = std::make_unique<gc::TCast256>();
+        cipher->InitStr(passPhrase, gc::HashClassOf<gc::TSha1>);
+        EXPECT_EQ(QString::fromStdU16String(cipher->DecryptString(stored)), Terms[1]);
+    }
+    ExpectNoneFound(watch);
+}
+
+TEST(KeyMaterial, TheProgramsDeciphererLeavesNoSecretInFreedMemory) {
+    const Secrets secrets;
+    std::vector<QString> stored;
+    for (const QString& term : Terms) {
+        stored.push_back(StoredFormOf(term));
+    }
+    const std::vector<Bytes> watched = secrets.All();
+    const test::FreedMemoryWatch watch(watched);
+    {
+        const auto decipherer = std::make_unique<EntryDecipherer>(Prefix, EditionKey);
+        for (std::size_t k = 0; k < stored.size(); ++k) {
+            EXPECT_EQ(decipherer->DecryptThis(stored[k]), Terms[k]);
+        }
+    }
+    ExpectNoneFound(watch);
+}
+
+TEST(KeyMaterial, TheWatchFindsASecretLeftBehind) {
+    const Secrets secrets;
+    const std::vector<Bytes> watched = secrets.All();
+    const test::FreedMemoryWatch watch(watched);
+    { const auto careless = std::make_unique<Bytes>(secrets.digest); }
+    EXPECT_EQ(watch.Findings()[2], 1);
+}
+
+} // namespace
+} // namespace glossary

@@ -1,0 +1,211 @@
+// Neither glossary-tool nor the program writes a pass phrase, an edition key or a notes text
+// in clear: not to standard output, not to standard error, not into any file. The tool runs
+// its subcommands on a copy of a keyed test edition (and on copies spoilt in the key file);
+// the program runs for a moment on the offscreen platform with every place it could write
+// to pointed at an empty folder.
+#include "edition/HexToString.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace glossary {
+namespace {
+
+struct EditionKeySettings {
+    QString prefix;
+    QString keyHex;
+};
+
+EditionKeySettings ReadKeySettings(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QJsonObject key = QJsonDocument::fromJson(file.readAll()).object();
+    return {key.value(QLatin1String("PassPhrasePrefix")).toString(),
+            key.value(QLatin1String("EditionKeyHex")).toString()};
+}
+
+QByteArray Utf16LE(const QString& text) {
+    return QByteArray(reinterpret_cast<const char*>(text.utf16()), 2 * text.size());
+}
+
+// What must never appear in clear anywhere: the pass phrase in either encoding.
+QList<QByteArray> PassPhraseForms(const EditionKeySettings& key) {
+    const QString passPhrase = key.prefix + HexToString(key.keyHex);
+    return {passPhrase.toUtf8(), Utf16LE(passPhrase), passPhrase.toLatin1()};
+}
+
+// What must not appear in what a run prints: the key settings themselves as well.
+QList<QByteArray> PrintedSecrets(const EditionKeySettings& key) {
+    return PassPhraseForms(key) + QList<QByteArray>{key.prefix.toUtf8(), key.keyHex.toUtf8(),
+                                                    key.keyHex.toUpper().toUtf8()};
+}
+
+void ExpectFreeOf(const QByteArray& text, const QList<QByteArray>& secrets, const QString& where) {
+    for (const QByteArray& secret : secrets) {
+        EXPECT_FALSE(text.contains(secret))
+            << where.toStdString() << " holds a secret: " << secret.toHex().toStdString();
+    }
+}
+
+// Every file below a folder, with its content.
+QMap<QString, QByteArray> FilesBelow(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly)) {
+            files.insert(file.fileName(), file.readAll());
+        }
+    }
+    return files;
+}
+
+struct ToolOutput {
+    QByteArray standardOutput;
+    QByteArray standardError;
+};
+
+ToolOutput RunTool(const QStringList& arguments) {
+    QProcess tool;
+    tool.start(QStringLiteral(GLOSSARY_TOOL_PATH), arguments);
+    EXPECT_TRUE(tool.waitForFinished(60000));
+    return {tool.readAllStandardOutput(), tool.readAllStandardError()};
+}
+
+// A keyed test edition copied to a temporary folder, with an output folder beside it.
+class KeyedEditionCopy {
+public:
+    KeyedEditionCopy() {
+        EXPECT_TRUE(QDir().mkpath(EditionPath()));
+        for (const char* name : {"edition.json", "key.json", "glossary.tsv"}) {
+            EXPECT_TRUE(
+                QFile::copy(QStringLiteral(TEST_EDITIONS_DIR "/notes/") + QLatin1String(name),
+                            QDir(EditionPath()).filePath(QLatin1String(name))));
+        }
+    }
+    QString EditionPath() const { return m_dir.filePath(QStringLiteral("edition")); }
+    QString OutputPath() const { return m_dir.filePath(QStringLiteral("out")); }
+    QString Root() const { return m_dir.path(); }
+
+    void WriteKeyFile(const QByteArray& content) const {
+        QFile file(QDir(EditionPath()).filePath(QStringLiteral("key.json")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The notes texts of the test edition (the fourth column, escapes left as written: the
+// texts chosen have none).
+QList<QByteArray> NotesTexts() {
+    QFile glossary(QStringLiteral(TEST_EDITIONS_DIR "/notes/glossary.tsv"));
+    EXPECT_TRUE(glossary.open(QIODevice::ReadOnly));
+    QList<QByteArray> notes;
+    for (const QByteArray& line : glossary.readAll().split('\n')) {
+        const QList<QByteArray> columns = line.split('\t');
+        if (columns.size() == 4 && columns[3].size() >= 8 && !columns[3].contains('\\') &&
+            columns[3] != "notes") {
+            notes << columns[3].trimmed();
+        }
+    }
+    return notes;
+}
+
+TEST(SecretsInOutput, ToolSubcommandsPrintAndWriteNoKeyOrNotesInClear) {
+    const EditionKeySettings key =
+        ReadKeySettings(QStringLiteral(TEST_EDITIONS_DIR "/notes/key.json"));
+    ASSERT_FALSE(key.keyHex.isEmpty());
+    const QList<QByteArray> notes = NotesTexts();
+    ASSERT_GE(notes.size(), 3);
+    const KeyedEditionCopy copy;
+
+    const QList<QStringList> commands = {
+        {QStringLiteral("build"), copy.EditionPath(), copy.OutputPath()},
+        {QStringLiteral("verify"), copy.EditionPath()},
+        {QStringLiteral("search"), copy.EditionPath(), QStringLiteral("motore")},
+        {QStringLiteral("search"), copy.EditionPath(), QStringLiteral("--in"),
+         QStringLiteral("both"), QStringLiteral("--"), QStringLiteral("ohm")},
+        {QStringLiteral("search"), copy.EditionPath(), QStringLiteral("zz")},
+        {QStringLiteral("search"), copy.EditionPath(), QStringLiteral("--order")},
+    };
+    for (const QStringList& command : commands) {
+        const ToolOutput run = RunTool(command);
+        const QString where = command.join(u' ');
+        ExpectFreeOf(run.standardOutput, PrintedSecrets(key) + notes, where + " (stdout)");
+        ExpectFreeOf(run.standardError, PrintedSecrets(key) + notes, where + " (stderr)");
+    }
+
+    const QMap<QString, QByteArray> written = FilesBelow(copy.OutputPath());
+    ASSERT_EQ(written.size(), 1);
+    // The generated source must hold the key settings, from which the program makes the pass
+    // phrase; the pass phrase itself and the texts must not be there in clear.
+    const QByteArray generated = written.values().value(0);
+    ExpectFreeOf(generated, PassPhraseForms(key) + notes, written.keys().value(0));
+    EXPECT_FALSE(generated.contains("motore asincrono"));
+}
+
+TEST(SecretsInOutput, ToolMessagesAboutABadKeyDoNotRepeatIt) {
+    const EditionKeySettings key{QStringLiteral("Tq7Vx2Kp9L"),
+                                 QStringLiteral("5a1f03c7e9b2480d6e11")};
+    const QList<QByteArray> badKeyFiles = {
+        R"({"EditionKeyHex": "5a1f03c7e9b2480d6e11f", "PassPhrasePrefix": "Tq7Vx2Kp9L"})",
+        R"({"EditionKeyHex": "5a1f03c7e9b2480d6e11", "PassPhrasePrefix": "Tq7Vx2Kp9L!"})",
+        R"({"EditionKeyHex": "5a1f03c7e9b2480d6e11", "PassPhrasePrefix": "Tq7Vx2Kp9L", "x": 1})",
+        R"({"EditionKeyHex": "5a1f03c7e9b2480d6e11" "PassPhrasePrefix": "Tq7Vx2Kp9L"})",
+    };
+    for (const QByteArray& keyFile : badKeyFiles) {
+        const KeyedEditionCopy copy;
+        copy.WriteKeyFile(keyFile);
+        for (const QStringList& command :
+             {QStringList{QStringLiteral("build"), copy.EditionPath(), copy.OutputPath()},
+              QStringList{QStringLiteral("verify"), copy.EditionPath()}}) {
+            const ToolOutput run = RunTool(command);
+            EXPECT_FALSE(run.standardError.isEmpty()) << keyFile.toStdString();
+            ExpectFreeOf(run.standardOutput + run.standardError, PrintedSecrets(key),
+                         QString::fromUtf8(keyFile));
+        }
+        EXPECT_FALSE(QDir(copy.OutputPath()).exists());
+    }
+}
+
+TEST(SecretsInOutput, TheProgramPrintsAndWritesNoKey) {
+    const EditionKeySettings key = ReadKeySettings(QStringLiteral(COMPILED_EDITION_KEY_FILE));
+    const QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME",
+                             "XDG_STATE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"}) {
+        environment.insert(QLatin1String(name), home.path());
+    }
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(home.path());
+    program.start(QStringLiteral(GLOSSARY_PROGRAM_PATH), {});
+    ASSERT_TRUE(program.waitForStarted(30000));
+    // Start-up lists the whole glossary, deciphering every term, and opens the about panel.
+    EXPECT_FALSE(program.waitForFinished(3000)) << "the program ended by itself";
+    program.terminate();
+    if (!program.waitForFinished(10000)) {
+        program.kill();
+        program.waitForFinished(10000);
+    }
+
+    ExpectFreeOf(program.readAllStandardOutput() + program.readAllStandardError(),
+                 PrintedSecrets(key), QStringLiteral("the program's output"));
+    const QMap<QString, QByteArray> written = FilesBelow(home.path());
+    for (auto file = written.begin(); file != written.end(); ++file) {
+        ExpectFreeOf(file.value(), PrintedSecrets(key), file.key());
+    }
+}
+
+} // namespace
+} // namespace glossary
