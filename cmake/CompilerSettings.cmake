@@ -1,5 +1,13 @@
 # Warning and sanitizer flags shared by every target of the project.
 add_library(glossary_compiler_settings INTERFACE)
+if(MSVC)
+    # Windows builds: the same strictness in MSVC's terms; UTF-8 sources for the u"" literals.
+    target_compile_options(glossary_compiler_settings INTERFACE /W4 /permissive- /utf-8)
+    if(GLOSSARY_WERROR)
+        target_compile_options(glossary_compiler_settings INTERFACE /WX)
+    endif()
+    return()
+endif()
 target_compile_options(glossary_compiler_settings INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
     -Wunused -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts PROGRAM on a private virtual X display, waits for its window to settle,
 # writes a screenshot of the screen to OUTPUT.png and stops both again.
-# Usage: screenshot.sh PROGRAM OUTPUT.png [SECONDS] [extra environment, e.g. QT_SCALE_FACTOR=1.5]
+# Usage: [SCREEN_SIZE=WxHxD] screenshot.sh PROGRAM OUTPUT.png [SECONDS] [extra environment, e.g. QT_SCALE_FACTOR=1.5]
 set -euo pipefail
 program=$1
 output=$2
@@ -12,7 +12,7 @@ display_number=$((90 + RANDOM % 100))
 while [[ -e "/tmp/.X${display_number}-lock" ]]; do display_number=$((display_number + 1)); done
 display=":${display_number}"
 
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 "${SCREEN_SIZE:-1024x768x24}" -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 program_pid=
 cleanup() {
