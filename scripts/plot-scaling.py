@@ -15,6 +15,7 @@ import tempfile
 SERIES = [("CipherFloor", "cipher floor (reference)", "#888888"),
           ("FullSearch", "full search", "#1f77b4"),
           ("FullSearchWholeWordsCaseSensitive", "full search, whole words + case", "#2ca02c"),
+          ("WholeListFill", "whole-list fill", "#9467bd"),
           ("Navigation", "navigation, one keystroke", "#d62728")]
 SIZES = {"1k": 1000, "10k": 10000, "50k": 50000, "100k": 100000}
 WIDTH, HEIGHT, LEFT, RIGHT, TOP, BOTTOM = 720, 460, 80, 250, 30, 60

@@ -1,10 +1,13 @@
 #include "dictionary/DictionaryLoading.h"
 #include "dictionary/EntryDecipherer.h"
 #include "edition/HexToString.h"
+#include "presentation/ResultsListModel.h"
 #include "search/Browsing.h"
 #include "search/FullSearch.h"
 
+#include <QApplication>
 #include <QByteArray>
+#include <QTreeView>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <crypto++/cast.h>
@@ -145,6 +148,30 @@ void Navigation(benchmark::State& state, const EditionUnderTest& edition) {
     state.counters["rows"] = static_cast<double>(rows.size());
 }
 
+// The whole list deciphered and put into a list view as the window's (uniform row heights,
+// two columns), shown offscreen and laid out: what the window does for ShowAllData.
+void WholeListFill(benchmark::State& state, const EditionUnderTest& edition) {
+    ResultsListModel model;
+    QTreeView view;
+    view.setUniformRowHeights(true);
+    view.setRootIsDecorated(false);
+    view.resize(500, 198);
+    view.setModel(&model);
+    view.show();
+    const GlossarySource source = edition.Source();
+    for (auto _ : state) {
+        const std::vector<ResultRow> rows = AllDataRows(source, DisplayOrder::Lang1First);
+        std::vector<ResultsRow> shown;
+        shown.reserve(rows.size());
+        for (const ResultRow& row : rows) {
+            shown.push_back({row.Caption, row.SubItem});
+        }
+        model.SetRows(std::move(shown), 2);
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = static_cast<double>(model.rowCount());
+}
+
 void RegisterSize(const char* size, const Edition& (*compiled)()) {
     // Held for the whole run: the benchmarks refer to it.
     static std::vector<std::unique_ptr<EditionUnderTest>> editions;
@@ -161,12 +188,19 @@ void RegisterSize(const char* size, const Edition& (*compiled)()) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Navigation" + suffix).c_str(), Navigation, std::cref(edition))
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("WholeListFill" + suffix).c_str(), WholeListFill,
+                                 std::cref(edition))
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
 } // namespace glossary
 
 int main(int argc, char** argv) {
+    // The list is measured offscreen unless a platform is asked for.
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     glossary::RegisterSize("1k", glossary::editions::synth1k);
     glossary::RegisterSize("10k", glossary::editions::synth10k);
