@@ -1,7 +1,7 @@
 #include "crypto/Cast256.h"
 
 #include "ExpectError.h"
-#include "KeyMaterialInspector.h"
+#include "KeyMaterialAccess.h"
 #include "TestBytes.h"
 #include "crypto/CipherErrors.h"
 

@@ -3,7 +3,7 @@
 // stored text's own bytes back, and burning leaves only the wipe pattern behind.
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
-#include "KeyMaterialInspector.h"
+#include "KeyMaterialAccess.h"
 #include "crypto/Base64.h"
 #include "crypto/Cast256.h"
 #include "crypto/SecureWipe.h"

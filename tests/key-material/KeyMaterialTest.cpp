@@ -2,7 +2,7 @@
 // a decipherment, and no freed block of memory still holds the pass phrase, the edition key,
 // the digest made from them or the starting vector derived from it.
 #include "FreedMemoryWatch.h"
-#include "KeyMaterialInspector.h"
+#include "KeyMaterialAccess.h"
 #include "crypto/Cast256.h"
 #include "crypto/SecureWipe.h"
 #include "crypto/Sha1.h"
