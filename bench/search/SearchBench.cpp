@@ -1,5 +1,4 @@
-#include "dictionary/DictionaryLoading.h"
-#include "dictionary/EntryDecipherer.h"
+#include "SearchBenchSupport.h"
 #include "edition/CompiledEdition.h"
 #include "edition/HexToString.h"
 #include "search/Browsing.h"
@@ -19,82 +18,13 @@
 namespace glossary {
 namespace {
 
-// The compiled edition's store and decipherment, built once for all benchmarks.
-struct EditionUnderTest {
-    EditionUnderTest()
-        : edition(editions::compiledEdition()), store(LoadDictionaryStore(edition)),
-          decipherer(edition.constants.PassPhrasePrefix,
-                     HexToString(edition.constants.EditionKeyHex)),
-          messages(
-              ComposeSearchMessages(edition.interfaceB, edition.constants, InterfaceLanguage::B)) {}
-
-    GlossarySource Source() const {
-        return {store, edition.constants, [this](const QString& stored) {
-                    return decipherer.DecryptThis(stored);
-                }};
-    }
-
-    // Every stored term of both lists: the texts a full search in both languages deciphers.
-    std::vector<const QString*> StoredTerms() const {
-        std::vector<const QString*> terms;
-        for (const auto* list : {&store.arrLang1Entries, &store.arrLang2Entries}) {
-            for (const TDictionaryEntry& entry : *list) {
-                terms.push_back(&entry.LanguageA());
-            }
-        }
-        return terms;
-    }
-
-    const Edition& edition;
-    const DictionaryStore store;
-    const EntryDecipherer decipherer;
-    const SearchMessages messages;
-};
+using bench::CipherBytesOf;
+using bench::EditionUnderTest;
+using bench::ReferenceDecipherer;
 
 const EditionUnderTest& TheEdition() {
-    static const EditionUnderTest edition;
+    static const EditionUnderTest edition(editions::compiledEdition());
     return edition;
-}
-
-// The reference cipher set up once with the edition's key: SHA-1 of the pass phrase's
-// UTF-16LE bytes as the CAST-256 key, the encryption of a zero block as the starting vector.
-class ReferenceDecipherer {
-public:
-    ReferenceDecipherer() {
-        const EditionConstants& constants = TheEdition().edition.constants;
-        QString passPhrase = constants.PassPhrasePrefix + HexToString(constants.EditionKeyHex);
-        CryptoPP::SecByteBlock phraseBytes(static_cast<std::size_t>(passPhrase.size()) * 2);
-        for (qsizetype i = 0; i < passPhrase.size(); ++i) {
-            const char16_t unit = passPhrase.at(i).unicode();
-            phraseBytes[static_cast<std::size_t>(2 * i)] = static_cast<CryptoPP::byte>(unit & 0xFF);
-            phraseBytes[static_cast<std::size_t>(2 * i + 1)] =
-                static_cast<CryptoPP::byte>(unit >> 8);
-        }
-        passPhrase.fill(QChar(0));
-        CryptoPP::SecByteBlock key(CryptoPP::SHA1::DIGESTSIZE);
-        CryptoPP::SHA1().CalculateDigest(key, phraseBytes, phraseBytes.size());
-        const CryptoPP::byte zeroBlock[CryptoPP::CAST256::BLOCKSIZE] = {};
-        CryptoPP::CAST256::Encryption(key, key.size()).ProcessBlock(zeroBlock, FIv);
-        FCfb.emplace(key, key.size(), FIv, 1); // 8-bit feedback
-    }
-
-    // Deciphers Bytes in place from the starting vector, as each stored text starts afresh.
-    void Decipher(std::vector<CryptoPP::byte>& Bytes) {
-        FCfb->Resynchronize(FIv);
-        FCfb->ProcessData(Bytes.data(), Bytes.data(), Bytes.size());
-    }
-
-private:
-    CryptoPP::byte FIv[CryptoPP::CAST256::BLOCKSIZE] = {};
-    std::optional<CryptoPP::CFB_Mode<CryptoPP::CAST256>::Decryption> FCfb;
-};
-
-std::vector<CryptoPP::byte> CipherBytesOf(const QString& stored) {
-    const QByteArray decoded = QByteArray::fromBase64(stored.toLatin1());
-    const auto size = static_cast<std::size_t>(decoded.size() / 2 * 2);
-    std::vector<CryptoPP::byte> bytes(size);
-    std::memcpy(bytes.data(), decoded.constData(), size);
-    return bytes;
 }
 
 QString TextOf(const std::vector<CryptoPP::byte>& bytes) {
@@ -116,7 +46,7 @@ void BM_CipherFloor(benchmark::State& state) {
     for (const QString* stored : terms) {
         texts.push_back(CipherBytesOf(*stored));
     }
-    ReferenceDecipherer reference;
+    ReferenceDecipherer reference(edition.edition.constants);
     std::vector<std::vector<CryptoPP::byte>> work = texts;
     for (std::size_t t = 0; t < work.size(); ++t) {
         reference.Decipher(work[t]);

@@ -1,0 +1,95 @@
+#pragma once
+
+// What the search benchmarks share: an edition under test with its store and decipherment,
+// and the reference cipher (Crypto++) that sets the "cipher floor" the search is measured by.
+
+#include "dictionary/DictionaryLoading.h"
+#include "dictionary/EntryDecipherer.h"
+#include "edition/HexToString.h"
+#include "search/FullSearch.h"
+
+#include <QByteArray>
+#include <crypto++/cast.h>
+#include <crypto++/modes.h>
+#include <crypto++/secblock.h>
+#include <crypto++/sha.h>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+namespace glossary::bench {
+
+// An edition's store and decipherment, built once for all the benchmarks that use it.
+struct EditionUnderTest {
+    explicit EditionUnderTest(const Edition& compiled)
+        : edition(compiled), store(LoadDictionaryStore(edition)),
+          decipherer(edition.constants.PassPhrasePrefix,
+                     HexToString(edition.constants.EditionKeyHex)),
+          messages(
+              ComposeSearchMessages(edition.interfaceB, edition.constants, InterfaceLanguage::B)) {}
+
+    GlossarySource Source() const {
+        return {store, edition.constants, [this](const QString& stored) {
+                    return decipherer.DecryptThis(stored);
+                }};
+    }
+
+    // Every stored term of both lists: the texts a full search in both languages deciphers.
+    std::vector<const QString*> StoredTerms() const {
+        std::vector<const QString*> terms;
+        for (const auto* list : {&store.arrLang1Entries, &store.arrLang2Entries}) {
+            for (const TDictionaryEntry& entry : *list) {
+                terms.push_back(&entry.LanguageA());
+            }
+        }
+        return terms;
+    }
+
+    const Edition& edition;
+    const DictionaryStore store;
+    const EntryDecipherer decipherer;
+    const SearchMessages messages;
+};
+
+// The reference cipher set up once with an edition's key: SHA-1 of the pass phrase's
+// UTF-16LE bytes as the CAST-256 key, the encryption of a zero block as the starting vector.
+class ReferenceDecipherer {
+public:
+    explicit ReferenceDecipherer(const EditionConstants& constants) {
+        QString passPhrase = constants.PassPhrasePrefix + HexToString(constants.EditionKeyHex);
+        CryptoPP::SecByteBlock phraseBytes(static_cast<std::size_t>(passPhrase.size()) * 2);
+        for (qsizetype i = 0; i < passPhrase.size(); ++i) {
+            const char16_t unit = passPhrase.at(i).unicode();
+            phraseBytes[static_cast<std::size_t>(2 * i)] = static_cast<CryptoPP::byte>(unit & 0xFF);
+            phraseBytes[static_cast<std::size_t>(2 * i + 1)] =
+                static_cast<CryptoPP::byte>(unit >> 8);
+        }
+        passPhrase.fill(QChar(0));
+        CryptoPP::SecByteBlock key(CryptoPP::SHA1::DIGESTSIZE);
+        CryptoPP::SHA1().CalculateDigest(key, phraseBytes, phraseBytes.size());
+        const CryptoPP::byte zeroBlock[CryptoPP::CAST256::BLOCKSIZE] = {};
+        CryptoPP::CAST256::Encryption(key, key.size()).ProcessBlock(zeroBlock, FIv);
+        FCfb.emplace(key, key.size(), FIv, 1); // 8-bit feedback
+    }
+
+    // Deciphers Bytes in place from the starting vector, as each stored text starts afresh.
+    void Decipher(std::vector<CryptoPP::byte>& Bytes) {
+        FCfb->Resynchronize(FIv);
+        FCfb->ProcessData(Bytes.data(), Bytes.data(), Bytes.size());
+    }
+
+private:
+    CryptoPP::byte FIv[CryptoPP::CAST256::BLOCKSIZE] = {};
+    std::optional<CryptoPP::CFB_Mode<CryptoPP::CAST256>::Decryption> FCfb;
+};
+
+// The ciphertext bytes of a stored text, an odd last byte dropped as the program does.
+inline std::vector<CryptoPP::byte> CipherBytesOf(const QString& stored) {
+    const QByteArray decoded = QByteArray::fromBase64(stored.toLatin1());
+    const auto size = static_cast<std::size_t>(decoded.size() / 2 * 2);
+    std::vector<CryptoPP::byte> bytes(size);
+    std::memcpy(bytes.data(), decoded.constData(), size);
+    return bytes;
+}
+
+} // namespace glossary::bench
