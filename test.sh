@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every target with warnings as errors and runs every test;
-# then (with GLOSSARY_TEST_SANITIZE=1) runs the whole suite again built with AddressSanitizer
+# then runs the whole suite again built with AddressSanitizer
 # and UndefinedBehaviorSanitizer, and each fuzz target for a few seconds. Exits non-zero when any of the three fails.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -17,13 +17,15 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure --ti
 
 # Any sanitizer finding ends the test at once with a failure. Leak reports are suppressed only
 # for Qt and system libraries (tests/sanitizers/lsan.supp), never for the project's code.
-# Opt-in with GLOSSARY_TEST_SANITIZE=1 until the whole suite has been seen green under it.
-if [[ "${GLOSSARY_TEST_SANITIZE:-0}" == 1 ]]; then
+# alloc_dealloc_mismatch is off because the key-material test replaces the global allocator to
+# inspect freed memory, which makes ASan pair Qt's own frees with the wrong allocation kind.
+# GLOSSARY_TEST_SANITIZE=0 skips this second build for a quick local run.
+if [[ "${GLOSSARY_TEST_SANITIZE:-1}" == 1 ]]; then
 sanitize_dir=build/sanitize
 cmake -S . -B "$sanitize_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLOSSARY_WERROR=ON \
     -DGLOSSARY_SANITIZE=ON -DGLOSSARY_BUILD_BENCHMARKS=OFF
 cmake --build "$sanitize_dir"
-ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1 \
+ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1:alloc_dealloc_mismatch=0 \
 LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$sanitize_dir" --output-on-failure --timeout 900 ||
