@@ -15,6 +15,9 @@ void TfMain::LoadAboutPanel() {
     EnableControls(false);
     pAbout->raise();
     pAbout->show();
+    // The working controls have just lost the focus; the panel takes it, so that a screen
+    // reader reads it and Escape reaches it.
+    pAbout->setFocus();
 }
 
 void TfMain::CloseAboutPanel() {

@@ -2,8 +2,9 @@
 // The edition carries no texts meant for screen readers alone, so each control is described
 // with the window's own texts of the same language: its caption and the group or purpose it
 // belongs to.
+#include "app/CaptionBar.h"
+#include "app/ContextMenuKeys.h"
 #include "app/MainWindow.h"
-#include "app/ResultsListKeys.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QTreeView>
 
@@ -69,6 +71,8 @@ void TfMain::DescribeControls(const InterfaceStrings& strings, bool interfaceA) 
     Describe(imgInfo, strings.AboutText, title);
     Describe(lblCopyright, constants.CopyrightLine, strings.AboutText);
     DescribeAboutPanel(strings, title);
+    m_captionBar->SetButtonTexts({strings.SystemMenuText, strings.RollUpText, strings.MinimiseText,
+                                  strings.CloseText, title});
 }
 
 void TfMain::DescribeAboutPanel(const InterfaceStrings& strings, const QString& title) {
@@ -84,7 +88,16 @@ void TfMain::DescribeAboutPanel(const InterfaceStrings& strings, const QString& 
 }
 
 void TfMain::SetUpKeyboardAccess() {
-    lvResults->installEventFilter(new ResultsListKeys(lvResults, menuResults, miResultsCopy));
+    new ContextMenuKeys(
+        lvResults, [this] { lvResultsMenuKey(); }, [this] { miResultsCopy->trigger(); });
+    new ContextMenuKeys(
+        reNotes, [this] { reNotesMenuKey(); }, [this] { miNotesCopyClick(); });
+    // The notes are read with the caret as well as with the pointer, and Tab leaves them.
+    reNotes->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    reNotes->setTabChangesFocus(true);
+    // The panel closes on a click anywhere; from the keyboard, Escape closes it. A shortcut
+    // of the panel acts only while the panel is shown.
+    new QShortcut(QKeySequence(Qt::Key_Escape), pAbout, this, &TfMain::CloseAboutPanel);
 }
 
 } // namespace glossary

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -18,9 +19,11 @@ CaptionBar::CaptionBar(QWidget* window) : QWidget(window), m_window(window) {
     layout->setContentsMargins(3, 2, 3, 2);
     layout->setSpacing(2);
 
-    m_systemButton = AddButton("skinSystemButton", QString());
+    m_systemButton = AddButton("skinSystemButton");
     m_systemButton->setIcon(window->windowIcon());
     m_systemButton->setIconSize(QSize(16, 16));
+    // A button's shortcut is also announced with the button by screen readers.
+    m_systemButton->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Space));
     layout->addWidget(m_systemButton);
     connect(m_systemButton, &QToolButton::clicked, this, &CaptionBar::OpenSystemMenu);
 
@@ -30,21 +33,24 @@ CaptionBar::CaptionBar(QWidget* window) : QWidget(window), m_window(window) {
     layout->addWidget(m_caption, 1);
     window->installEventFilter(this);
 
-    m_rollUpButton = AddButton("skinRollUpButton", tr("Roll up"));
+    // Checkable, so that screen readers tell whether the window is rolled up.
+    m_rollUpButton = AddButton("skinRollUpButton");
+    m_rollUpButton->setCheckable(true);
     layout->addWidget(m_rollUpButton);
-    connect(m_rollUpButton, &QToolButton::clicked, this, &CaptionBar::ToggleRolledUp);
-    QToolButton* minimise = AddButton("skinMinimiseButton", tr("Minimise"));
-    layout->addWidget(minimise);
-    connect(minimise, &QToolButton::clicked, window, &QWidget::showMinimized);
-    QToolButton* close = AddButton("skinCloseButton", tr("Close"));
-    layout->addWidget(close);
-    connect(close, &QToolButton::clicked, window, &QWidget::close);
+    connect(m_rollUpButton, &QToolButton::toggled, this, &CaptionBar::SetRolledUp);
+    m_minimiseButton = AddButton("skinMinimiseButton");
+    layout->addWidget(m_minimiseButton);
+    connect(m_minimiseButton, &QToolButton::clicked, window, &QWidget::showMinimized);
+    m_closeButton = AddButton("skinCloseButton");
+    layout->addWidget(m_closeButton);
+    connect(m_closeButton, &QToolButton::clicked, window, &QWidget::close);
 }
 
-QToolButton* CaptionBar::AddButton(const char* name, const QString& toolTip) {
+// The buttons stay out of the tab order, as a system frame's buttons do: the keyboard reaches
+// what they do through the system menu and the window manager's keys.
+QToolButton* CaptionBar::AddButton(const char* name) {
     auto* button = new QToolButton(this);
     button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(toolTip);
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(true);
     button->setFixedSize(18, 18);
@@ -53,6 +59,18 @@ QToolButton* CaptionBar::AddButton(const char* name, const QString& toolTip) {
 
 void CaptionBar::SetSystemMenu(QMenu* menu) {
     m_systemMenu = menu;
+}
+
+void CaptionBar::SetButtonTexts(const CaptionButtonTexts& texts) {
+    const auto describe = [&texts](QToolButton* button, const QString& name) {
+        button->setToolTip(name);
+        button->setAccessibleName(name);
+        button->setAccessibleDescription(texts.window);
+    };
+    describe(m_systemButton, texts.systemMenu);
+    describe(m_rollUpButton, texts.rollUp);
+    describe(m_minimiseButton, texts.minimise);
+    describe(m_closeButton, texts.close);
 }
 
 bool CaptionBar::eventFilter(QObject* watched, QEvent* event) {
@@ -72,15 +90,14 @@ void CaptionBar::OpenSystemMenu() {
     }
 }
 
-void CaptionBar::ToggleRolledUp() {
-    m_rolledUp = !m_rolledUp;
-    if (m_rolledUp) {
+void CaptionBar::SetRolledUp(bool rolledUp) {
+    if (rolledUp) {
         m_unrolledHeight = m_window->height();
         m_window->setFixedHeight(geometry().bottom() + 2);
     } else {
         m_window->setFixedHeight(m_unrolledHeight);
     }
-    m_rollUpButton->setProperty("rolledUp", m_rolledUp);
+    m_rollUpButton->setProperty("rolledUp", rolledUp);
     m_rollUpButton->style()->unpolish(m_rollUpButton);
     m_rollUpButton->style()->polish(m_rollUpButton);
 }
@@ -114,7 +131,7 @@ void CaptionBar::mouseReleaseEvent(QMouseEvent* event) {
 
 void CaptionBar::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        ToggleRolledUp();
+        m_rollUpButton->toggle();
         event->accept();
     }
 }

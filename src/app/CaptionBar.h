@@ -9,9 +9,19 @@ class QToolButton;
 
 namespace glossary {
 
+// What the caption buttons say as tool tips and to screen readers, in one interface language.
+struct CaptionButtonTexts {
+    QString systemMenu;
+    QString rollUp;
+    QString minimise;
+    QString close;
+    // The description of every button: the window they act on.
+    QString window;
+};
+
 // The window's own title bar, drawn by the skin: the system-menu button with the window's
 // icon, the caption, and the buttons roll up, minimise and close. The window is dragged by
-// this bar only.
+// this bar only. As on a window with a system frame, Alt+Space opens the system menu.
 class CaptionBar : public QWidget {
     Q_OBJECT
 
@@ -22,6 +32,7 @@ public:
 
     // The menu the system-menu button opens.
     void SetSystemMenu(QMenu* menu);
+    void SetButtonTexts(const CaptionButtonTexts& texts);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -31,16 +42,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QToolButton* AddButton(const char* name, const QString& toolTip);
+    QToolButton* AddButton(const char* name);
     void OpenSystemMenu();
-    void ToggleRolledUp();
+    void SetRolledUp(bool rolledUp);
 
     QWidget* m_window;
     QToolButton* m_systemButton = nullptr;
     QLabel* m_caption = nullptr;
     QToolButton* m_rollUpButton = nullptr;
+    QToolButton* m_minimiseButton = nullptr;
+    QToolButton* m_closeButton = nullptr;
     QMenu* m_systemMenu = nullptr;
-    bool m_rolledUp = false;
     int m_unrolledHeight = 0;
     bool m_movingByHand = false;
     QPoint m_grabOffset;

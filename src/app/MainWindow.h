@@ -178,10 +178,12 @@ private:
     void lvResultsSelectItem();
     void lvResultsMouseMove(QPoint Position);
     void lvResultsMouseDown(Qt::MouseButton Button, QPoint Position);
+    void lvResultsMenuKey();
     void miResultsCopyClick();
     void DragOutOfResults();
     void DropTextTarget1Drop();
     void reNotesMouseDown(Qt::MouseButton Button);
+    void reNotesMenuKey();
     void reNotesEnter();
     void miSelectAllClick();
     void miNotesCopyClick();

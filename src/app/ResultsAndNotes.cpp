@@ -74,6 +74,16 @@ void TfMain::lvResultsMouseDown(Qt::MouseButton Button, QPoint Position) {
     }
 }
 
+// As with the right button, nothing opens while no row is selected.
+void TfMain::lvResultsMenuKey() {
+    const int row = SelectedRow(*lvResults);
+    if (row < 0) {
+        return;
+    }
+    const QRect rowRect = lvResults->visualRect(m_resultsModel->index(row, 0));
+    menuResults->popup(lvResults->viewport()->mapToGlobal(rowRect.bottomLeft()));
+}
+
 void TfMain::miResultsCopyClick() {
     if (const std::optional<QString> text = PointedText(*lvResults, iLastMouseX, iColumn1Width)) {
         CopyPlainText(*text);
@@ -132,6 +142,11 @@ void TfMain::reNotesMouseDown(Qt::MouseButton Button) {
     if (Button == Qt::RightButton) {
         m_notesPane->OpenMenu(*menuNotes, *miNotesCopy, QCursor::pos());
     }
+}
+
+void TfMain::reNotesMenuKey() {
+    const QPoint caret = reNotes->cursorRect().bottomLeft();
+    m_notesPane->OpenMenu(*menuNotes, *miNotesCopy, reNotes->viewport()->mapToGlobal(caret));
 }
 
 void TfMain::reNotesEnter() {

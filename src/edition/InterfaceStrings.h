@@ -36,6 +36,10 @@ struct InterfaceStrings {
     QString SelectAllText;
     QString AboutText;
     QString CloseText;
+    // The caption bar's buttons; the close button says CloseText.
+    QString SystemMenuText;
+    QString RollUpText;
+    QString MinimiseText;
     QString AboutDevByText;
     QString VersionPrefixText;
     QString DisplayOrderSeparator;

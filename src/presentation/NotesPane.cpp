@@ -140,7 +140,10 @@ void NotesPane::SelectAll() {
 }
 
 void NotesPane::CopySelection() const {
-    CopyPlainText(m_edit->textCursor().selection().toPlainText());
+    const QTextCursor cursor = m_edit->textCursor();
+    if (cursor.hasSelection()) {
+        CopyPlainText(cursor.selection().toPlainText());
+    }
 }
 
 } // namespace glossary

@@ -34,7 +34,8 @@ public:
     // when there is a selection. False when no menu opened.
     bool OpenMenu(QMenu& Menu, QAction& CopyItem, QPoint ScreenPosition) const;
     void SelectAll();
-    // Puts the selected text on the clipboard as plain text.
+    // Puts the selected text on the clipboard as plain text; without a selection the
+    // clipboard keeps what it has.
     void CopySelection() const;
 
     // The heading's size in points for a caption of CaptionLength characters.

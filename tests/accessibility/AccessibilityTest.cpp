@@ -115,6 +115,37 @@ private slots:
         QCOMPARE(Spoken(window), spokenA);
     }
 
+    // The buttons of the window's own caption bar speak the interface language too.
+    void captionButtonsFollowTheInterfaceLanguage() {
+        const Edition& edition = editions::compiledEdition();
+        const TfMain window(edition);
+        const auto spoken = [&window] {
+            QStringList texts;
+            for (const char* name : {"skinSystemButton", "skinRollUpButton", "skinMinimiseButton",
+                                     "skinCloseButton"}) {
+                QWidget* button = Find(window, name);
+                texts << AccessibleName(button) << button->accessibleDescription()
+                      << button->toolTip();
+            }
+            return texts;
+        };
+        const auto expected = [](const InterfaceStrings& strings, const QString& title) {
+            QStringList texts;
+            for (const QString& name : {strings.SystemMenuText, strings.RollUpText,
+                                        strings.MinimiseText, strings.CloseText}) {
+                texts << name << title << name;
+            }
+            return texts;
+        };
+        QCOMPARE(spoken(), expected(edition.interfaceA, edition.constants.AppTitleIntA));
+        QCOMPARE(spoken().first(), QStringLiteral("Menu di sistema"));
+        SwitchInterface(window, true);
+        QCOMPARE(spoken(), expected(edition.interfaceB, edition.constants.AppTitleIntB));
+        QCOMPARE(spoken().first(), QStringLiteral("System menu"));
+        SwitchInterface(window, false);
+        QCOMPARE(spoken(), expected(edition.interfaceA, edition.constants.AppTitleIntA));
+    }
+
     void menuKeysOpenTheResultsMenu_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");

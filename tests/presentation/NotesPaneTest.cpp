@@ -260,6 +260,9 @@ private slots:
         QVERIFY(notes.pane->OpenMenu(menu, *copy, QPoint(10, 10)));
         QVERIFY(!copy->isEnabled());
         menu.hide();
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        notes.pane->CopySelection();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 
         notes.pane->SelectAll();
         QVERIFY(notes.pane->OpenMenu(menu, *copy, QPoint(10, 10)));

@@ -30,6 +30,9 @@ InterfaceStrings InterfaceA() {
     s.SelectAllText = QStringLiteral("Selezionare tutto");
     s.AboutText = QStringLiteral("A proposito di...");
     s.CloseText = QStringLiteral("Chiudere");
+    s.SystemMenuText = QStringLiteral("Menu di sistema");
+    s.RollUpText = QStringLiteral("Arrotola");
+    s.MinimiseText = QStringLiteral("Riduci a icona");
     s.AboutDevByText = QStringLiteral("Software gratuito da:");
     s.VersionPrefixText = QStringLiteral("Ver ");
     s.DisplayOrderSeparator = QStringLiteral("-");
@@ -64,6 +67,9 @@ InterfaceStrings InterfaceB() {
     s.SelectAllText = QStringLiteral("Select All");
     s.AboutText = QStringLiteral("About...");
     s.CloseText = QStringLiteral("Close");
+    s.SystemMenuText = QStringLiteral("System menu");
+    s.RollUpText = QStringLiteral("Roll up");
+    s.MinimiseText = QStringLiteral("Minimise");
     s.AboutDevByText = QStringLiteral("Free software by:");
     s.VersionPrefixText = QStringLiteral("Ver ");
     s.DisplayOrderSeparator = QStringLiteral("-");

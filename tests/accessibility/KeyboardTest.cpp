@@ -1,0 +1,275 @@
+// The whole window worked from the keyboard alone, as a person without a mouse works it.
+#include "TestEditions.h"
+#include "app/MainWindow.h"
+#include "edition/CompiledEdition.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace glossary {
+
+namespace {
+
+template <typename Control = QWidget> Control* Find(const QObject& window, const char* name) {
+    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr) {
+        qFatal("no control %s", name);
+    }
+    return control;
+}
+
+// Keys go where a real keyboard sends them: to the widget with the focus, or to the open menu.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* target = QApplication::activePopupWidget();
+    if (target == nullptr) {
+        target = QApplication::focusWidget();
+    }
+    QVERIFY2(target != nullptr, "nothing has the keyboard");
+    QTest::keyClick(target, key, modifiers);
+}
+
+QString FocusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus == nullptr ? QString() : focus->objectName();
+}
+
+// The window shown and active, its start-up about panel dismissed with Escape.
+struct ActiveWindow {
+    explicit ActiveWindow(const Edition& edition) : window(edition) {
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window)) {
+            qFatal("the window did not become active");
+        }
+        Press(Qt::Key_Escape);
+    }
+
+    QAbstractItemView* list() const { return Find<QAbstractItemView>(window, "lvResults"); }
+    QString caption(int row) const {
+        return list()->model()->index(row, 0).data().toString();
+    }
+
+    TfMain window;
+};
+
+// Tab (or Shift+Tab) from the focus until it comes back, naming each control it passes.
+QStringList TabWalk(Qt::KeyboardModifiers modifiers) {
+    const QString start = FocusName();
+    QStringList walk{start};
+    for (int step = 0; step < 40; ++step) {
+        Press(Qt::Key_Tab, modifiers);
+        if (FocusName() == start) {
+            return walk;
+        }
+        walk << FocusName();
+    }
+    return walk << QStringLiteral("(no way back)");
+}
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void escapeClosesTheAboutPanel() {
+        TfMain window(editions::compiledEdition());
+        QWidget* about = Find(window, "pAbout");
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(about->isVisible());
+        // The working controls are disabled; the panel holds the focus, so a screen reader
+        // reads it.
+        QVERIFY(about->hasFocus());
+        Press(Qt::Key_Escape);
+        QVERIFY(!about->isVisible());
+        QVERIFY(!Find<QTimer>(window, "timerAbout")->isActive());
+        QCOMPARE(FocusName(), QStringLiteral("EditSearch"));
+
+        // Escape with the panel closed leaves everything as it is.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("mot"));
+        Press(Qt::Key_Escape);
+        QCOMPARE(Find<QLineEdit>(window, "EditSearch")->text(), QStringLiteral("mot"));
+        QVERIFY(!about->isVisible());
+    }
+
+    void altSpaceOpensTheSystemMenu() {
+        ActiveWindow w(editions::compiledEdition());
+        auto* menu = Find<QMenu>(w.window, "menuSystem");
+        QWidget* about = Find(w.window, "pAbout");
+
+        Press(Qt::Key_Space, Qt::AltModifier);
+        QTRY_VERIFY(menu->isVisible());
+        Press(Qt::Key_Escape);
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(FocusName(), QStringLiteral("EditSearch"));
+
+        // About..., then Escape; then Close ends the window.
+        Press(Qt::Key_Space, Qt::AltModifier);
+        QTRY_VERIFY(menu->isVisible());
+        Press(Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), Find<QAction>(w.window, "miAbout"));
+        Press(Qt::Key_Return);
+        QTRY_VERIFY(about->isVisible());
+        Press(Qt::Key_Escape);
+        QVERIFY(!about->isVisible());
+
+        Press(Qt::Key_Space, Qt::AltModifier);
+        QTRY_VERIFY(menu->isVisible());
+        Press(Qt::Key_Up);
+        QCOMPARE(menu->activeAction(), Find<QAction>(w.window, "miClose"));
+        Press(Qt::Key_Return);
+        QTRY_VERIFY(!w.window.isVisible());
+    }
+
+    // Radio buttons of one group are one stop, entered at the checked one; controls the
+    // edition does not offer are passed over.
+    void tabWalksEveryControlInTheFormsOrder() {
+        ActiveWindow w(editions::compiledEdition());
+        w.list()->setFocus();
+        const QStringList expected{
+            "lvResults",        "EditSearch",       "btnSearch1",     "rbDisplayOrder1",
+            "chkWholeWordsOnly", "chkCaseSensitive", "chkIgnoreAccents", "chkSearchInLang1",
+            "chkSearchInLang2", "rbIntLang1",       "chkOnTop"};
+        QCOMPARE(TabWalk({}), expected);
+
+        QStringList backwards{expected.first()};
+        for (qsizetype i = expected.size() - 1; i > 0; --i) {
+            backwards << expected[i];
+        }
+        QCOMPARE(TabWalk(Qt::ShiftModifier), backwards);
+    }
+
+    void everyStopIsWorkedByItsKeys() {
+        ActiveWindow w(editions::compiledEdition());
+        for (const char* name : {"chkWholeWordsOnly", "chkCaseSensitive", "chkIgnoreAccents",
+                                 "chkSearchInLang1"}) {
+            auto* box = Find<QCheckBox>(w.window, name);
+            box->setFocus();
+            const bool before = box->isChecked();
+            Press(Qt::Key_Space);
+            QVERIFY2(box->isChecked() != before, name);
+            Press(Qt::Key_Space);
+            QVERIFY2(box->isChecked() == before, name);
+        }
+
+        // An arrow moves to the other display order; the list follows.
+        const QString firstBefore = w.caption(0);
+        Find(w.window, "rbDisplayOrder1")->setFocus();
+        Press(Qt::Key_Right);
+        QVERIFY(Find<QRadioButton>(w.window, "rbDisplayOrder2")->isChecked());
+        QVERIFY(w.caption(0) != firstBefore);
+        Press(Qt::Key_Left);
+        QVERIFY(Find<QRadioButton>(w.window, "rbDisplayOrder1")->isChecked());
+        QCOMPARE(w.caption(0), firstBefore);
+
+        // An arrow switches the interface language.
+        const QString titleA = w.window.windowTitle();
+        Find(w.window, "rbIntLang1")->setFocus();
+        Press(Qt::Key_Down);
+        QCOMPARE(w.window.windowTitle(), w.window.edition().constants.AppTitleIntB);
+        Press(Qt::Key_Up);
+        QCOMPARE(w.window.windowTitle(), titleA);
+    }
+
+    void searchFromTheKeyboardAndWorkTheList() {
+        ActiveWindow w(editions::compiledEdition());
+        QCOMPARE(FocusName(), QStringLiteral("EditSearch"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("motore"));
+        Press(Qt::Key_Return);
+        QVERIFY(!Find<QLabel>(w.window, "lblResultsCount")->text().isEmpty());
+        const int rows = w.list()->model()->rowCount();
+        QVERIFY(rows > 2);
+        for (int row = 0; row < rows; ++row) {
+            QVERIFY(w.caption(row).contains(QStringLiteral("motore")));
+        }
+        QCOMPARE(FocusName(), QStringLiteral("EditSearch"));
+
+        // The search button, from the keyboard, searches too.
+        Press(Qt::Key_Tab);
+        QCOMPARE(FocusName(), QStringLiteral("btnSearch1"));
+        Press(Qt::Key_Space);
+        QCOMPARE(w.list()->model()->rowCount(), rows);
+        QCOMPARE(FocusName(), QStringLiteral("EditSearch"));
+
+        Press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(FocusName(), QStringLiteral("lvResults"));
+        QCOMPARE(w.list()->currentIndex().row(), 0);
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Down);
+        QCOMPARE(w.list()->currentIndex().row(), 2);
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        Press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), w.caption(2));
+
+        auto* menu = Find<QMenu>(w.window, "menuResults");
+        Press(Qt::Key_Menu);
+        QVERIFY(menu->isVisible());
+        Press(Qt::Key_Escape);
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(FocusName(), QStringLiteral("lvResults"));
+    }
+
+    void notesPaneIsReachedAndItsMenuOpens_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Menu key") << int(Qt::Key_Menu) << Qt::KeyboardModifiers();
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    }
+
+    void notesPaneIsReachedAndItsMenuOpens() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        ActiveWindow w(editions::notesEdition());
+        auto* notes = Find<QTextEdit>(w.window, "reNotes");
+        auto* menu = Find<QMenu>(w.window, "menuNotes");
+        auto* copy = Find<QAction>(w.window, "miNotesCopy");
+        w.list()->setFocus();
+        for (int row = 0; w.caption(row) != QStringLiteral("relè"); ++row) {
+            Press(Qt::Key_Down);
+        }
+        const QString text = QStringLiteral("Interruttore comandato elettricamente.");
+        QCOMPARE(notes->toPlainText(), text);
+
+        // Backwards from the list, the notes are the last stop of the form.
+        Press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(FocusName(), QStringLiteral("reNotes"));
+
+        Press(Qt::Key(key), modifiers);
+        QVERIFY(menu->isVisible());
+        QVERIFY(!copy->isEnabled());
+        Press(Qt::Key_Escape);
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(FocusName(), QStringLiteral("reNotes"));
+
+        // Without a selection Ctrl+C leaves the clipboard alone; with one it copies plain text.
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        Press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        Press(Qt::Key_Home, Qt::ControlModifier);
+        Press(Qt::Key_End, Qt::ShiftModifier);
+        Press(Qt::Key(key), modifiers);
+        QVERIFY(menu->isVisible());
+        QVERIFY(copy->isEnabled());
+        Press(Qt::Key_Escape);
+        Press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
+        QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasHtml());
+    }
+};
+
+} // namespace glossary
+
+QTEST_MAIN(glossary::KeyboardTest)
+#include "KeyboardTest.moc"
