@@ -1,5 +1,9 @@
 # Warning and sanitizer flags shared by every target of the project.
 add_library(glossary_compiler_settings INTERFACE)
+if(WIN32)
+    # windows.h would otherwise define min and max as macros over std::min and std::max.
+    target_compile_definitions(glossary_compiler_settings INTERFACE NOMINMAX)
+endif()
 if(MSVC)
     # Windows builds: the same strictness in MSVC's terms; UTF-8 sources for the u"" literals.
     target_compile_options(glossary_compiler_settings INTERFACE /W4 /permissive- /utf-8)

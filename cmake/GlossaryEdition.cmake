@@ -17,9 +17,16 @@ function(glossary_add_edition TARGET DIR SYMBOL)
     endforeach()
     set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/${TARGET}")
     set(generated "${out_dir}/${SYMBOL}.cpp")
+    set(run_tool "")
+    if(WIN32)
+        # Windows finds a program's DLLs on the PATH: the tool needs Qt's at build time.
+        set(run_tool ${CMAKE_COMMAND} -E env
+            --modify "PATH=path_list_prepend:$<TARGET_FILE_DIR:Qt6::Core>" --)
+    endif()
     add_custom_command(
         OUTPUT "${generated}"
-        COMMAND glossary-tool build "${edition_dir}" "${out_dir}" --symbol "${SYMBOL}"
+        COMMAND ${run_tool} $<TARGET_FILE:glossary-tool> build "${edition_dir}" "${out_dir}"
+            --symbol "${SYMBOL}"
         DEPENDS glossary-tool ${edition_files}
         COMMENT "Compiling the edition ${edition_dir}"
         VERBATIM)

@@ -11,15 +11,14 @@ namespace glossary {
 
 namespace {
 
-// Debian ships a font with Tahoma's metrics among Wine's fonts, outside fontconfig's reach.
-const char* const kTahomaMetricFont = "/usr/share/wine/fonts/tahoma.ttf";
-
 QString WindowFontFamily() {
     const QString tahoma = QStringLiteral("Tahoma");
     if (QFontDatabase::hasFamily(tahoma)) {
         return tahoma;
     }
-    const QString fontFile = QString::fromLatin1(kTahomaMetricFont);
+#ifdef Q_OS_LINUX
+    // Debian ships a font with Tahoma's metrics among Wine's fonts, outside fontconfig's reach.
+    const QString fontFile = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
     if (QFileInfo::exists(fontFile)) {
         const int id = QFontDatabase::addApplicationFont(fontFile);
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
@@ -27,6 +26,7 @@ QString WindowFontFamily() {
             return families.first();
         }
     }
+#endif
     return QStringLiteral("DejaVu Sans");
 }
 

@@ -23,8 +23,9 @@ void SetThemeAppPropertiesIfPresent(DWORD flags, HWND window) {
         return;
     }
     using SetThemeAppPropertiesFunction = void(WINAPI*)(DWORD);
+    // Through void (*)(), the cast every compiler takes for a looked-up function.
     const auto setProperties = reinterpret_cast<SetThemeAppPropertiesFunction>(
-        GetProcAddress(themeLibrary, "SetThemeAppProperties"));
+        reinterpret_cast<void (*)()>(GetProcAddress(themeLibrary, "SetThemeAppProperties")));
     if (setProperties != nullptr) {
         setProperties(flags);
         SendMessageW(window, WM_THEMECHANGED, 0, 0);

@@ -54,9 +54,7 @@ struct ActiveWindow {
     }
 
     QAbstractItemView* list() const { return Find<QAbstractItemView>(window, "lvResults"); }
-    QString caption(int row) const {
-        return list()->model()->index(row, 0).data().toString();
-    }
+    QString caption(int row) const { return list()->model()->index(row, 0).data().toString(); }
 
     TfMain window;
 };
@@ -137,10 +135,10 @@ private slots:
     void tabWalksEveryControlInTheFormsOrder() {
         ActiveWindow w(editions::compiledEdition());
         w.list()->setFocus();
-        const QStringList expected{
-            "lvResults",        "EditSearch",       "btnSearch1",     "rbDisplayOrder1",
-            "chkWholeWordsOnly", "chkCaseSensitive", "chkIgnoreAccents", "chkSearchInLang1",
-            "chkSearchInLang2", "rbIntLang1",       "chkOnTop"};
+        const QStringList expected{"lvResults",        "EditSearch",        "btnSearch1",
+                                   "rbDisplayOrder1",  "chkWholeWordsOnly", "chkCaseSensitive",
+                                   "chkIgnoreAccents", "chkSearchInLang1",  "chkSearchInLang2",
+                                   "rbIntLang1",       "chkOnTop"};
         QCOMPARE(TabWalk({}), expected);
 
         QStringList backwards{expected.first()};
@@ -152,8 +150,8 @@ private slots:
 
     void everyStopIsWorkedByItsKeys() {
         ActiveWindow w(editions::compiledEdition());
-        for (const char* name : {"chkWholeWordsOnly", "chkCaseSensitive", "chkIgnoreAccents",
-                                 "chkSearchInLang1"}) {
+        for (const char* name :
+             {"chkWholeWordsOnly", "chkCaseSensitive", "chkIgnoreAccents", "chkSearchInLang1"}) {
             auto* box = Find<QCheckBox>(w.window, name);
             box->setFocus();
             const bool before = box->isChecked();

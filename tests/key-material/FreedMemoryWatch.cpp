@@ -1,5 +1,6 @@
 #include "FreedMemoryWatch.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdlib>
@@ -31,15 +32,26 @@ WatchState& State() {
     return state;
 }
 
+// The whole block as the heap handed it out, which may be more than was asked for.
+std::size_t BlockSize(void* block) {
+#ifdef _WIN32
+    return _msize(block);
+#else
+    return malloc_usable_size(block);
+#endif
+}
+
 void Inspect(void* block) {
     WatchState& state = State();
     if (block == nullptr || !state.active.load()) {
         return;
     }
     state.freedBlocks.fetch_add(1);
-    const std::size_t size = malloc_usable_size(block);
+    const auto* first = static_cast<const std::uint8_t*>(block);
+    const std::uint8_t* const last = first + BlockSize(block);
     for (std::size_t k = 0; k < state.count; ++k) {
-        if (memmem(block, size, state.secrets[k].data(), state.sizes[k]) != nullptr) {
+        const std::uint8_t* const secret = state.secrets[k].data();
+        if (std::search(first, last, secret, secret + state.sizes[k]) != last) {
             state.findings[k].fetch_add(1);
         }
     }

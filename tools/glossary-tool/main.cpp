@@ -1,8 +1,17 @@
 #include "Subcommand.h"
 #include "lib/Utf8.h"
 
+#include <QtGlobal>
 #include <iostream>
 #include <optional>
+
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+// shellapi.h builds on the types of windows.h.
+#include <shellapi.h>
+#endif
 
 namespace {
 
@@ -13,9 +22,48 @@ void printUsage() {
     }
 }
 
+#ifdef Q_OS_WIN
+// Windows hands main its arguments in the ANSI code page, which loses every character outside
+// it; the wide command line has them whole.
+QStringList WideArguments() {
+    int count = 0;
+    LPWSTR* const arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    QStringList list;
+    for (int index = 0; arguments != nullptr && index < count; ++index) {
+        list.append(QString::fromWCharArray(arguments[index]));
+    }
+    LocalFree(arguments);
+    return list;
+}
+#endif
+
+// The arguments after the command name, or the 1-based position of one that is not UTF-8.
+std::optional<QStringList> CommandArguments(int argc, char* argv[], int& badArgument) {
+#ifdef Q_OS_WIN
+    if (const QStringList all = WideArguments(); all.size() == argc) {
+        return all.mid(2);
+    }
+#endif
+    QStringList arguments;
+    for (int index = 2; index < argc; ++index) {
+        const std::optional<QString> argument = glossary::tool::DecodeUtf8Strictly(argv[index]);
+        if (!argument) {
+            badArgument = index - 1;
+            return std::nullopt;
+        }
+        arguments.append(*argument);
+    }
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+#ifdef Q_OS_WIN
+    // The same bytes as elsewhere: UTF-8 with bare line feeds, whatever the console does.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     if (argc < 2) {
         printUsage();
         return 1;
@@ -25,16 +73,13 @@ int main(int argc, char* argv[]) {
         if (name != command.name) {
             continue;
         }
-        QStringList arguments;
-        for (int index = 2; index < argc; ++index) {
-            const std::optional<QString> argument = glossary::tool::DecodeUtf8Strictly(argv[index]);
-            if (!argument) {
-                return glossary::tool::UsageError(
-                    command, QStringLiteral("argument %1 is not valid UTF-8").arg(index - 1));
-            }
-            arguments.append(*argument);
+        int badArgument = 0;
+        const std::optional<QStringList> arguments = CommandArguments(argc, argv, badArgument);
+        if (!arguments) {
+            return glossary::tool::UsageError(
+                command, QStringLiteral("argument %1 is not valid UTF-8").arg(badArgument));
         }
-        return command.run(arguments);
+        return command.run(*arguments);
     }
     std::cerr << "glossary-tool: unknown command \"" << name << "\"\n";
     printUsage();

@@ -26,11 +26,21 @@ void appendUniversalCharacter(std::string& out, char32_t codePoint) {
     out += escape;
 }
 
+// MSVC refuses a single string literal longer than 16 KiB; adjacent pieces are joined
+// by every compiler (MSVC up to 64 KiB in all).
+constexpr std::size_t literalPieceLength = 2000;
+
 // A u"" literal of the text; everything outside printable ASCII is escaped so that the
-// generated file is plain ASCII whatever the compiler's source character set.
+// generated file is plain ASCII whatever the compiler's source character set. Long texts are
+// written as adjacent pieces.
 std::string utf16Literal(const QString& text) {
     std::string out = "u\"";
+    std::size_t pieceStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
+        if (out.size() - pieceStart >= literalPieceLength) {
+            out += "\" u\"";
+            pieceStart = out.size() - 2;
+        }
         const char16_t unit = text[i].unicode();
         if (unit == u'"' || unit == u'\\') {
             out += '\\';
