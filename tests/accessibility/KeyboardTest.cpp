@@ -1,5 +1,6 @@
 // The whole window worked from the keyboard alone, as a person without a mouse works it.
 #include "TestEditions.h"
+#include "WindowTestSupport.h"
 #include "app/MainWindow.h"
 #include "edition/CompiledEdition.h"
 
@@ -19,13 +20,7 @@ namespace glossary {
 
 namespace {
 
-template <typename Control = QWidget> Control* Find(const QObject& window, const char* name) {
-    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
-    if (control == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return control;
-}
+using test::Find;
 
 // Keys go where a real keyboard sends them: to the widget with the focus, or to the open menu.
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {

@@ -1,4 +1,5 @@
 #include "lib/EditionCodeGenerator.h"
+
 #include "lib/EditionSource.h"
 
 #include <QRegularExpression>
