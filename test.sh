@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds every target with warnings as errors and runs every test;
-# then runs the whole suite again built with AddressSanitizer
-# and UndefinedBehaviorSanitizer, and each fuzz target for a few seconds. Exits non-zero when any of the three fails.
+# Installs what is missing, checks the formatting, builds every target with warnings as errors
+# and runs every test; then runs the whole suite again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and each fuzz target for a few seconds. Exits non-zero when any
+# of these fails.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
 
 failures=()
+
+# Every source must be as scripts/format.sh leaves it.
+./scripts/format.sh --check || failures+=("formatting")
 
 build_dir=build/test
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLOSSARY_WERROR=ON

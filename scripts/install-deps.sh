@@ -10,7 +10,7 @@ packages=(
     libicu-dev                                # locale-aware lower case
     libgtest-dev libgmock-dev                 # engine tests
     libbenchmark-dev libcrypto++-dev          # benchmarks and their reference cipher
-    clang                                     # libFuzzer targets
+    clang clang-format                        # libFuzzer targets; the project's formatting
     xvfb xauth x11-apps imagemagick           # screenshots on machines without a display
     fonts-dejavu-core fonts-wine              # sans-serif fall-back and a Tahoma-metric font
     desktop-file-utils appstream              # validators of the installed menu entry and metainfo

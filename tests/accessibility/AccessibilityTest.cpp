@@ -1,3 +1,4 @@
+#include "WindowTestSupport.h"
 #include "app/MainWindow.h"
 #include "edition/CompiledEdition.h"
 #include "presentation/PointedText.h"
@@ -23,13 +24,7 @@ namespace glossary {
 
 namespace {
 
-template <typename Control = QWidget> Control* Find(const QObject& window, const char* name) {
-    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
-    if (control == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return control;
-}
+using test::Find;
 
 // The window's own controls: everything named on the client area that a user can read or
 // operate.

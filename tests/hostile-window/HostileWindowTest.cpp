@@ -13,7 +13,7 @@
 namespace glossary {
 
 using test::Find;
-using test::MessageBoxDismisser;
+using test::MessageBoxWatcher;
 using test::WindowProbe;
 
 namespace {
@@ -222,7 +222,7 @@ private slots:
 
     void hostileTextsSearchedAndDropped() {
         QFETCH(QString, text);
-        const MessageBoxDismisser boxes;
+        const MessageBoxWatcher boxes;
         const int limit = m_window->edition().constants.SearchTextMaxLength;
 
         m_probe->SearchBox()->setText(text);
@@ -252,7 +252,7 @@ private slots:
         QTest::keyClicks(m_probe->SearchBox(), Repeated(QStringLiteral("accumulatore "), 100));
         QCOMPARE(m_probe->SearchBox()->text(), Repeated(QStringLiteral("accumulatore "), limit));
         QTRY_COMPARE(m_probe->Check(), QString());
-        const MessageBoxDismisser boxes;
+        const MessageBoxWatcher boxes;
         QTest::keyClick(m_probe->SearchBox(), Qt::Key_Return);
         QCOMPARE(m_probe->Check(), QString());
     }
@@ -270,7 +270,7 @@ private slots:
     // The short session that scripts/valgrind-window.sh runs under memcheck: searches, an
     // interface switch, the about panel, and closing the window.
     void scriptedSession() {
-        const MessageBoxDismisser boxes;
+        const MessageBoxWatcher boxes;
         for (const char* text : {"accumulatore", "ab", "tore", "zzzz"}) {
             m_probe->SearchBox()->setText(QLatin1String(text));
             QTest::keyClick(m_probe->SearchBox(), Qt::Key_Return);
@@ -298,7 +298,7 @@ private slots:
         const int seconds = qEnvironmentVariableIntValue("GLOSSARY_RANDOM_SECONDS") > 0
                                 ? qEnvironmentVariableIntValue("GLOSSARY_RANDOM_SECONDS")
                                 : 600;
-        const MessageBoxDismisser boxes;
+        const MessageBoxWatcher boxes;
         RandomUser user(*m_window, *m_probe, seed);
         QStringList done;
         QElapsedTimer clock;
@@ -322,7 +322,7 @@ private slots:
                                  .arg(done.size())
                                  .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
                                  .arg(seed)
-                                 .arg(boxes.dismissed);
+                                 .arg(boxes.count());
     }
 
 private:

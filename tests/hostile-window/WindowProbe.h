@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WindowTestSupport.h"
 #include "app/MainWindow.h"
 
 #include <QAbstractItemModel>
@@ -16,32 +17,6 @@
 #include <utility>
 
 namespace glossary::test {
-
-template <typename Control = QWidget> Control* Find(const QObject& window, const char* name) {
-    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
-    if (control == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return control;
-}
-
-// Clicks OK on every message box opened while it lives and counts them.
-class MessageBoxDismisser : public QObject {
-public:
-    MessageBoxDismisser() {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                ++dismissed;
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        m_timer.start(10);
-    }
-    int dismissed = 0;
-
-private:
-    QTimer m_timer;
-};
 
 // Reads the window's state as the user sees it and checks what must hold whenever the window
 // is idle. Check() returns an empty text when all holds, else what is wrong.

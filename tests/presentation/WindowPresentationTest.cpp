@@ -1,4 +1,5 @@
 #include "TestEditions.h"
+#include "WindowTestSupport.h"
 #include "app/MainWindow.h"
 #include "edition/CompiledEdition.h"
 #include "presentation/TextDragSource.h"
@@ -23,13 +24,7 @@ namespace glossary {
 
 namespace {
 
-template <typename Control = QWidget> Control* Find(const QObject& window, const char* name) {
-    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
-    if (control == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return control;
-}
+using test::Find;
 
 // The window of an edition, with the controls these tests drive.
 class Window {

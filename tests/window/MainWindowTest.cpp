@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "WindowTestEdition.h"
+#include "WindowTestSupport.h"
 #include "app/ResultsCountTranslation.h"
 
 #include <QAction>
@@ -22,13 +23,7 @@ namespace glossary {
 
 namespace {
 
-template <typename Control = QWidget> Control* Find(const QObject& window, const char* name) {
-    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
-    if (control == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return control;
-}
+using test::Find;
 
 QRect Geometry(const QObject& window, const char* name) {
     return Find(window, name)->geometry();

@@ -1,4 +1,5 @@
 #include "TestEditions.h"
+#include "WindowTestSupport.h"
 #include "app/MainWindow.h"
 #include "edition/CompiledEdition.h"
 
@@ -19,35 +20,9 @@ namespace glossary {
 
 namespace {
 
-template <typename Control = QWidget> Control* Find(const QObject& window, const char* name) {
-    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
-    if (control == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return control;
-}
+using test::Find;
 
-// Clicks OK on every message box the window opens while it lives, and keeps their texts.
-class MessageBoxWatcher : public QObject {
-public:
-    MessageBoxWatcher() {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                titles << box->windowTitle();
-                icons << box->icon();
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        m_timer.start(20);
-    }
-    QStringList texts;
-    QStringList titles;
-    QList<QMessageBox::Icon> icons;
-
-private:
-    QTimer m_timer;
-};
+using test::MessageBoxWatcher;
 
 // The window with the helpers a search test needs.
 class Window {
