@@ -14,6 +14,7 @@ packages=(
     xvfb xauth x11-apps imagemagick           # screenshots on machines without a display
     fonts-dejavu-core fonts-wine              # sans-serif fall-back and a Tahoma-metric font
     desktop-file-utils appstream              # validators of the installed menu entry and metainfo
+    time                                      # peak memory of whole processes (bench/startup)
 )
 
 missing=()

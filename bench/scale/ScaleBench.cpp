@@ -23,6 +23,9 @@ namespace editions {
 const Edition& synth1k();
 const Edition& synth10k();
 const Edition& synth50k();
+#ifdef GLOSSARY_BENCH_100K
+const Edition& synth100k();
+#endif
 } // namespace editions
 
 namespace {
@@ -137,6 +140,9 @@ int main(int argc, char** argv) {
     glossary::RegisterSize("1k", glossary::editions::synth1k);
     glossary::RegisterSize("10k", glossary::editions::synth10k);
     glossary::RegisterSize("50k", glossary::editions::synth50k);
+#ifdef GLOSSARY_BENCH_100K
+    glossary::RegisterSize("100k", glossary::editions::synth100k);
+#endif
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

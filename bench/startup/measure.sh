@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of the program against a bare Qt Widgets window.
+#
+# usage: bench/startup/measure.sh [BUILD_DIR] [RUNS]     (defaults: build/dev, 21)
+#
+# Runs startup_glossary and startup_bare_window alternately RUNS times each on the offscreen
+# platform; both end once their window has painted for the first time, the program's with
+# the glossary listed. Wall time is taken around each process, peak resident memory from
+# /usr/bin/time. Prints the medians and their ratios. Alternating makes the load of a shared
+# machine fall on both sides alike.
+set -euo pipefail
+
+build_dir=${1:-build/dev}
+runs=${2:-21}
+programs=(startup_glossary startup_bare_window)
+for program in "${programs[@]}"; do
+    [[ -x "$build_dir/bench/startup/$program" ]] ||
+        { echo "error: $build_dir/bench/startup/$program not built" >&2; exit 1; }
+done
+[[ -x /usr/bin/time ]] || { echo "error: /usr/bin/time missing (Debian package time)" >&2; exit 1; }
+
+samples=$(mktemp)
+memory=$(mktemp)
+trap 'rm -f "$samples" "$memory"' EXIT
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+
+for ((run = 1; run <= runs; ++run)); do
+    for program in "${programs[@]}"; do
+        start=$(date +%s%N)
+        if ! /usr/bin/time -f '%M' -o "$memory" "$build_dir/bench/startup/$program"; then
+            echo "error: $program failed (run $run)" >&2
+            exit 1
+        fi
+        end=$(date +%s%N)
+        echo "$program $(((end - start) / 1000)) $(tail -n 1 "$memory")" >>"$samples"
+    done
+done
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+column_median() { awk -v p="$1" -v c="$2" '$1 == p { print $c }' "$samples" | median; }
+
+program_time=$(column_median startup_glossary 2)
+bare_time=$(column_median startup_bare_window 2)
+program_rss=$(column_median startup_glossary 3)
+bare_rss=$(column_median startup_bare_window 3)
+awk -v runs="$runs" -v pt="$program_time" -v bt="$bare_time" -v pm="$program_rss" -v bm="$bare_rss" 'BEGIN {
+    printf "medians of %d alternating runs each (offscreen)\n", runs
+    printf "%-22s %12s %14s\n", "", "wall time", "peak RSS"
+    printf "%-22s %9.1f ms %11d KB\n", "program (listed)", pt / 1000, pm
+    printf "%-22s %9.1f ms %11d KB\n", "bare Qt window", bt / 1000, bm
+    printf "%-22s %12.2f %14.2f\n", "program / bare", pt / bt, pm / bm
+}'
