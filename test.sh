@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds every target with warnings as errors
-# and runs every test; then runs the whole suite again built with AddressSanitizer and
+# and runs every test and a memcheck session of the window; then runs the whole suite again built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and each fuzz target for a few seconds. Exits non-zero when any
 # of these fails.
 set -euo pipefail
@@ -18,6 +18,10 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLOSSARY
 cmake --build "$build_dir"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure --timeout 600 ||
     failures+=("tests")
+
+# A scripted session of the window under valgrind's memcheck: no leak and no memory error with
+# the program's own code in the stack.
+./scripts/valgrind-window.sh "$build_dir" || failures+=("memcheck")
 
 # Any sanitizer finding ends the test at once with a failure. Leak reports are suppressed only
 # for Qt and system libraries (tests/sanitizers/lsan.supp), never for the project's code.

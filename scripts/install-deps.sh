@@ -15,6 +15,7 @@ packages=(
     fonts-dejavu-core fonts-wine              # sans-serif fall-back and a Tahoma-metric font
     desktop-file-utils appstream              # validators of the installed menu entry and metainfo
     time                                      # peak memory of whole processes (bench/startup)
+    valgrind                                  # memcheck session of the window in the test run
 )
 
 missing=()

@@ -2,8 +2,9 @@
 # Runs a scripted session of the window (searches, interface switch, about panel, close) under
 # valgrind's memcheck and fails when a block is definitely lost, or memory is misused, with one
 # of the program's own source files in the stack. Findings wholly inside Qt and the system
-# libraries are counted in the log but do not fail the run. Usage: scripts/valgrind-window.sh [BUILD_DIR] (default build/dev,
-# configured and built as the README says).
+# libraries are counted in the log but do not fail the run. ./test.sh runs it on its build.
+# Usage: scripts/valgrind-window.sh [BUILD_DIR] (default build/dev, configured and built as the
+# README says).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,12 +21,27 @@ QT_QPA_PLATFORM=offscreen valgrind --tool=memcheck --leak-check=full \
 # The project's own source files, by name, as valgrind prints them in stacks.
 own_files=$(git ls-files 'src/*.cpp' 'src/*.h' 'tools/*.cpp' 'tools/*.h' |
     xargs -n1 basename | sort -u | sed 's/\./\\./g' | paste -sd'|')
+# A finding is the program's own when the innermost frame of its stack, not counting the
+# allocator, is in one of those files. Qt's vectorised string routines read a few bytes past
+# the end of their blocks, which memcheck reports with the program's code further down the
+# stack; such reads are Qt's, not the program's.
 findings=$(awk -v own="\\\\((${own_files}):[0-9]+\\\\)" '
-    /definitely lost in loss record|Invalid (read|write|free)|uninitialised|Mismatched free/ {
-        record = $0; inRecord = 1; next
+    function flush() {
+        if (inRecord && firstFrame ~ own) { print record "\n" }
+        inRecord = 0; firstFrame = ""
     }
-    inRecord && /^==[0-9]+== *$/ { if (record ~ own) { print record "\n" }; inRecord = 0; next }
-    inRecord { record = record "\n" $0 }
+    /definitely lost in loss record|Invalid (read|write|free)|uninitialised|Mismatched free/ {
+        flush(); record = $0; inRecord = 1; next
+    }
+    inRecord && /^==[0-9]+== *$/ { flush(); next }
+    inRecord {
+        record = record "\n" $0
+        if (firstFrame == "" && $0 ~ /(at|by) 0x[0-9A-F]+:/ &&
+            $0 !~ /vgpreload|operator new|malloc|calloc|realloc|memalign/) {
+            firstFrame = $0
+        }
+    }
+    END { flush() }
 ' "$log")
 
 grep -E "ERROR SUMMARY|definitely lost:|indirectly lost:" "$log" || true

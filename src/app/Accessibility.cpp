@@ -98,6 +98,11 @@ void TfMain::SetUpKeyboardAccess() {
     // The panel closes on a click anywhere; from the keyboard, Escape closes it. A shortcut
     // of the panel acts only while the panel is shown.
     new QShortcut(QKeySequence(Qt::Key_Escape), pAbout, this, &TfMain::CloseAboutPanel);
+    // The maker's logo is a link: Tab reaches it on the open panel, Enter or Space opens it.
+    Image2->setFocusPolicy(Qt::TabFocus);
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        new QShortcut(QKeySequence(key), Image2, this, &TfMain::Image2Click, Qt::WidgetShortcut);
+    }
 }
 
 } // namespace glossary

@@ -118,6 +118,10 @@ private:
     void ConnectHandlers();
     void WatchMouseOf(QWidget* widget);
 
+    // The frame of a full search and of a whole-glossary rebuild.
+    void BeginLongOperation(int listWidth);
+    void EndLongOperation();
+
     void FormCreate();
     void FormDestroy();
     // Layout steps that fit the form to the edition.

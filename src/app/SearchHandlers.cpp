@@ -90,6 +90,29 @@ void TfMain::SelectRow(int row, bool scrollToTop) {
                                            : QAbstractItemView::EnsureVisible);
 }
 
+// Locks the window, shows the busy cursor and empties the list and the notes pane.
+// listWidth is the list's width before locking, which the list keeps.
+void TfMain::BeginLongOperation(int listWidth) {
+    EnableControls(false);
+    SetScreenCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents();
+    ClearResults();
+    lvResults->resize(listWidth, lvResults->height());
+    ResetNotesPane();
+}
+
+void TfMain::EndLongOperation() {
+    SetScreenCursor(Qt::ArrowCursor);
+    QCoreApplication::processEvents();
+    // A browsing timer can tick while the about panel is open and rebuild the list under it;
+    // the panel keeps the window locked, and the focus, until it closes.
+    if (!pAbout->isHidden()) {
+        return;
+    }
+    EnableControls(true);
+    SetEditBoxFocus();
+}
+
 void TfMain::FullSearch() {
     const int listWidth = lvResults->width();
     const EditionConstants& constants = m_edition.constants;
@@ -97,12 +120,7 @@ void TfMain::FullSearch() {
         ShowMessage(m_messages.msgMinSearchLength);
         return;
     }
-    EnableControls(false);
-    SetScreenCursor(Qt::WaitCursor);
-    QCoreApplication::processEvents();
-    ClearResults();
-    lvResults->resize(listWidth, lvResults->height());
-    ResetNotesPane();
+    BeginLongOperation(listWidth);
     const SearchOptions options = CurrentOptions();
     if (constants.NotesSearchable == 1) {
         reNotes->clear();
@@ -142,32 +160,20 @@ void TfMain::FullSearch() {
         ShowAllData();
         SetResultsCount(outcome.CountLabel);
     }
-    SetScreenCursor(Qt::ArrowCursor);
-    QCoreApplication::processEvents();
-    EnableControls(true);
-    SetEditBoxFocus();
+    EndLongOperation();
 }
 
 void TfMain::ShowAllData() {
-    const int listWidth = lvResults->width();
-    EnableControls(false);
-    SetScreenCursor(Qt::WaitCursor);
-    QCoreApplication::processEvents();
-    ClearResults();
-    lvResults->resize(listWidth, lvResults->height());
-    ResetNotesPane();
+    BeginLongOperation(lvResults->width());
     std::vector<ResultRow> rows = AllDataRows(Source(), CurrentOptions().Order);
     const bool any = !rows.empty();
     FillResults(std::move(rows));
     if (any) {
         SelectRow(0, false);
     }
-    SetScreenCursor(Qt::ArrowCursor);
-    QCoreApplication::processEvents();
-    EnableControls(true);
     blnAllDataShown = true;
     SetResultsCount(QString());
-    SetEditBoxFocus();
+    EndLongOperation();
 }
 
 void TfMain::FirstLetterSearch(bool blnAppStart) {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -54,6 +55,22 @@ struct ActiveWindow {
     TfMain window;
 };
 
+// Takes the web addresses the window asks the desktop to open, so none is opened.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    UrlCatcher(const UrlCatcher&) = delete;
+    UrlCatcher& operator=(const UrlCatcher&) = delete;
+
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
 // Tab (or Shift+Tab) from the focus until it comes back, naming each control it passes.
 QStringList TabWalk(Qt::KeyboardModifiers modifiers) {
     const QString start = FocusName();
@@ -93,6 +110,27 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("mot"));
         Press(Qt::Key_Escape);
         QCOMPARE(Find<QLineEdit>(window, "EditSearch")->text(), QStringLiteral("mot"));
+        QVERIFY(!about->isVisible());
+    }
+
+    void tabReachesTheMakersLinkOnTheAboutPanel() {
+        UrlCatcher catcher;
+        ActiveWindow w(editions::compiledEdition());
+        Find<QAction>(w.window, "miAbout")->trigger();
+        QWidget* about = Find(w.window, "pAbout");
+        QVERIFY(about->isVisible());
+        for (int step = 0; step < 8 && FocusName() != QLatin1String("Image2"); ++step) {
+            Press(Qt::Key_Tab);
+        }
+        QCOMPARE(FocusName(), QStringLiteral("Image2"));
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            Press(key);
+        }
+        const QUrl maker(w.window.edition().constants.WebAddress);
+        QCOMPARE(catcher.opened, (QList<QUrl>{maker, maker}));
+        // Opening the link leaves the panel open; Escape still closes it.
+        QVERIFY(about->isVisible());
+        Press(Qt::Key_Escape);
         QVERIFY(!about->isVisible());
     }
 

@@ -83,10 +83,8 @@ public:
         if (CurrentRow() < 0 || CurrentRow() >= rows) {
             return QStringLiteral("current row %1 of %2").arg(CurrentRow()).arg(rows);
         }
-        // Only one way: a browsing timer that fires under the open about panel enables the
-        // controls again, as the window's long-operation pattern does.
-        if (!WorkingControlsEnabled() && !AboutPanelShown()) {
-            return QStringLiteral("working controls disabled while idle");
+        if (const QString problem = LockProblem(); !problem.isEmpty()) {
+            return problem;
         }
         if (QApplication::overrideCursor() != nullptr) {
             return QStringLiteral("the busy cursor stayed");
@@ -99,14 +97,19 @@ public:
     }
 
 private:
-    bool WorkingControlsEnabled() const {
+    // The working controls are enabled exactly when the about panel is closed.
+    QString LockProblem() const {
+        const bool panelShown = AboutPanelShown();
         for (const char* name :
              {"pResults", "pSearch", "EditSearch", "btnSearch1", "pOptions", "imgInfo"}) {
-            if (!Find(m_window, name)->isEnabled()) {
-                return false;
+            if (Find(m_window, name)->isEnabled() == panelShown) {
+                return QStringLiteral("%1 %2 while the about panel is %3")
+                    .arg(QLatin1String(name),
+                         panelShown ? QStringLiteral("enabled") : QStringLiteral("disabled"),
+                         panelShown ? QStringLiteral("open") : QStringLiteral("closed"));
             }
         }
-        return true;
+        return QString();
     }
 
     TfMain& m_window;

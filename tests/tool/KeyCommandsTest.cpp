@@ -1,4 +1,6 @@
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -6,15 +8,24 @@ namespace {
 const QString prefix = QStringLiteral("Ab3De6Gh9J");
 const QString keyHex = QStringLiteral("00ff7a10c3e9b2480d6e");
 
+QByteArray KeyJson(const QString& keyHexValue, const QString& prefixValue) {
+    return QStringLiteral("{\n  \"EditionKeyHex\": \"%1\",\n  \"PassPhrasePrefix\": \"%2\"\n}\n")
+        .arg(keyHexValue, prefixValue)
+        .toUtf8();
+}
+
 struct ToolRun {
     int exitCode = -1;
     QStringList lines;
     QString standardError;
 };
 
-ToolRun runTool(const QStringList& arguments) {
+ToolRun RunTool(const QStringList& arguments, const QByteArray& standardInput = {}) {
     QProcess tool;
     tool.start(QStringLiteral(GLOSSARY_TOOL_PATH), arguments);
+    EXPECT_TRUE(tool.waitForStarted(30000));
+    tool.write(standardInput);
+    tool.closeWriteChannel();
     EXPECT_TRUE(tool.waitForFinished(30000));
     QString output = QString::fromUtf8(tool.readAllStandardOutput());
     if (output.endsWith(u'\n')) {
@@ -23,44 +34,87 @@ ToolRun runTool(const QStringList& arguments) {
     return {tool.exitCode(), output.split(u'\n'), QString::fromUtf8(tool.readAllStandardError())};
 }
 
-TEST(KeyCommands, DecryptGivesBackWhatEncryptMade) {
+class KeyCommands : public ::testing::Test {
+protected:
+    QString WriteKeyFile(const QByteArray& json) const {
+        const QString path = m_folder.filePath(QStringLiteral("key.json"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(json);
+        return path;
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(KeyCommands, DecryptGivesBackWhatEncryptMade) {
     const QStringList terms = {QStringLiteral("relè"), QString::fromUtf16(u"\u03A9 \U0001D714"),
                                QStringLiteral("trasformatore")};
+    const QString keyFile = WriteKeyFile(KeyJson(keyHex, prefix));
     const ToolRun encrypted =
-        runTool(QStringList{QStringLiteral("encrypt"), QStringLiteral("--prefix"), prefix,
-                            QStringLiteral("--key-hex"), keyHex} +
-                terms);
+        RunTool(QStringList{QStringLiteral("encrypt"), QStringLiteral("--key"), keyFile} + terms);
     ASSERT_EQ(encrypted.exitCode, 0) << encrypted.standardError.toStdString();
     ASSERT_EQ(encrypted.lines.size(), terms.size());
     EXPECT_NE(encrypted.lines.front(), terms.front());
 
-    const ToolRun decrypted =
-        runTool(QStringList{QStringLiteral("decrypt"), QStringLiteral("--prefix"), prefix,
-                            QStringLiteral("--key-hex"), keyHex} +
-                encrypted.lines);
+    // The same key read from standard input.
+    const ToolRun decrypted = RunTool(
+        QStringList{QStringLiteral("decrypt"), QStringLiteral("--key"), QStringLiteral("-")} +
+            encrypted.lines,
+        KeyJson(keyHex, prefix));
     ASSERT_EQ(decrypted.exitCode, 0) << decrypted.standardError.toStdString();
     EXPECT_EQ(decrypted.lines, terms);
 }
 
-TEST(KeyCommands, RefuseBadKeyMaterialWithoutEchoingIt) {
+TEST_F(KeyCommands, RefuseBadKeysWithoutEchoingThem) {
     const struct {
-        QString prefix;
-        QString keyHex;
+        QByteArray json;
         const char* problem;
     } cases[] = {
-        {QStringLiteral("Ab3De6Gh9"), keyHex, "--prefix must be 10 ASCII letters or digits"},
-        {prefix, QStringLiteral("00ff7a10c3e9b2480d6"), "--key-hex must be 20 hexadecimal digits"},
-        {prefix, QStringLiteral("00ff7a10c3e9b2480d6g"), "--key-hex must be 20 hexadecimal digits"},
+        {KeyJson(keyHex, QStringLiteral("Ab3De6Gh9")),
+         "key.json:3: PassPhrasePrefix must be 10 ASCII letters or digits"},
+        {KeyJson(QStringLiteral("00ff7a10c3e9b2480d6"), prefix),
+         "key.json:2: EditionKeyHex must be 20 hexadecimal digits"},
+        {KeyJson(QStringLiteral("00ff7a10c3e9b2480d6g"), prefix),
+         "key.json:2: EditionKeyHex must be 20 hexadecimal digits"},
+        {KeyJson(QString(), QString()), "key.json:1: no key"},
+        {QByteArray("{\"EditionKeyHex\": \"00ff7a10c3e9b2480d6e\""), "key.json:1: bad JSON"},
     };
     for (const auto& bad : cases) {
-        const ToolRun run =
-            runTool({QStringLiteral("encrypt"), QStringLiteral("--prefix"), bad.prefix,
-                     QStringLiteral("--key-hex"), bad.keyHex, QStringLiteral("x")});
+        const ToolRun run = RunTool({QStringLiteral("encrypt"), QStringLiteral("--key"),
+                                     WriteKeyFile(bad.json), QStringLiteral("x")});
         EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.lines, QStringList{QString()});
         EXPECT_TRUE(run.standardError.contains(QLatin1String(bad.problem)))
             << run.standardError.toStdString();
-        EXPECT_FALSE(run.standardError.contains(bad.keyHex));
-        EXPECT_FALSE(run.standardError.contains(bad.prefix));
+        EXPECT_FALSE(run.standardError.contains(QStringLiteral("00ff7a10c3e9b2480d6")));
+        EXPECT_FALSE(run.standardError.contains(QStringLiteral("Ab3De6Gh9")));
+    }
+}
+
+TEST_F(KeyCommands, NeedTheKeyFromAFileOrStandardInput) {
+    const struct {
+        QStringList arguments;
+        QByteArray standardInput;
+        const char* problem;
+    } cases[] = {
+        {{QStringLiteral("encrypt"), QStringLiteral("x")}, {}, "expected --key KEY_JSON first"},
+        {{QStringLiteral("decrypt"), QStringLiteral("--key")}, {}, "expected --key KEY_JSON first"},
+        {{QStringLiteral("encrypt"), QStringLiteral("--key"),
+          QStringLiteral("/nonexistent/key.json"), QStringLiteral("x")},
+         {},
+         "/nonexistent/key.json:0: cannot read the file"},
+        {{QStringLiteral("encrypt"), QStringLiteral("--key"), QStringLiteral("-"),
+          QStringLiteral("x")},
+         QByteArray("{}"),
+         "<standard input>:1: "},
+    };
+    for (const auto& bad : cases) {
+        const ToolRun run = RunTool(bad.arguments, bad.standardInput);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.lines, QStringList{QString()});
+        EXPECT_TRUE(run.standardError.contains(QLatin1String(bad.problem)))
+            << run.standardError.toStdString();
     }
 }
 

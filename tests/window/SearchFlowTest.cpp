@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "edition/CompiledEdition.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -187,6 +188,37 @@ private slots:
         QTRY_COMPARE(w.rows(), 319);
         QCOMPARE(w.currentRow(), 0);
         QVERIFY(w.window.allDataShown());
+    }
+
+    // When the about panel opens before the emptied box's timer ticks, the glossary comes back
+    // under the panel and the window stays locked until the panel closes.
+    void glossaryComingBackUnderTheAboutPanelKeepsTheWindowLocked() {
+        Window w(editions::compiledEdition());
+        QWidget* about = Find(w.window, "pAbout");
+        w.window.show();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QTest::keyClick(about, Qt::Key_Escape);
+        w.search(QStringLiteral("accumulatore"));
+        QCOMPARE(w.rows(), 2);
+
+        w.searchBox()->clear();
+        QVERIFY(Find<QTimer>(w.window, "timerFirstLetterSearch")->isActive());
+        Find<QAction>(w.window, "miAbout")->trigger();
+        QTRY_COMPARE(w.rows(), 319);
+        QVERIFY(about->isVisible());
+        QVERIFY(about->hasFocus());
+        for (const char* name :
+             {"pResults", "pSearch", "EditSearch", "btnSearch1", "pOptions", "imgInfo"}) {
+            QVERIFY2(!Find(w.window, name)->isEnabled(), name);
+        }
+        QVERIFY(!Find<QAction>(w.window, "miAbout")->isEnabled());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+
+        QTest::keyClick(about, Qt::Key_Escape);
+        QVERIFY(!about->isVisible());
+        QVERIFY(w.workingControlsEnabled());
+        QVERIFY(w.searchBox()->hasFocus());
     }
 
     void progressBarRunsWhenNotesAreSearched() {

@@ -8,14 +8,16 @@
 
 namespace glossary::tool {
 
-// The options of encrypt and decrypt: --prefix TEXT --key-hex HEX, then the texts.
+// The options of encrypt and decrypt: --key KEY_JSON, then the texts. The key is read from a
+// key.json file, or from standard input when KEY_JSON is "-", never from the command line,
+// where other users and the shell's history could see it.
 struct KeyOptions {
     QString prefix;
     QString keyHex;
     QStringList texts;
 };
 
-// Parses and checks the options; on a problem prints it with the usage and gives nothing.
+// Parses the options and reads the key; on a problem prints it and gives nothing.
 std::optional<KeyOptions> ParseKeyOptions(const Subcommand& command, const QStringList& arguments);
 
 // Writes one text and a line end to standard output as UTF-8.

@@ -19,8 +19,8 @@ namespace {
 const std::array subcommands = {
     Subcommand{"build", "build EDITION_DIR OUT_DIR [--symbol NAME]", RunBuildCommand},
     Subcommand{"verify", "verify EDITION_DIR", RunVerifyCommand},
-    Subcommand{"encrypt", "encrypt --prefix TEXT --key-hex HEX TERM...", RunEncryptCommand},
-    Subcommand{"decrypt", "decrypt --prefix TEXT --key-hex HEX STORED...", RunDecryptCommand},
+    Subcommand{"encrypt", "encrypt --key KEY_JSON TERM...", RunEncryptCommand},
+    Subcommand{"decrypt", "decrypt --key KEY_JSON STORED...", RunDecryptCommand},
     Subcommand{"search",
                "search EDITION_DIR [--whole-words] [--case-sensitive] [--respect-accents] "
                "[--in 1|2|both] [--order 1|2] [--interface A|B] [--] TEXT",

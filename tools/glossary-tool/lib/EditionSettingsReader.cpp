@@ -24,7 +24,8 @@ namespace {
 // the line where a member is written.
 class JsonSettingsFile {
 public:
-    explicit JsonSettingsFile(const QString& path) : m_path(path), m_text(ReadUtf8Text(path)) {
+    explicit JsonSettingsFile(const QString& path)
+        : m_path(SourceName(path)), m_text(ReadUtf8Text(path)) {
         const QByteArray utf8 = m_text.toUtf8();
         QJsonParseError parseError{};
         const QJsonDocument document = QJsonDocument::fromJson(utf8, &parseError);
@@ -211,6 +212,17 @@ void readKeySettings(const QString& path, EditionConstants& constants) {
 }
 
 } // namespace
+
+EditionKey ReadEditionKey(const QString& keyJsonPath) {
+    EditionConstants constants;
+    readKeySettings(keyJsonPath, constants);
+    if (constants.EditionKeyHex.isEmpty()) {
+        throw EditionSourceError(SourceName(keyJsonPath), 1,
+                                 QStringLiteral("no key: EditionKeyHex and PassPhrasePrefix "
+                                                "are empty"));
+    }
+    return {std::move(constants.EditionKeyHex), std::move(constants.PassPhrasePrefix)};
+}
 
 EditionSettings ReadEditionSettings(const QString& editionJsonPath, const QString& keyJsonPath) {
     EditionSettings settings;

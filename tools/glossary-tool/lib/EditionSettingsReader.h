@@ -11,4 +11,14 @@ namespace glossary::tool {
 // digits and the prefix 10 ASCII letters or digits, or both empty. Throws EditionSourceError.
 EditionSettings ReadEditionSettings(const QString& editionJsonPath, const QString& keyJsonPath);
 
+// The key of an edition: its two key.json settings, checked as above and not empty.
+struct EditionKey {
+    QString keyHex;
+    QString prefix;
+};
+
+// Reads a key.json on its own, or the same JSON from standard input when the path is "-".
+// Throws EditionSourceError.
+EditionKey ReadEditionKey(const QString& keyJsonPath);
+
 } // namespace glossary::tool

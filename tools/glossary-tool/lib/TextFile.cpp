@@ -12,9 +12,12 @@ namespace {
 
 QByteArray readBytesWithoutBom(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const bool opened = path == StandardInputPath ? file.open(stdin, QIODevice::ReadOnly)
+                                                  : file.open(QIODevice::ReadOnly);
+    if (!opened) {
         throw EditionSourceError(
-            path, 0, QStringLiteral("cannot read the file: %1").arg(file.errorString()));
+            SourceName(path), 0,
+            QStringLiteral("cannot read the file: %1").arg(file.errorString()));
     }
     QByteArray bytes = file.readAll();
     if (bytes.startsWith("\xEF\xBB\xBF")) {
@@ -27,12 +30,16 @@ QString decodeLine(const QString& path, int lineNumber, QByteArrayView bytes) {
     std::optional<QString> text =
         DecodeUtf8Strictly(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
     if (!text) {
-        throw EditionSourceError(path, lineNumber, QStringLiteral("invalid UTF-8"));
+        throw EditionSourceError(SourceName(path), lineNumber, QStringLiteral("invalid UTF-8"));
     }
     return *std::move(text);
 }
 
 } // namespace
+
+QString SourceName(const QString& path) {
+    return path == StandardInputPath ? QStringLiteral("<standard input>") : path;
+}
 
 QStringList ReadUtf8Lines(const QString& path) {
     const QByteArray bytes = readBytesWithoutBom(path);
