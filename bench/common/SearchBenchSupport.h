@@ -9,6 +9,8 @@
 #include "search/FullSearch.h"
 
 #include <QByteArray>
+#include <algorithm>
+#include <benchmark/benchmark.h>
 #include <crypto++/cast.h>
 #include <crypto++/modes.h>
 #include <crypto++/secblock.h>
@@ -91,5 +93,44 @@ inline std::vector<CryptoPP::byte> CipherBytesOf(const QString& stored) {
     std::memcpy(bytes.data(), decoded.constData(), size);
     return bytes;
 }
+
+// The work of the cipher floor: the reference cipher deciphering, from a fresh copy each time,
+// the ciphertexts of every stored term that a full search in both languages deciphers.
+class CipherFloorWork {
+public:
+    explicit CipherFloorWork(const EditionUnderTest& edition)
+        : m_reference(edition.edition.constants) {
+        for (const QString* stored : edition.StoredTerms()) {
+            m_texts.push_back(CipherBytesOf(*stored));
+        }
+        m_work = m_texts;
+    }
+
+    void DecipherAll() {
+        for (std::size_t t = 0; t < m_work.size(); ++t) {
+            std::copy(m_texts[t].begin(), m_texts[t].end(), m_work[t].begin());
+            m_reference.Decipher(m_work[t]);
+        }
+        benchmark::DoNotOptimize(m_work.data());
+    }
+
+    // The text of the t-th term as the last DecipherAll left it.
+    QString DecipheredText(std::size_t t) const {
+        const std::vector<CryptoPP::byte>& bytes = m_work[t];
+        QString text(static_cast<qsizetype>(bytes.size() / 2), QChar());
+        for (std::size_t i = 0; i < bytes.size() / 2; ++i) {
+            text[static_cast<qsizetype>(i)] =
+                QChar(static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
+        }
+        return text;
+    }
+
+    std::size_t size() const { return m_work.size(); }
+
+private:
+    ReferenceDecipherer m_reference;
+    std::vector<std::vector<CryptoPP::byte>> m_texts;
+    std::vector<std::vector<CryptoPP::byte>> m_work;
+};
 
 } // namespace glossary::bench

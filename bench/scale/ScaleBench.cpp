@@ -1,4 +1,5 @@
 #include "SearchBenchSupport.h"
+#include "SyntheticEditions.h"
 #include "presentation/ResultsListModel.h"
 #include "search/Browsing.h"
 #include "search/FullSearch.h"
@@ -8,49 +9,26 @@
 #include <QTreeView>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <crypto++/cast.h>
-#include <crypto++/modes.h>
-#include <crypto++/secblock.h>
-#include <crypto++/sha.h>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace glossary {
-namespace editions {
-const Edition& synth1k();
-const Edition& synth10k();
-const Edition& synth50k();
-#ifdef GLOSSARY_BENCH_100K
-const Edition& synth100k();
-#endif
-} // namespace editions
 
 namespace {
 
-using bench::CipherBytesOf;
+using bench::CipherFloorWork;
 using bench::EditionUnderTest;
-using bench::ReferenceDecipherer;
 
 // The floor: the reference cipher deciphering the Base64-decoded bytes of every stored term
 // that a full search in both languages deciphers.
 void CipherFloor(benchmark::State& state, const EditionUnderTest& edition) {
-    std::vector<std::vector<CryptoPP::byte>> texts;
-    for (const QString* stored : edition.StoredTerms()) {
-        texts.push_back(CipherBytesOf(*stored));
-    }
-    ReferenceDecipherer reference(edition.edition.constants);
-    std::vector<std::vector<CryptoPP::byte>> work = texts;
+    CipherFloorWork floor(edition);
     for (auto _ : state) {
-        for (std::size_t t = 0; t < work.size(); ++t) {
-            std::copy(texts[t].begin(), texts[t].end(), work[t].begin());
-            reference.Decipher(work[t]);
-        }
-        benchmark::DoNotOptimize(work.data());
+        floor.DecipherAll();
     }
-    state.counters["texts"] = static_cast<double>(work.size());
+    state.counters["texts"] = static_cast<double>(floor.size());
 }
 
 void FullSearch(benchmark::State& state, const EditionUnderTest& edition, bool wholeWordsCased) {

@@ -7,6 +7,7 @@
 //   slot bytes   the store's own arrays: element size x capacity of each vector.
 // The texts themselves stay in the program's read-only data (QString::fromRawData), so
 // "store / texts" is heap / text bytes, and "with texts" adds the texts once.
+#include "SyntheticEditions.h"
 #include "dictionary/DictionaryLoading.h"
 #include "edition/CompiledEdition.h"
 
@@ -15,14 +16,6 @@
 #include <vector>
 
 namespace glossary {
-namespace editions {
-const Edition& synth1k();
-const Edition& synth10k();
-const Edition& synth50k();
-#ifdef GLOSSARY_BENCH_100K
-const Edition& synth100k();
-#endif
-} // namespace editions
 
 namespace {
 

@@ -1,39 +1,22 @@
 #include "SearchBenchSupport.h"
 #include "edition/CompiledEdition.h"
-#include "edition/HexToString.h"
 #include "search/Browsing.h"
 #include "search/FullSearch.h"
 
-#include <QByteArray>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <crypto++/cast.h>
-#include <crypto++/modes.h>
-#include <crypto++/secblock.h>
-#include <crypto++/sha.h>
-#include <cstring>
 #include <optional>
 #include <vector>
 
 namespace glossary {
 namespace {
 
-using bench::CipherBytesOf;
+using bench::CipherFloorWork;
 using bench::EditionUnderTest;
-using bench::ReferenceDecipherer;
 
 const EditionUnderTest& TheEdition() {
     static const EditionUnderTest edition(editions::compiledEdition());
     return edition;
-}
-
-QString TextOf(const std::vector<CryptoPP::byte>& bytes) {
-    QString text(static_cast<qsizetype>(bytes.size() / 2), QChar());
-    for (std::size_t i = 0; i < bytes.size() / 2; ++i) {
-        text[static_cast<qsizetype>(i)] =
-            QChar(static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
-    }
-    return text;
 }
 
 // The floor: the reference cipher deciphering the already Base64-decoded bytes of every
@@ -42,27 +25,18 @@ QString TextOf(const std::vector<CryptoPP::byte>& bytes) {
 void BM_CipherFloor(benchmark::State& state) {
     const EditionUnderTest& edition = TheEdition();
     const std::vector<const QString*> terms = edition.StoredTerms();
-    std::vector<std::vector<CryptoPP::byte>> texts;
-    for (const QString* stored : terms) {
-        texts.push_back(CipherBytesOf(*stored));
-    }
-    ReferenceDecipherer reference(edition.edition.constants);
-    std::vector<std::vector<CryptoPP::byte>> work = texts;
-    for (std::size_t t = 0; t < work.size(); ++t) {
-        reference.Decipher(work[t]);
-        if (TextOf(work[t]) != edition.decipherer.DecryptThis(*terms[t])) {
+    CipherFloorWork floor(edition);
+    floor.DecipherAll();
+    for (std::size_t t = 0; t < terms.size(); ++t) {
+        if (floor.DecipheredText(t) != edition.decipherer.DecryptThis(*terms[t])) {
             state.SkipWithError("the reference cipher disagrees with the program's decipherment");
             return;
         }
     }
     for (auto _ : state) {
-        for (std::size_t t = 0; t < work.size(); ++t) {
-            std::copy(texts[t].begin(), texts[t].end(), work[t].begin());
-            reference.Decipher(work[t]);
-        }
-        benchmark::DoNotOptimize(work.data());
+        floor.DecipherAll();
     }
-    state.counters["texts"] = static_cast<double>(work.size());
+    state.counters["texts"] = static_cast<double>(floor.size());
 }
 BENCHMARK(BM_CipherFloor)->Unit(benchmark::kMicrosecond);
 
