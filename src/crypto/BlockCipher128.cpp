@@ -135,10 +135,12 @@ void TBlockCipher128::DecryptCFB8bit(const void* Indata, void* Outdata, std::siz
     SecureWipe(keystream);
 }
 
-void TBlockCipher128::EncryptPartialBlock(const std::uint8_t* In, std::uint8_t* Out,
-                                          std::size_t Size) {
-    EncryptECB(CV.data(), CV.data());
-    XorBytes(In, CV.data(), Out, Size);
+// The short last block of CBC, CFB and OFB: enciphered as a stream from the chaining vector.
+auto TBlockCipher128::StreamTail() {
+    return [this](const std::uint8_t* In, std::uint8_t* Out, std::size_t Size) {
+        EncryptECB(CV.data(), CV.data());
+        XorBytes(In, CV.data(), Out, Size);
+    };
 }
 
 void TBlockCipher128::EncryptCBC(const void* Indata, void* Outdata, std::size_t Size) {
@@ -151,9 +153,7 @@ void TBlockCipher128::EncryptCBC(const void* Indata, void* Outdata, std::size_t 
             EncryptECB(mixed.data(), Out);
             std::copy_n(Out, BlockBytes, CV.begin());
         },
-        [this](const std::uint8_t* In, std::uint8_t* Out, std::size_t Rest) {
-            EncryptPartialBlock(In, Out, Rest);
-        });
+        StreamTail());
     SecureWipe(mixed);
 }
 
@@ -169,9 +169,7 @@ void TBlockCipher128::DecryptCBC(const void* Indata, void* Outdata, std::size_t 
             XorBytes(plainBlock.data(), CV.data(), Out, BlockBytes);
             CV = cipherBlock;
         },
-        [this](const std::uint8_t* In, std::uint8_t* Out, std::size_t Rest) {
-            EncryptPartialBlock(In, Out, Rest);
-        });
+        StreamTail());
     SecureWipe(plainBlock);
 }
 
@@ -184,9 +182,7 @@ void TBlockCipher128::EncryptCFBblock(const void* Indata, void* Outdata, std::si
             XorBytes(In, CV.data(), Out, BlockBytes);
             std::copy_n(Out, BlockBytes, CV.begin());
         },
-        [this](const std::uint8_t* In, std::uint8_t* Out, std::size_t Rest) {
-            EncryptPartialBlock(In, Out, Rest);
-        });
+        StreamTail());
 }
 
 void TBlockCipher128::DecryptCFBblock(const void* Indata, void* Outdata, std::size_t Size) {
@@ -200,9 +196,7 @@ void TBlockCipher128::DecryptCFBblock(const void* Indata, void* Outdata, std::si
             XorBytes(cipherBlock.data(), CV.data(), Out, BlockBytes);
             CV = cipherBlock;
         },
-        [this](const std::uint8_t* In, std::uint8_t* Out, std::size_t Rest) {
-            EncryptPartialBlock(In, Out, Rest);
-        });
+        StreamTail());
 }
 
 void TBlockCipher128::EncryptOFB(const void* Indata, void* Outdata, std::size_t Size) {
@@ -213,9 +207,7 @@ void TBlockCipher128::EncryptOFB(const void* Indata, void* Outdata, std::size_t 
             EncryptECB(CV.data(), CV.data());
             XorBytes(In, CV.data(), Out, BlockBytes);
         },
-        [this](const std::uint8_t* In, std::uint8_t* Out, std::size_t Rest) {
-            EncryptPartialBlock(In, Out, Rest);
-        });
+        StreamTail());
 }
 
 void TBlockCipher128::DecryptOFB(const void* Indata, void* Outdata, std::size_t Size) {

@@ -59,7 +59,7 @@ private:
     friend struct TKeyMaterialInspector;
 
     void WipeVectors();
-    void EncryptPartialBlock(const std::uint8_t* In, std::uint8_t* Out, std::size_t Size);
+    auto StreamTail();
     void IncrementCounter();
 
     TBlock IV{};
