@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds every target with warnings as errors
-# and runs every test and a memcheck session of the window; then runs the whole suite again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and each fuzz target for a few seconds. Exits non-zero when any
-# of these fails.
+# and runs every test and a memcheck session of the window; then runs the whole suite again
+# built with AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a few
+# seconds. Exits non-zero when any of these fails.
 set -euo pipefail
 cd "$(dirname "$0")"
 

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
+#include <algorithm>
+#include <array>
 
 namespace glossary {
 
@@ -24,6 +26,10 @@ namespace {
 using test::Find;
 
 using test::MessageBoxWatcher;
+
+// The controls a long operation or the open about panel locks.
+constexpr std::array workingControls = {"pResults",   "pSearch",  "EditSearch",
+                                        "btnSearch1", "pOptions", "imgInfo"};
 
 // The window with the helpers a search test needs.
 class Window {
@@ -49,15 +55,13 @@ public:
         searchBox()->setText(text);
         QTest::keyClick(searchBox(), Qt::Key_Return);
     }
-    bool workingControlsEnabled() const {
-        for (const char* name :
-             {"pResults", "pSearch", "EditSearch", "btnSearch1", "pOptions", "imgInfo"}) {
-            if (!Find(window, name)->isEnabled()) {
-                return false;
-            }
-        }
-        return true;
+    // Whether all the working controls are enabled (true) or all disabled (false).
+    bool workingControlsAre(bool enabled) const {
+        return std::all_of(workingControls.begin(), workingControls.end(), [&](const char* name) {
+            return Find(window, name)->isEnabled() == enabled;
+        });
     }
+    bool workingControlsEnabled() const { return workingControlsAre(true); }
 
     TfMain window;
 };
@@ -208,10 +212,7 @@ private slots:
         QTRY_COMPARE(w.rows(), 319);
         QVERIFY(about->isVisible());
         QVERIFY(about->hasFocus());
-        for (const char* name :
-             {"pResults", "pSearch", "EditSearch", "btnSearch1", "pOptions", "imgInfo"}) {
-            QVERIFY2(!Find(w.window, name)->isEnabled(), name);
-        }
+        QVERIFY(w.workingControlsAre(false));
         QVERIFY(!Find<QAction>(w.window, "miAbout")->isEnabled());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
 

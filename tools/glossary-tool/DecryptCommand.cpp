@@ -11,11 +11,11 @@ int RunDecryptCommand(const QStringList& arguments) {
     if (!options) {
         return 1;
     }
-    QString editionKey = HexToString(options->keyHex);
-    const EntryDecipherer decipherer(options->prefix, editionKey);
+    QString editionKey = HexToString(options->key.keyHex);
+    const EntryDecipherer decipherer(options->key.prefix, editionKey);
     WipeText(editionKey);
-    WipeText(options->prefix);
-    WipeText(options->keyHex);
+    WipeText(options->key.prefix);
+    WipeText(options->key.keyHex);
     for (const QString& stored : options->texts) {
         PrintLine(decipherer.DecryptThis(stored));
     }

@@ -11,9 +11,9 @@ int RunEncryptCommand(const QStringList& arguments) {
     if (!options) {
         return 1;
     }
-    const StoredTextMaker storedForm(options->prefix, options->keyHex);
-    WipeText(options->prefix);
-    WipeText(options->keyHex);
+    const StoredTextMaker storedForm(options->key.prefix, options->key.keyHex);
+    WipeText(options->key.prefix);
+    WipeText(options->key.keyHex);
     for (const QString& term : options->texts) {
         PrintLine(storedForm.StoredFormOf(term));
     }

@@ -1,6 +1,5 @@
 #include "KeyOptions.h"
 
-#include "lib/EditionSettingsReader.h"
 #include "lib/EditionSourceError.h"
 
 #include <iostream>
@@ -13,8 +12,7 @@ std::optional<KeyOptions> ParseKeyOptions(const Subcommand& command, const QStri
         return std::nullopt;
     }
     try {
-        EditionKey key = ReadEditionKey(arguments[1]);
-        return KeyOptions{std::move(key.prefix), std::move(key.keyHex), arguments.mid(2)};
+        return KeyOptions{ReadEditionKey(arguments[1]), arguments.mid(2)};
     } catch (const EditionSourceError& error) {
         // The problems name the setting, never its value.
         std::cerr << error.what() << '\n';

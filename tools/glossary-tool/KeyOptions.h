@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Subcommand.h"
+#include "lib/EditionSettingsReader.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,8 +13,7 @@ namespace glossary::tool {
 // key.json file, or from standard input when KEY_JSON is "-", never from the command line,
 // where other users and the shell's history could see it.
 struct KeyOptions {
-    QString prefix;
-    QString keyHex;
+    EditionKey key;
     QStringList texts;
 };
 
