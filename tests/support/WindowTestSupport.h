@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace glossary::test {
 
@@ -34,6 +35,9 @@ public:
                 texts << box->text();
                 titles << box->windowTitle();
                 icons << box->icon();
+                if (whileShown) {
+                    whileShown();
+                }
                 box->button(QMessageBox::Ok)->click();
             }
         });
@@ -45,6 +49,8 @@ public:
     QStringList texts;
     QStringList titles;
     QList<QMessageBox::Icon> icons;
+    // Looks at the window while a box is open, before OK is clicked.
+    std::function<void()> whileShown;
 
 private:
     QTimer m_timer;
