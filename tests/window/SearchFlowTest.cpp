@@ -1,7 +1,6 @@
 #include "TestEditions.h"
-#include "WindowTestSupport.h"
+#include "WindowDriver.h"
 #include "app/MainWindow.h"
-#include "edition/CompiledEdition.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,46 +27,9 @@ using test::Find;
 
 using test::MessageBoxWatcher;
 
-// The controls a long operation or the open about panel locks.
-constexpr std::array workingControls = {"pResults",   "pSearch",  "EditSearch",
-                                        "btnSearch1", "pOptions", "imgInfo"};
+using test::WindowDriver;
 
-// The window with the helpers a search test needs.
-class Window {
-public:
-    explicit Window(const Edition& edition) : window(edition) {}
-
-    QTreeView* list() const { return Find<QTreeView>(window, "lvResults"); }
-    QLineEdit* searchBox() const { return Find<QLineEdit>(window, "EditSearch"); }
-    QString label() const { return Find<QLabel>(window, "lblResultsCount")->text(); }
-    int rows() const { return list()->model()->rowCount(); }
-    int currentRow() const { return list()->currentIndex().row(); }
-    QString cell(int row, int column) const {
-        return list()->model()->index(row, column).data().toString();
-    }
-    QStringList captions() const {
-        QStringList all;
-        for (int row = 0; row < rows(); ++row) {
-            all << cell(row, 0);
-        }
-        return all;
-    }
-    void search(const QString& text) {
-        searchBox()->setText(text);
-        QTest::keyClick(searchBox(), Qt::Key_Return);
-    }
-    // Whether all the working controls are enabled (true) or all disabled (false).
-    bool workingControlsAre(bool enabled) const {
-        return std::all_of(workingControls.begin(), workingControls.end(), [&](const char* name) {
-            return Find(window, name)->isEnabled() == enabled;
-        });
-    }
-    bool workingControlsEnabled() const { return workingControlsAre(true); }
-
-    TfMain window;
-};
-
-int FirstRowBeginningWith(const Window& w, const QString& prefix) {
+int FirstRowBeginningWith(const WindowDriver& w, const QString& prefix) {
     for (int row = 0; row < w.rows(); ++row) {
         if (w.cell(row, 0).startsWith(prefix, Qt::CaseInsensitive)) {
             return row;
@@ -83,7 +45,7 @@ class SearchFlowTest : public QObject {
 
 private slots:
     void startsWithTheWholeGlossary() {
-        const Window w(editions::compiledEdition());
+        const WindowDriver w(editions::itEnEdition());
         QCOMPARE(w.rows(), 319);
         QCOMPARE(w.list()->model()->columnCount(), 2);
         QCOMPARE(w.list()->header()->sectionSize(0), 245);
@@ -95,7 +57,7 @@ private slots:
     }
 
     void tooShortTextOnlyShowsTheMessage() {
-        Window w(editions::compiledEdition());
+        WindowDriver w(editions::itEnEdition());
         w.list()->setCurrentIndex(w.list()->model()->index(5, 0));
         const MessageBoxWatcher boxes;
         w.search(QStringLiteral("  ab "));
@@ -108,7 +70,7 @@ private slots:
     }
 
     void oneMatchAndNoMatchLabels() {
-        Window w(editions::compiledEdition());
+        WindowDriver w(editions::itEnEdition());
         w.search(QStringLiteral("accumulatore al piombo"));
         QCOMPARE(w.rows(), 1);
         QCOMPARE(w.cell(0, 1), QStringLiteral("lead-acid battery"));
@@ -132,9 +94,9 @@ private slots:
     }
 
     void theCapListsExactlyMaxResultsRows() {
-        Edition edition = editions::compiledEdition();
+        Edition edition = editions::itEnEdition();
         edition.constants.MaxResults = 3;
-        Window w(edition);
+        WindowDriver w(edition);
         MessageBoxWatcher boxes;
         // The message comes while the list is being filled: no columns yet, no count, the
         // window still locked, the default cursor back.
@@ -163,7 +125,7 @@ private slots:
     }
 
     void displayOrderRepeatsTheSearch() {
-        Window w(editions::compiledEdition());
+        WindowDriver w(editions::itEnEdition());
         w.search(QStringLiteral("accumulatore"));
         QCOMPARE(w.label(), QStringLiteral("2 concordanze"));
         QCOMPARE(w.cell(0, 0), QStringLiteral("accumulatore"));
@@ -182,7 +144,7 @@ private slots:
     }
 
     void typingNavigatesTheList() {
-        Window w(editions::compiledEdition());
+        WindowDriver w(editions::itEnEdition());
         auto* timer = Find<QTimer>(w.window, "timerListViewSearch");
         QTest::keyClicks(w.searchBox(), QStringLiteral("t"));
         QCOMPARE(w.currentRow(), FirstRowBeginningWith(w, QStringLiteral("t")));
@@ -205,7 +167,7 @@ private slots:
     // A running timer is not started again: typing on for longer than its interval still
     // gets a tick in the middle of the burst, with the text of that moment.
     void navigationTickComesDuringALongBurstOfTyping() {
-        Window w(editions::compiledEdition());
+        WindowDriver w(editions::itEnEdition());
         const auto* timer = Find<QTimer>(w.window, "timerListViewSearch");
         QStringList textsAtTicks;
         connect(timer, &QTimer::timeout, this, [&] { textsAtTicks << w.searchBox()->text(); });
@@ -236,7 +198,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, rowBefore);
         QFETCH(int, rowAfter);
-        Window w(editions::compiledEdition());
+        WindowDriver w(editions::itEnEdition());
         w.search(QStringLiteral("accumulatore"));
         const QStringList results = w.captions();
         QCOMPARE(results, (QStringList{QStringLiteral("accumulatore"),
@@ -249,7 +211,7 @@ private slots:
     }
 
     void emptyingTheBoxAfterASearchBringsTheGlossaryBack() {
-        Window w(editions::compiledEdition());
+        WindowDriver w(editions::itEnEdition());
         w.search(QStringLiteral("accumulatore"));
         QCOMPARE(w.rows(), 2);
         w.searchBox()->clear();
@@ -261,7 +223,7 @@ private slots:
     // When the about panel opens before the emptied box's timer ticks, the glossary comes back
     // under the panel and the window stays locked until the panel closes.
     void glossaryComingBackUnderTheAboutPanelKeepsTheWindowLocked() {
-        Window w(editions::compiledEdition());
+        WindowDriver w(editions::itEnEdition());
         QWidget* about = Find(w.window, "pAbout");
         w.window.show();
         w.window.activateWindow();
@@ -287,11 +249,11 @@ private slots:
     }
 
     void progressBarRunsWhenNotesAreSearched() {
-        Edition edition = editions::compiledEdition();
+        Edition edition = editions::itEnEdition();
         edition.constants.HasNotes = 1;
         edition.constants.NotesSearchable = 1;
         edition.constants.ShowSearchProgress = 1;
-        Window w(edition);
+        WindowDriver w(edition);
         auto* notes = Find<QCheckBox>(w.window, "chkSearchInNotes");
         QVERIFY(notes->isVisibleTo(&w.window));
         notes->setChecked(true);
@@ -333,7 +295,7 @@ private slots:
     void displayOrderClickWhileBrowsing() {
         QFETCH(QString, typed);
         QFETCH(QString, selectedPrefix);
-        Window w(editions::compiledEdition());
+        WindowDriver w(editions::itEnEdition());
         w.searchBox()->setText(typed);
         QTRY_VERIFY(!Find<QTimer>(w.window, "timerListViewSearch")->isActive());
         QStringList translations;
@@ -374,7 +336,8 @@ private slots:
         QFETCH(bool, letterEdition);
         QFETCH(QString, findText);
         QFETCH(bool, focusGivenBack);
-        Window w(letterEdition ? editions::plainOneLanguageEdition() : editions::compiledEdition());
+        WindowDriver w(letterEdition ? editions::plainOneLanguageEdition()
+                                     : editions::itEnEdition());
         if (letterEdition) {
             w.search(QStringLiteral("zzzq"));
             QCOMPARE(w.rows(), 0);
@@ -398,7 +361,7 @@ private slots:
 
     void setEditBoxFocusLeavesTheCaretAtTheEnd() {
         QFETCH(QString, text);
-        Window w(editions::compiledEdition());
+        WindowDriver w(editions::itEnEdition());
         w.window.show();
         w.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
@@ -421,9 +384,9 @@ private slots:
 
     void enableControlsTakesTheNotesPaneWhereThereAreNotes() {
         QFETCH(int, hasNotes);
-        Edition edition = editions::compiledEdition();
+        Edition edition = editions::itEnEdition();
         edition.constants.HasNotes = static_cast<std::uint8_t>(hasNotes);
-        Window w(edition);
+        WindowDriver w(edition);
         w.window.EnableControls(false);
         QVERIFY(w.workingControlsAre(false));
         QVERIFY(!Find<QAction>(w.window, "miAbout")->isEnabled());
@@ -438,7 +401,7 @@ private slots:
     }
 
     void scrollBarFollowsTheList() {
-        const Window w(editions::compiledEdition());
+        const WindowDriver w(editions::itEnEdition());
         auto* bar = Find<QScrollBar>(w.window, "scrResults");
         const QScrollBar* own = w.list()->verticalScrollBar();
         QVERIFY(own->maximum() > 0);
@@ -450,7 +413,7 @@ private slots:
     }
 
     void letterEditionListsOneGroup() {
-        Window w(editions::plainOneLanguageEdition());
+        WindowDriver w(editions::plainOneLanguageEdition());
         QCOMPARE(w.list()->model()->columnCount(), 1);
         QVERIFY(w.rows() > 0);
         for (const QString& caption : w.captions()) {
