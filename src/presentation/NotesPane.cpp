@@ -50,6 +50,9 @@ void NotesPane::SetNotesText(const QString& strTmp, const QString& strItem) {
     if (strTmp.size() > WidenBeforeTextLength) {
         SetEditWidth(m_constants.NotesEditWidth);
     }
+    // The marks of the last notes leave their format as the edit's current one, which new
+    // text would take on: every text starts from the plain format.
+    m_edit->setCurrentCharFormat(QTextCharFormat());
     if (strTmp.isEmpty()) {
         m_edit->clear();
         m_scrollBar->hide();
