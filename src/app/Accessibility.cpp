@@ -47,8 +47,8 @@ void TfMain::DescribeControls(const InterfaceStrings& strings, bool interfaceA) 
     Describe(scrResults, title, languages);
     Describe(lblResultsCount, strings.MatchesText, title);
     Describe(progressSearch, strings.SearchButtonText, title);
-    Describe(EditSearch, strings.SearchButtonText, m_messages.msgMinSearchLength);
-    Describe(btnSearch1, CaptionOf(btnSearch1), m_messages.msgMinSearchLength);
+    Describe(EditSearch, strings.SearchButtonText, Messages().msgMinSearchLength);
+    Describe(btnSearch1, CaptionOf(btnSearch1), Messages().msgMinSearchLength);
     for (QRadioButton* order : {rbDisplayOrder1, rbDisplayOrder2}) {
         Describe(order, CaptionOf(order), title);
     }

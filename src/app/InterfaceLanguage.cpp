@@ -1,7 +1,6 @@
 // The two interface languages: every text of the window and the search row, whose widths
 // follow the lengths of the texts.
 #include "app/MainWindow.h"
-#include "app/ResultsCountTranslation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -103,8 +102,7 @@ void TfMain::LoadInterface(const InterfaceStrings& strings, bool interfaceA) {
     chkWholeWordsOnly->setText(strings.WholeWordsText);
     chkCaseSensitive->setText(strings.CaseSensitiveText);
     chkIgnoreAccents->setText(strings.IgnoreAccentsText);
-    m_messages = ComposeSearchMessages(strings, constants,
-                                       interfaceA ? InterfaceLanguage::A : InterfaceLanguage::B);
+    m_search.SetInterfaceLanguage(interfaceA ? InterfaceLanguage::A : InterfaceLanguage::B);
     const QString& title = interfaceA ? constants.AppTitleIntA : constants.AppTitleIntB;
     setWindowTitle(title);
     miResultsCopy->setText(strings.CopyText);
@@ -142,9 +140,7 @@ void TfMain::SetInterfaceLang() {
     const int lang1Top = chkSearchInLang1->y();
     chkSearchInLang1->move(chkSearchInLang1->x(), chkSearchInLang2->y());
     chkSearchInLang2->move(chkSearchInLang2->x(), lang1Top);
-    const InterfaceStrings& from = interfaceA ? m_edition.interfaceB : m_edition.interfaceA;
-    const InterfaceStrings& to = interfaceA ? m_edition.interfaceA : m_edition.interfaceB;
-    SetResultsCount(TranslateResultsCount(lblResultsCount->text(), from, to));
+    ShowResultsCount();
     QGuiApplication::setApplicationDisplayName(windowTitle());
 }
 

@@ -1,8 +1,6 @@
 #include "app/MainWindow.h"
 
 #include "app/Skin.h"
-#include "dictionary/DictionaryLoading.h"
-#include "edition/HexToString.h"
 #include "presentation/HorizontalScrollBarHook.h"
 
 #include <QAction>
@@ -18,7 +16,7 @@
 namespace glossary {
 
 TfMain::TfMain(const Edition& edition, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_edition(edition) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_edition(edition), m_search(edition) {
     setObjectName(QStringLiteral("fMain"));
     setWindowTitle(QStringLiteral("fMain"));
     ApplySkin(*this);
@@ -36,14 +34,6 @@ TfMain::~TfMain() {
 void TfMain::FormCreate() {
     blnFirstActivation = true;
     const EditionConstants& constants = m_edition.constants;
-    {
-        // The key piece lives only as long as the decipherer needs to take it.
-        QString strEditionKey =
-            constants.EditionKeyHex.isEmpty() ? QString() : HexToString(constants.EditionKeyHex);
-        m_decipherer.emplace(constants.PassPhrasePrefix, strEditionKey);
-        strEditionKey.fill(QChar(0));
-    }
-    m_store = LoadDictionaryStore(m_edition);
     strLang1Name = m_edition.interfaceA.OwnLanguageName;
     strLang2Name = m_edition.interfaceB.OwnLanguageName;
     InstallListViewHook();

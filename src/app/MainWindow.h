@@ -1,19 +1,13 @@
 #pragma once
 
-#include "dictionary/DictionaryStore.h"
-#include "dictionary/EntryDecipherer.h"
 #include "edition/Edition.h"
 #include "presentation/MarkAllWords.h"
-#include "search/GlossarySource.h"
-#include "search/ResultRow.h"
-#include "search/SearchMessages.h"
+#include "search/SearchController.h"
 #include "search/SearchOptions.h"
 
 #include <QString>
 #include <QWidget>
 #include <memory>
-#include <optional>
-#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -61,14 +55,14 @@ public:
 
     int column1Width() const { return iColumn1Width; }
     int column2Width() const { return iColumn2Width; }
-    const QString& minSearchLengthMessage() const { return m_messages.msgMinSearchLength; }
-    const QString& tooManyMatchesMessage() const { return m_messages.msgTooManyMatches; }
-    const QString& noMatchesForText() const { return m_messages.msgNoMatchesFor; }
-    const QString& matchWord() const { return m_messages.strMatch; }
-    const QString& matchesWord() const { return m_messages.strMatches; }
+    const QString& minSearchLengthMessage() const { return Messages().msgMinSearchLength; }
+    const QString& tooManyMatchesMessage() const { return Messages().msgTooManyMatches; }
+    const QString& noMatchesForText() const { return Messages().msgNoMatchesFor; }
+    const QString& matchWord() const { return Messages().strMatch; }
+    const QString& matchesWord() const { return Messages().strMatches; }
     bool firstActivationPending() const { return blnFirstActivation; }
-    bool allDataShown() const { return blnAllDataShown; }
-    const std::vector<int>& resultIDs() const { return arrResultIDs; }
+    // What the list holds and what the count label says.
+    const SearchController& searchController() const { return m_search; }
 
     // Searching and browsing.
     void FullSearch();
@@ -175,6 +169,8 @@ private:
     void chkSearchInLang2Click();
     void rbDisplayOrder1Click();
     void rbDisplayOrder2Click();
+    void OptionChanged();
+    void LanguageBoxClicked(LanguageBox clicked);
 
     // Results list, notes pane and text drag and drop.
     void CreatePresentationParts();
@@ -196,32 +192,28 @@ private:
     void SyncResultsScrollBar();
 
     // Searching and browsing helpers.
-    GlossarySource Source() const;
+    const SearchMessages& Messages() const { return m_search.Messages(); }
     SearchOptions CurrentOptions() const;
     void ShowMessage(const QString& text);
     void ClearResults();
-    void FillResults(std::vector<ResultRow> rows);
+    void FillResults();
     void SelectRow(int row, bool scrollToTop);
     void ResetNotesPane();
-    void SetResultsCount(const QString& text);
+    void ShowResultsCount();
 
     const Edition& m_edition;
+    SearchController m_search;
     CaptionBar* m_captionBar = nullptr;
     QWidget* m_client = nullptr;
     bool m_centredOnce = false;
 
     // Unit-level state of the main form.
     bool blnFirstActivation = true;
-    bool blnAllDataShown = false;
     QString strLang1Name;
     QString strLang2Name;
     int iColumn1Width = 0;
     int iColumn2Width = 0;
     int iLastMouseX = 1;
-    std::vector<int> arrResultIDs;
-    SearchMessages m_messages;
-    DictionaryStore m_store;
-    std::optional<EntryDecipherer> m_decipherer;
 
     // Controls on the client area.
     QFrame* pResults = nullptr;

@@ -11,7 +11,6 @@
 #include "presentation/ResultsListModel.h"
 #include "presentation/TextDragSource.h"
 #include "presentation/TextDropTarget.h"
-#include "text/TextRoutines.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -110,20 +109,20 @@ void TfMain::GetNotes() {
     if (row < 0) {
         return;
     }
-    const int pairId = arrResultIDs.at(static_cast<std::size_t>(row));
-    const QString notes =
-        m_decipherer->DecryptThis(m_store.arrNotes.at(static_cast<std::size_t>(pairId)));
     const QString caption = m_resultsModel->Row(row).caption;
-    SetNotesText(notes, caption);
+    SetNotesText(m_search.NotesOfRow(row).value_or(QString()), caption);
     if (!chkSearchInNotes->isChecked()) {
+        return;
+    }
+    const std::optional<QString> markText = m_search.NotesMarkText(EditSearch->text());
+    if (!markText) {
         return;
     }
     QTextDocument::FindFlags options;
     options.setFlag(QTextDocument::FindWholeWords, chkWholeWordsOnly->isChecked());
     options.setFlag(QTextDocument::FindCaseSensitively, chkCaseSensitive->isChecked());
-    MarkAllWords(*reNotes, TrimControls(EditSearch->text()), NotesPane::MarkColour(),
-                 FontStyle::Underline, options, static_cast<int>(caption.size()) + 1,
-                 chkIgnoreAccents->isChecked());
+    MarkAllWords(*reNotes, *markText, NotesPane::MarkColour(), FontStyle::Underline, options,
+                 static_cast<int>(caption.size()) + 1, chkIgnoreAccents->isChecked());
 }
 
 void TfMain::SetNotesText(const QString& strTmp, const QString& strItem) {
@@ -133,9 +132,7 @@ void TfMain::SetNotesText(const QString& strTmp, const QString& strItem) {
 void TfMain::MarkAllWords(QTextEdit& RE, const QString& TheWord, const QColor& Color,
                           FontStyles Style, QTextDocument::FindFlags AOptions, int iStartFrom,
                           bool blnIgnoreAccents) {
-    glossary::MarkAllWords(
-        RE, TheWord, Color, Style,
-        {AOptions, iStartFrom, blnIgnoreAccents, m_edition.constants.MinSearchLength});
+    glossary::MarkAllWords(RE, TheWord, Color, Style, {AOptions, iStartFrom, blnIgnoreAccents});
 }
 
 void TfMain::reNotesMouseDown(Qt::MouseButton Button) {

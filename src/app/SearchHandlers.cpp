@@ -1,13 +1,9 @@
 // The window side of searching and browsing: the search box, the search button, the option
-// boxes and the display order. The decisions are the search engine's; this file reads the
-// controls, asks the engine and shows what it answers.
+// boxes and the display order. The decisions and what the list holds are the search
+// controller's; this file reads the controls, asks the controller and paints its answer.
 #include "app/MainWindow.h"
 #include "app/ScreenCursor.h"
 #include "presentation/ResultsListModel.h"
-#include "search/Browsing.h"
-#include "search/FullSearch.h"
-#include "search/SearchBoxEvents.h"
-#include "text/TextRoutines.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,13 +21,6 @@
 #include <QTreeView>
 
 namespace glossary {
-
-GlossarySource TfMain::Source() const {
-    const EntryDecipherer* decipherer = &*m_decipherer;
-    return GlossarySource{m_store, m_edition.constants, [decipherer](const QString& stored) {
-                              return decipherer->DecryptThis(stored);
-                          }};
-}
 
 SearchOptions TfMain::CurrentOptions() const {
     SearchOptions options;
@@ -51,8 +40,8 @@ void TfMain::ShowMessage(const QString& text) {
     box.exec();
 }
 
-void TfMain::SetResultsCount(const QString& text) {
-    lblResultsCount->setText(text);
+void TfMain::ShowResultsCount() {
+    lblResultsCount->setText(m_search.CountLabel());
     // The label grows to the right with a longer text, as the no-match text needs.
     lblResultsCount->resize(std::max(74, lblResultsCount->sizeHint().width()),
                             lblResultsCount->height());
@@ -64,16 +53,15 @@ void TfMain::ResetNotesPane() {
 
 void TfMain::ClearResults() {
     m_resultsModel->Clear();
-    arrResultIDs.assign(static_cast<std::size_t>(m_store.iEntryCount), 0);
 }
 
-// Rows, their pair IDs and the columns, in one reset of the list.
-void TfMain::FillResults(std::vector<ResultRow> rows) {
-    arrResultIDs = ResultIDsOf(rows, m_store.iEntryCount);
+// The controller's rows and the columns, in one reset of the list.
+void TfMain::FillResults() {
+    const std::vector<ResultRow>& rows = m_search.Rows();
     std::vector<ResultsRow> shown;
     shown.reserve(rows.size());
-    for (ResultRow& row : rows) {
-        shown.push_back({std::move(row.Caption), std::move(row.SubItem)});
+    for (const ResultRow& row : rows) {
+        shown.push_back({row.Caption, row.SubItem});
     }
     const bool twoLanguages = m_edition.constants.LanguageCount == 2;
     m_resultsModel->SetRows(std::move(shown), twoLanguages ? 2 : 1);
@@ -116,71 +104,62 @@ void TfMain::EndLongOperation() {
 void TfMain::FullSearch() {
     const int listWidth = lvResults->width();
     const EditionConstants& constants = m_edition.constants;
-    if (TrimControls(EditSearch->text()).size() < constants.MinSearchLength) {
-        ShowMessage(m_messages.msgMinSearchLength);
-        return;
-    }
-    BeginLongOperation(listWidth);
     const SearchOptions options = CurrentOptions();
-    if (constants.NotesSearchable == 1) {
-        reNotes->clear();
-        SetResultsCount(QString());
-        QCoreApplication::processEvents();
-    }
     const bool showProgress = ShowsSearchProgress(constants, options);
-    if (showProgress) {
-        DisableThemesApp();
-        progressSearch->setValue(0);
-        progressSearch->show();
-    }
+    const auto accepted = [&] {
+        BeginLongOperation(listWidth);
+        if (constants.NotesSearchable == 1) {
+            reNotes->clear();
+            ShowResultsCount();
+            QCoreApplication::processEvents();
+        }
+        if (showProgress) {
+            DisableThemesApp();
+            progressSearch->setValue(0);
+            progressSearch->show();
+        }
+    };
     const auto advance = [this] {
         progressSearch->setValue(std::min(progressSearch->value() + 1, progressSearch->maximum()));
         QCoreApplication::processEvents();
     };
-    FullSearchOutcome outcome = RunFullSearch(Source(), options, EditSearch->text(), m_messages,
-                                              showProgress ? advance : SearchProgressAdvance{});
-    const bool found = !outcome.Rows.empty();
+    const FullSearchOutcome outcome = m_search.FullSearch(
+        options, EditSearch->text(), {accepted, showProgress ? advance : SearchProgressAdvance{}});
+    if (outcome.TooShort) {
+        ShowMessage(m_search.Messages().msgMinSearchLength);
+        return;
+    }
     // The cap is told while the list is still being filled: before its rows and columns show.
     if (outcome.CapReached) {
         SetScreenCursor(Qt::ArrowCursor);
-        ShowMessage(m_messages.msgTooManyMatches);
+        ShowMessage(m_search.Messages().msgTooManyMatches);
     }
-    FillResults(std::move(outcome.Rows));
-    SetResultsCount(outcome.CountLabel);
-    if (found) {
+    // Nothing found in a whole-list edition lists the whole glossary under the no-match count.
+    FillResults();
+    ShowResultsCount();
+    if (!m_search.Rows().empty()) {
         SelectRow(0, false);
     }
     if (showProgress) {
         progressSearch->hide();
         EnableThemesApp();
     }
-    if (found) {
-        blnAllDataShown = false;
-    }
-    if (outcome.ShowAllDataInstead) {
-        ShowAllData();
-        SetResultsCount(outcome.CountLabel);
-    }
     EndLongOperation();
 }
 
 void TfMain::ShowAllData() {
     BeginLongOperation(lvResults->width());
-    std::vector<ResultRow> rows = AllDataRows(Source(), CurrentOptions().Order);
-    const bool any = !rows.empty();
-    FillResults(std::move(rows));
-    if (any) {
+    m_search.ShowAllData(CurrentOptions().Order);
+    FillResults();
+    if (!m_search.Rows().empty()) {
         SelectRow(0, false);
     }
-    blnAllDataShown = true;
-    SetResultsCount(QString());
+    ShowResultsCount();
     EndLongOperation();
 }
 
 void TfMain::FirstLetterSearch(bool blnAppStart) {
-    FirstLetterSearchOutcome outcome = RunFirstLetterSearch(Source(), CurrentOptions(), blnAppStart,
-                                                            EditSearch->text(), blnAllDataShown);
-    switch (outcome.Action) {
+    switch (m_search.FirstLetterSearch(CurrentOptions(), blnAppStart, EditSearch->text())) {
     case FirstLetterSearchOutcome::Step::ShowAllData:
         ShowAllData();
         return;
@@ -191,27 +170,22 @@ void TfMain::FirstLetterSearch(bool blnAppStart) {
     }
     ClearResults();
     ResetNotesPane();
-    if (!outcome.GroupFound) {
+    if (m_search.Content() != ListContent::LetterGroup) {
         return;
     }
-    const bool any = !outcome.Rows.empty();
-    FillResults(std::move(outcome.Rows));
+    FillResults();
     SelectRow(0, false);
-    if (any) {
-        SetResultsCount(QString());
-    }
+    ShowResultsCount();
 }
 
 void TfMain::SearchListView(const QString& FindText) {
-    const std::optional<int> row = glossary::SearchListView(
-        m_resultsModel->rowCount(), [this](int r) { return m_resultsModel->Row(r).caption; },
-        FindText, chkIgnoreAccents->isChecked());
+    const std::optional<int> row = m_search.SearchListView(FindText, chkIgnoreAccents->isChecked());
     if (row.has_value()) {
         SelectRow(*row, false);
     }
     // Every row passed over on the way gives the search box the focus back; an empty list, or
     // a match in row 0, passes over none.
-    const int rowsPassedOver = row.value_or(m_resultsModel->rowCount());
+    const int rowsPassedOver = row.value_or(static_cast<int>(m_search.Rows().size()));
     if (rowsPassedOver > 0) {
         SetEditBoxFocus();
     }
@@ -222,15 +196,16 @@ void TfMain::btnSearch1Click() {
 }
 
 void TfMain::EditSearchxChange() {
-    SetResultsCount(QString());
-    switch (DecideSearchBoxChange(EditSearch->text(), m_edition.constants)) {
+    const SearchBoxChange change = m_search.SearchTextChanged(EditSearch->text());
+    ShowResultsCount();
+    switch (change) {
     case SearchBoxChange::StartFirstLetterTimer:
         if (!timerFirstLetterSearch->isActive()) {
             timerFirstLetterSearch->start();
         }
         break;
     case SearchBoxChange::PositionAtOnce:
-        SearchListView(NavigationText(EditSearch->text()));
+        SearchListView(EditSearch->text());
         break;
     case SearchBoxChange::ListLetterGroupAtOnce:
         FirstLetterSearch(false);
@@ -244,13 +219,12 @@ void TfMain::EditSearchxChange() {
 }
 
 void TfMain::timerListViewSearchTimer() {
-    SearchListView(NavigationText(EditSearch->text()));
+    SearchListView(EditSearch->text());
     timerListViewSearch->stop();
 }
 
 void TfMain::timerFirstLetterSearchTimer() {
-    switch (DecideEmptyBoxTick(EditSearch->text(), m_edition.constants, m_resultsModel->rowCount(),
-                               blnAllDataShown)) {
+    switch (m_search.FirstLetterTimerTick(EditSearch->text(), CurrentOptions().Order)) {
     case EmptyBoxTick::Nothing:
         break;
     case EmptyBoxTick::ListStartLetter:
@@ -268,36 +242,40 @@ void TfMain::timerFirstLetterSearchTimer() {
 }
 
 void TfMain::chkWholeWordsOnlyClick() {
-    SetResultsCount(QString());
+    OptionChanged();
 }
 
 void TfMain::chkCaseSensitiveClick() {
-    SetResultsCount(QString());
+    OptionChanged();
 }
 
 void TfMain::chkIgnoreAccentsClick() {
-    SetResultsCount(QString());
+    OptionChanged();
 }
 
-// At least one language is always searched: unchecking the last one checks the other.
+void TfMain::OptionChanged() {
+    m_search.ClearResultsCount();
+    ShowResultsCount();
+}
+
 void TfMain::chkSearchInLang1Click() {
-    if (!chkSearchInLang1->isChecked() && !chkSearchInLang2->isChecked()) {
-        chkSearchInLang2->setChecked(true);
-    }
-    SetResultsCount(QString());
+    LanguageBoxClicked(LanguageBox::Lang1);
 }
 
 void TfMain::chkSearchInLang2Click() {
-    if (!chkSearchInLang1->isChecked() && !chkSearchInLang2->isChecked()) {
-        chkSearchInLang1->setChecked(true);
-    }
-    SetResultsCount(QString());
+    LanguageBoxClicked(LanguageBox::Lang2);
+}
+
+void TfMain::LanguageBoxClicked(LanguageBox clicked) {
+    const LanguageBoxes boxes = m_search.LanguageBoxClicked(
+        {chkSearchInLang1->isChecked(), chkSearchInLang2->isChecked()}, clicked);
+    chkSearchInLang1->setChecked(boxes.SearchInLang1);
+    chkSearchInLang2->setChecked(boxes.SearchInLang2);
+    ShowResultsCount();
 }
 
 void TfMain::rbDisplayOrder1Click() {
-    blnAllDataShown = false;
-    switch (DecideDisplayOrderChange(lblResultsCount->text(), EditSearch->text(),
-                                     m_resultsModel->rowCount())) {
+    switch (m_search.DisplayOrderChanged(EditSearch->text())) {
     case DisplayOrderChange::RepeatFullSearch:
         FullSearch();
         break;
@@ -311,7 +289,7 @@ void TfMain::rbDisplayOrder1Click() {
         break;
     case DisplayOrderChange::ListThenPosition:
         FirstLetterSearch(false);
-        SearchListView(NavigationText(EditSearch->text()));
+        SearchListView(EditSearch->text());
         break;
     }
 }

@@ -1,6 +1,6 @@
 #include "presentation/MarkAllWords.h"
 
-#include "presentation/FoldedText.h"
+#include "text/FoldedText.h"
 #include "text/TextRoutines.h"
 
 #include <QTextCharFormat>
@@ -41,7 +41,7 @@ std::optional<Found> FindFrom(const QTextDocument& document, const QString& word
 
 void MarkAllWords(QTextEdit& RE, const QString& TheWord, const QColor& Color, FontStyles Style,
                   const MarkSearch& Search) {
-    if (TheWord.size() < Search.MinSearchLength) {
+    if (TheWord.isEmpty()) {
         return;
     }
     QTextDocument& shown = *RE.document();

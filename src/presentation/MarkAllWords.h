@@ -27,8 +27,6 @@ struct MarkSearch {
     int iStartFrom = 0;
     // Also marks the word written with or without the accents of the folding table.
     bool blnIgnoreAccents = false;
-    // Words shorter than this are not marked at all.
-    int MinSearchLength = 3;
 };
 
 // Gives every occurrence of TheWord in RE, from the start position on, the colour Color and

@@ -127,17 +127,6 @@ bool CaptionBeginsWith(QStringView Caption, QStringView Prefix, bool IgnoreAccen
     return matched == Prefix.size();
 }
 
-std::optional<int> SearchListView(int RowCount, const std::function<QString(int)>& CaptionOfRow,
-                                  const QString& FindText, bool IgnoreAccents) {
-    const QString target = IgnoreAccents ? FoldAccents(FindText) : FindText;
-    for (int r = 0; r < RowCount; ++r) {
-        if (CaptionBeginsWith(CaptionOfRow(r), target, IgnoreAccents)) {
-            return r;
-        }
-    }
-    return std::nullopt;
-}
-
 std::optional<int> SearchListView(std::span<const ResultRow> Rows, const QString& FindText,
                                   bool IgnoreAccents) {
     const QString target = IgnoreAccents ? FoldAccents(FindText) : FindText;

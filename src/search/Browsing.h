@@ -6,17 +6,13 @@
 
 #include <QString>
 #include <QStringView>
-#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
 
 namespace glossary {
 
-// The rows of ShowAllData: every entry of the display list in stored order. The window's
-// ShowAllData wraps it in EnableControls(false)/hourglass ... EnableControls(true), fills
-// the list and arrResultIDs (ResultIDsOf), adds the columns, selects row 0, sets
-// blnAllDataShown, empties the count label and calls SetEditBoxFocus.
+// The rows of ShowAllData: every entry of the display list in stored order.
 std::vector<ResultRow> AllDataRows(const GlossarySource& Source, DisplayOrder Order);
 
 // What FirstLetterSearch(blnAppStart) asks of the window.
@@ -26,7 +22,7 @@ struct FirstLetterSearchOutcome {
         ShowAllData,
         // Whole-list edition, the whole glossary is listed already: nothing to do.
         KeepList,
-        // Letter edition: clear the list, arrResultIDs and the notes pane, then show Rows.
+        // Letter edition: clear the list and the notes pane, then show Rows.
         ShowLetterGroup,
     };
     Step Action = Step::KeepList;
@@ -60,8 +56,6 @@ QString NavigationText(const QString& SearchBoxText);
 // when the found row is not row 0 or nothing was found.
 std::optional<int> SearchListView(std::span<const ResultRow> Rows, const QString& FindText,
                                   bool IgnoreAccents);
-std::optional<int> SearchListView(int RowCount, const std::function<QString(int)>& CaptionOfRow,
-                                  const QString& FindText, bool IgnoreAccents);
 
 // True when Caption, folded when IgnoreAccents is set and then in ASCII lower case, begins
 // with Prefix. Normalises on the fly without building the normalised caption.

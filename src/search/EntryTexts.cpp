@@ -26,8 +26,7 @@ const QString& EmptyText() {
 EntryTexts::EntryTexts(const GlossarySource& Source, const DisplayLists& Lists, int DisplayIndex)
     : FSource(Source), FEntry(Lists.Display[static_cast<std::size_t>(DisplayIndex)]),
       FPartner(Source.Constants.LanguageCount == 2 ? ElementAt(Lists.Partner, FEntry.LanguageB())
-                                                   : nullptr),
-      FStoredNotes(ElementAt(Source.Store.arrNotes, FEntry.ID())) {}
+                                                   : nullptr) {}
 
 const QString& EntryTexts::Deciphered(std::optional<QString>& Slot, const QString* StoredText) {
     if (!Slot) {
@@ -48,7 +47,15 @@ const QString& EntryTexts::PartnerTerm() {
 }
 
 const QString& EntryTexts::Notes() {
-    return Deciphered(FNotes, FStoredNotes);
+    if (!FNotes) {
+        FNotes = NotesOf(FSource, FEntry.ID());
+    }
+    return *FNotes;
+}
+
+QString NotesOf(const GlossarySource& Source, int PairID) {
+    const QString* stored = ElementAt(Source.Store.arrNotes, PairID);
+    return stored != nullptr ? Source.Decipher(*stored) : QString();
 }
 
 ResultRow RowOf(EntryTexts& Texts) {

@@ -33,11 +33,13 @@ private:
     const GlossarySource& FSource;
     const TDictionaryEntry& FEntry;
     const TDictionaryEntry* FPartner;
-    const QString* FStoredNotes;
     std::optional<QString> FTerm;
     std::optional<QString> FPartnerTerm;
     std::optional<QString> FNotes;
 };
+
+// The deciphered notes of a pair; the empty text for a pair ID without notes.
+QString NotesOf(const GlossarySource& Source, int PairID);
 
 // The results-list row of an entry: its term and, with two languages, the
 // partner's term.

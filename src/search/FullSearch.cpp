@@ -70,14 +70,27 @@ int SearchProgressStep(int EntryCount) {
     return roundsUp ? whole + 1 : whole;
 }
 
+std::optional<QString> SearchTextOf(const QString& SearchBoxText,
+                                    const EditionConstants& Constants) {
+    QString trimmed = TrimControls(SearchBoxText);
+    if (trimmed.size() < Constants.MinSearchLength) {
+        return std::nullopt;
+    }
+    return trimmed;
+}
+
 FullSearchOutcome RunFullSearch(const GlossarySource& Source, const SearchOptions& Options,
                                 const QString& SearchBoxText, const SearchMessages& Messages,
-                                const SearchProgressAdvance& OnProgress) {
+                                const SearchSteps& Steps) {
     FullSearchOutcome outcome;
-    outcome.TrimmedSearchText = TrimControls(SearchBoxText);
-    if (outcome.TrimmedSearchText.size() < Source.Constants.MinSearchLength) {
+    std::optional<QString> searchText = SearchTextOf(SearchBoxText, Source.Constants);
+    if (!searchText) {
         outcome.TooShort = true;
         return outcome;
+    }
+    outcome.TrimmedSearchText = std::move(*searchText);
+    if (Steps.Accepted) {
+        Steps.Accepted();
     }
 
     const DisplayLists lists = DisplayListsOf(Source.Store, Options.Order);
@@ -86,7 +99,7 @@ FullSearchOutcome RunFullSearch(const GlossarySource& Source, const SearchOption
     const bool notesSearched = Source.Constants.NotesSearchable == 1 && Options.SearchInNotes;
     TextMatcher matcher(outcome.TrimmedSearchText, Options.Rules());
     ProgressCounter progress(ShowsSearchProgress(Source.Constants, Options),
-                             SearchProgressStep(Source.Store.iEntryCount), OnProgress);
+                             SearchProgressStep(Source.Store.iEntryCount), Steps.Advance);
     std::array<QStringView, 3> chosen;
 
     outcome.Rows.reserve(static_cast<std::size_t>(std::clamp(maxResults, 0, entryCount)));
@@ -105,9 +118,11 @@ FullSearchOutcome RunFullSearch(const GlossarySource& Source, const SearchOption
 
     const int found = static_cast<int>(outcome.Rows.size());
     outcome.ShowAllDataInstead = found == 0 && IsWholeListEdition(Source.Constants);
-    outcome.CountLabel = outcome.ShowAllDataInstead
-                             ? NoMatchesLabelText(outcome.TrimmedSearchText, Messages)
-                             : CountLabelText(found, Messages);
+    outcome.Count =
+        outcome.ShowAllDataInstead
+            ? ResultsCount{ResultsCount::Kind::NoMatchesFor, 0, outcome.TrimmedSearchText}
+            : ResultsCount{ResultsCount::Kind::Matches, found, QString()};
+    outcome.CountLabel = CountLabelOf(outcome.Count, Messages);
     return outcome;
 }
 

@@ -7,23 +7,12 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace glossary {
 
-// What a full search leaves for the window to show. The window's FullSearch (and so
-// btnSearch1Click, a text dropped on the search box and a display-order click that repeats a
-// search) does, around one call of RunFullSearch:
-//   outcome = RunFullSearch(...);
-//   if (outcome.TooShort)  -> message box msgMinSearchLength; return (nothing else changes)
-//   EnableControls(false), hourglass, clear list/columns, reset the notes pane ... (the
-//   validation has already passed, so the window can do this before the call instead)
-//   fill the list with outcome.Rows; arrResultIDs = ResultIDsOf(outcome.Rows, iEntryCount)
-//   if (outcome.CapReached) -> message box msgTooManyMatches (once)
-//   add the columns; label = outcome.CountLabel; select row 0 when there are rows
-//   if (!outcome.Rows.empty()) blnAllDataShown = false
-//   if (outcome.ShowAllDataInstead) { ShowAllData(); label = outcome.CountLabel; }
-//   default cursor, EnableControls(true), SetEditBoxFocus.
+// What a full search leaves for the window (through SearchController) and the tool to show.
 struct FullSearchOutcome {
     // The trimmed search text is shorter than MinSearchLength: no search was made.
     bool TooShort = false;
@@ -34,8 +23,10 @@ struct FullSearchOutcome {
     bool ShowAllDataInstead = false;
     // The matching entries in display-list order, at most MaxResults of them.
     std::vector<ResultRow> Rows;
-    // The count label's text: "N matches", "1 match", or the no-match text
-    // msgNoMatchesFor + ' "' + trimmed text + '"' in whole-list editions. Empty when TooShort.
+    // What the count label says: the number of rows, or in whole-list editions the no-match
+    // text with the search text. Empty when TooShort.
+    ResultsCount Count;
+    // Count in the interface language of the messages the search was given.
     QString CountLabel;
     QString TrimmedSearchText;
 };
@@ -43,6 +34,14 @@ struct FullSearchOutcome {
 // Called once each time the progress bar is to advance by one percent; the window moves the
 // bar and processes pending messages there.
 using SearchProgressAdvance = std::function<void()>;
+
+// What the window does along a search: Accepted once the text has passed the length check,
+// before the scan (the window locks itself and empties the list there); Advance as the
+// progress bar moves.
+struct SearchSteps {
+    std::function<void()> Accepted;
+    SearchProgressAdvance Advance;
+};
 
 // True when the full search shows its progress bar: ShowSearchProgress is 1 and the notes
 // are searched (chkSearchInNotes checked).
@@ -56,9 +55,16 @@ int SearchProgressStep(int EntryCount);
 // of every entry (the term, the partner's term in two-language editions, the notes when
 // NotesSearchable is 1 and they are searched), builds the target text from the chosen texts
 // (language 1, language 2, notes, in that order) and keeps the entries whose target holds the
-// search key. OnProgress is called only when ShowsSearchProgress() holds.
+// search key. The search text is trimmed here, and only here; a text shorter than
+// MinSearchLength then is TooShort. Steps.Advance is called only when ShowsSearchProgress()
+// holds.
 FullSearchOutcome RunFullSearch(const GlossarySource& Source, const SearchOptions& Options,
                                 const QString& SearchBoxText, const SearchMessages& Messages,
-                                const SearchProgressAdvance& OnProgress = {});
+                                const SearchSteps& Steps = {});
+
+// The search box text as a search uses it: trimmed, or nothing when it is then shorter than
+// MinSearchLength.
+std::optional<QString> SearchTextOf(const QString& SearchBoxText,
+                                    const EditionConstants& Constants);
 
 } // namespace glossary

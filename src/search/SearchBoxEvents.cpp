@@ -32,9 +32,9 @@ EmptyBoxTick DecideEmptyBoxTick(const QString& SearchBoxText, const EditionConst
     return blnAllDataShown ? EmptyBoxTick::SelectFirstRow : EmptyBoxTick::ShowAllThenSelectFirst;
 }
 
-DisplayOrderChange DecideDisplayOrderChange(const QString& CountLabel, const QString& SearchBoxText,
+DisplayOrderChange DecideDisplayOrderChange(bool CountShown, const QString& SearchBoxText,
                                             int RowCount) {
-    if (!CountLabel.isEmpty()) {
+    if (CountShown) {
         return DisplayOrderChange::RepeatFullSearch;
     }
     const qsizetype length = TrimControls(SearchBoxText).size();

@@ -26,8 +26,8 @@ enum class EmptyBoxTick {
 EmptyBoxTick DecideEmptyBoxTick(const QString& SearchBoxText, const EditionConstants& Constants,
                                 int RowCount, bool blnAllDataShown);
 
-// rbDisplayOrder1Click / rbDisplayOrder2Click, after the window has set blnAllDataShown to
-// false. The count label tells whether the list shows a full search's outcome.
+// rbDisplayOrder1Click / rbDisplayOrder2Click. A count shown means the list holds a full
+// search's outcome.
 enum class DisplayOrderChange {
     RepeatFullSearch,   // FullSearch
     ListFromStart,      // FirstLetterSearch(true)
@@ -35,11 +35,11 @@ enum class DisplayOrderChange {
     ListForTypedLetter, // FirstLetterSearch(false)
     ListThenPosition,   // FirstLetterSearch(false), then SearchListView(NavigationText)
 };
-DisplayOrderChange DecideDisplayOrderChange(const QString& CountLabel, const QString& SearchBoxText,
+DisplayOrderChange DecideDisplayOrderChange(bool CountShown, const QString& SearchBoxText,
                                             int RowCount);
 
 // The two language boxes after a click on one of them: unchecking the last checked box checks
-// the other one. The window empties the count label afterwards.
+// the other one.
 struct LanguageBoxes {
     bool SearchInLang1 = true;
     bool SearchInLang2 = true;

@@ -27,4 +27,16 @@ QString NoMatchesLabelText(const QString& TrimmedSearchText, const SearchMessage
     return Messages.msgNoMatchesFor + QStringLiteral(" \"") + TrimmedSearchText + u'"';
 }
 
+QString CountLabelOf(const ResultsCount& Count, const SearchMessages& Messages) {
+    switch (Count.What) {
+    case ResultsCount::Kind::Empty:
+        break;
+    case ResultsCount::Kind::Matches:
+        return CountLabelText(Count.RowCount, Messages);
+    case ResultsCount::Kind::NoMatchesFor:
+        return NoMatchesLabelText(Count.SearchText, Messages);
+    }
+    return QString();
+}
+
 } // namespace glossary

@@ -24,6 +24,20 @@ enum class InterfaceLanguage { A, B };
 SearchMessages ComposeSearchMessages(const InterfaceStrings& Strings,
                                      const EditionConstants& Constants, InterfaceLanguage Language);
 
+// What the count label says, as data: nothing, the number of rows a full search listed, or
+// that it found nothing for a text (in whole-list editions, which then list everything).
+struct ResultsCount {
+    enum class Kind { Empty, Matches, NoMatchesFor };
+    Kind What = Kind::Empty;
+    int RowCount = 0;
+    QString SearchText; // NoMatchesFor: the trimmed search text, as typed
+
+    bool IsEmpty() const { return What == Kind::Empty; }
+};
+
+// The count label's text for Count in the interface language of Messages.
+QString CountLabelOf(const ResultsCount& Count, const SearchMessages& Messages);
+
 // The count label after a full search: the number, one space, and strMatch for one row or
 // strMatches for any other number, 0 included.
 QString CountLabelText(int RowCount, const SearchMessages& Messages);

@@ -1,9 +1,8 @@
-#include "presentation/FoldedText.h"
+#include "text/FoldedText.h"
 
-#include "text/AccentFoldingTable.h"
+#include "text/TextRoutines.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace glossary {
 
@@ -13,13 +12,7 @@ FoldedText::FoldedText(const QString& Original) {
     m_originalToFolded.reserve(static_cast<std::size_t>(Original.size()) + 1);
     for (qsizetype i = 0; i < Original.size(); ++i) {
         m_originalToFolded.push_back(m_folded.size());
-        const QChar c = Original.at(i);
-        const std::optional<std::u16string_view> replacement = AccentFoldingOf(c.unicode());
-        if (replacement) {
-            m_folded.append(QStringView(*replacement));
-        } else {
-            m_folded.append(c);
-        }
+        AppendFolded(m_folded, Original.at(i));
         m_foldedToOriginal.resize(static_cast<std::size_t>(m_folded.size()), i);
     }
     m_originalToFolded.push_back(m_folded.size());

@@ -32,7 +32,7 @@ void TurnBoundariesIntoSpaces(QString& Target) {
 
 TextMatcher::TextMatcher(const QString& SearchText, const MatchRules& Rules, const QLocale& Locale)
     : FRules(Rules), FLowerCase(Locale) {
-    FSearchKey = TrimControls(SearchText);
+    FSearchKey = SearchText;
     if (FRules.WholeWordsOnly) {
         FSearchKey = u' ' + FSearchKey + u' ';
     }

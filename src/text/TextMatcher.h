@@ -11,8 +11,9 @@
 
 namespace glossary {
 
-// The search key of a search-box text: trimmed; with whole words, one space before and one
-// after; in full lower case unless case-sensitive; accents folded when they are ignored.
+// The search key of a search text, trimmed already by the search: with whole words, one space
+// before and one after; in full lower case unless case-sensitive; accents folded when they are
+// ignored.
 QString BuildSearchKey(const QString& SearchText, const MatchRules& Rules,
                        const QLocale& Locale = QLocale());
 

@@ -93,15 +93,18 @@ QString FoldAccents(const QString& Text) {
     folded.reserve(Text.size() + 8);
     folded.append(QStringView(Text).first(firstFoldable));
     for (qsizetype i = firstFoldable; i < Text.size(); ++i) {
-        const QChar c = Text.at(i);
-        const std::optional<std::u16string_view> replacement = AccentFoldingOf(c.unicode());
-        if (replacement) {
-            folded.append(QStringView(*replacement));
-        } else {
-            folded.append(c);
-        }
+        AppendFolded(folded, Text.at(i));
     }
     return folded;
+}
+
+void AppendFolded(QString& Text, QChar Character) {
+    const std::optional<std::u16string_view> replacement = AccentFoldingOf(Character.unicode());
+    if (replacement) {
+        Text.append(QStringView(*replacement));
+    } else {
+        Text.append(Character);
+    }
 }
 
 void FoldAccentsInPlace(QString& Text) {

@@ -23,6 +23,9 @@ int StrPosition(QStringView Text, QStringView FindText);
 // copying its characters, when none of the table's characters occurs in it.
 QString FoldAccents(const QString& Text);
 
+// Appends one character to Text as the folding gives it: its replacement, or itself.
+void AppendFolded(QString& Text, QChar Character);
+
 // The same folding applied to Text itself; it reuses the text's buffer unless the text grows
 // ("æ" and "œ" fold to two letters).
 void FoldAccentsInPlace(QString& Text);

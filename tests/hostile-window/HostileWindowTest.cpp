@@ -254,7 +254,7 @@ private slots:
         m_probe->SearchBox()->setText(QStringLiteral(".*("));
         QTest::keyClick(m_probe->SearchBox(), Qt::Key_Return);
         QCOMPARE(m_probe->Label(), QStringLiteral("Nessuna concordanza per \".*(\""));
-        QVERIFY(m_window->allDataShown());
+        QVERIFY(m_probe->WholeGlossaryShown());
         QCOMPARE(m_probe->Check(), QString());
     }
 

@@ -26,8 +26,7 @@ public:
         // The terms of every pair, read from the whole glossary as listed at start in
         // language 1 order.
         for (int row = 0; row < Rows(); ++row) {
-            m_terms[m_window.resultIDs().at(static_cast<std::size_t>(row))] = {Cell(row, 0),
-                                                                               Cell(row, 1)};
+            m_terms[PairIDOfRow(row)] = {Cell(row, 0), Cell(row, 1)};
         }
     }
 
@@ -37,6 +36,12 @@ public:
     int Rows() const { return List()->model()->rowCount(); }
     int CurrentRow() const { return List()->currentIndex().row(); }
     int PairCount() const { return static_cast<int>(m_terms.size()); }
+    int PairIDOfRow(int row) const {
+        return m_window.searchController().PairIDOfRow(row).value_or(-1);
+    }
+    bool WholeGlossaryShown() const {
+        return m_window.searchController().Content() == ListContent::WholeGlossary;
+    }
     QString Cell(int row, int column) const {
         return List()->model()->index(row, column).data().toString();
     }
@@ -45,16 +50,17 @@ public:
 
     QString Check() const {
         const int rows = Rows();
-        const std::vector<int>& ids = m_window.resultIDs();
         if (rows < 1 || rows > PairCount()) {
             return QStringLiteral("%1 rows").arg(rows);
         }
-        if (ids.size() != static_cast<std::size_t>(PairCount())) {
-            return QStringLiteral("arrResultIDs has %1 slots").arg(ids.size());
+        if (m_window.searchController().Rows().size() != static_cast<std::size_t>(rows)) {
+            return QStringLiteral("the list shows %1 rows of the controller's %2")
+                .arg(rows)
+                .arg(m_window.searchController().Rows().size());
         }
         const bool order1 = Find<QRadioButton>(m_window, "rbDisplayOrder1")->isChecked();
         for (int row = 0; row < rows; ++row) {
-            const auto terms = m_terms.find(ids[static_cast<std::size_t>(row)]);
+            const auto terms = m_terms.find(PairIDOfRow(row));
             if (terms == m_terms.end()) {
                 return QStringLiteral("row %1 has no pair").arg(row);
             }
@@ -67,7 +73,7 @@ public:
                     .arg(terms->first);
             }
         }
-        if (m_window.allDataShown() && rows != PairCount()) {
+        if (WholeGlossaryShown() && rows != PairCount()) {
             return QStringLiteral("whole glossary flagged with %1 rows").arg(rows);
         }
         const QString label = Label();
@@ -77,7 +83,7 @@ public:
         if (isCount && count != rows) {
             return QStringLiteral("label \"%1\" with %2 rows").arg(label).arg(rows);
         }
-        if (!label.isEmpty() && !isCount && !m_window.allDataShown()) {
+        if (!label.isEmpty() && !isCount && !WholeGlossaryShown()) {
             return QStringLiteral("label \"%1\" over a search result").arg(label);
         }
         if (CurrentRow() < 0 || CurrentRow() >= rows) {

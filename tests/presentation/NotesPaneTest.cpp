@@ -1,8 +1,8 @@
 #include "presentation/NotesPane.h"
 
 #include "WindowTestSupport.h"
-#include "presentation/FoldedText.h"
 #include "presentation/MarkAllWords.h"
+#include "text/FoldedText.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -130,8 +130,6 @@ private slots:
         const int whole = int(QTextDocument::FindWholeWords);
         const int matchCase = int(QTextDocument::FindCaseSensitively);
         const QString text = QStringLiteral("Rete e rete, la RETE.");
-        QTest::newRow("two characters mark nothing")
-            << text << QStringLiteral("re") << none << 0 << std::vector<Run>{};
         QTest::newRow("three characters mark every occurrence")
             << text << QStringLiteral("ret") << none << 0
             << std::vector<Run>{{0, 3}, {7, 10}, {16, 19}};
@@ -154,7 +152,7 @@ private slots:
         QFETCH(std::vector<Run>, runs);
         QTextEdit edit;
         edit.setPlainText(text);
-        Mark(edit, word, {QTextDocument::FindFlags(options), startFrom, false, 3});
+        Mark(edit, word, {QTextDocument::FindFlags(options), startFrom, false});
         QCOMPARE(UnderlinedRuns(*edit.document()), runs);
         const QTextCharFormat mark = FormatAt(*edit.document(), runs.empty() ? 0 : runs[0].first);
         QCOMPARE(mark.foreground().color() == QColor(139, 0, 0), !runs.empty());
@@ -163,7 +161,7 @@ private slots:
     void overlappingOccurrencesAreEachMarked() {
         QTextEdit edit;
         edit.setPlainText(QStringLiteral("x aaaa x"));
-        Mark(edit, QStringLiteral("aaa"), {{}, 0, false, 3});
+        Mark(edit, QStringLiteral("aaa"), {{}, 0, false});
         QCOMPARE(UnderlinedRuns(*edit.document()), (std::vector<Run>{{2, 6}}));
         // The selection rests on the last mark, one character after the first.
         QCOMPARE(edit.textCursor().selectionStart(), 3);
@@ -180,7 +178,7 @@ private slots:
         loud.setFontItalic(true);
         loud.setFontStrikeOut(true);
         all.mergeCharFormat(loud);
-        Mark(edit, QStringLiteral("cavo"), {{}, 0, false, 3});
+        Mark(edit, QStringLiteral("cavo"), {{}, 0, false});
         const QTextCharFormat mark = FormatAt(*edit.document(), 4);
         QVERIFY(mark.fontUnderline());
         QCOMPARE(mark.fontWeight(), int(QFont::Normal));
@@ -216,7 +214,7 @@ private slots:
         QFETCH(std::vector<Run>, runs);
         QTextEdit edit;
         edit.setPlainText(text);
-        Mark(edit, word, {QTextDocument::FindWholeWords, startFrom, true, 3});
+        Mark(edit, word, {QTextDocument::FindWholeWords, startFrom, true});
         QCOMPARE(edit.toPlainText(), text);
         QCOMPARE(UnderlinedRuns(*edit.document()), runs);
     }

@@ -141,6 +141,14 @@ private slots:
         QVERIFY(w.notes()->document()->isEmpty());
         w.select(w.rowOf(QStringLiteral("relè")));
         QCOMPARE(test::UnderlinedRuns(*w.notes()->document()), (std::vector<test::Run>{{23, 37}}));
+
+        // Two characters, however padded, are too short a search to mark.
+        w.searchBox()->setText(QStringLiteral(" el "));
+        w.select(w.rowOf(QStringLiteral("rotore")));
+        w.select(w.rowOf(QStringLiteral("relè")));
+        QCOMPARE(w.notes()->toPlainText(),
+                 QStringLiteral("Interruttore comandato elettricamente."));
+        QCOMPARE(test::UnderlinedRuns(*w.notes()->document()), (std::vector<test::Run>{}));
     }
 
     void oneLanguageNotesCarryTheCaptionAsHeading() {

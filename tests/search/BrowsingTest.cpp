@@ -150,12 +150,6 @@ TEST_P(SearchListViewTest, SelectsTheFirstRowBeginningWithTheTypedText) {
         AllDataRows(GlossarySource{store, constants, FakeDecipherer()}, DisplayOrder::Lang1First);
     const QString findText = NavigationText(QString::fromUtf16(GetParam().typed));
     EXPECT_EQ(SearchListView(rows, findText, GetParam().ignoreAccents), GetParam().row);
-    const auto captionOfRow = [&rows](int r) {
-        return rows[static_cast<std::size_t>(r)].Caption;
-    };
-    EXPECT_EQ(SearchListView(static_cast<int>(rows.size()), captionOfRow, findText,
-                             GetParam().ignoreAccents),
-              GetParam().row);
 }
 
 // Rows: 0 acqua, 1 àncora, 2 Ebollizione, 3 Émbolo, 4 éntasi, 5 valore, 6 valvola a sfera,

@@ -162,17 +162,14 @@ TEST(SearchProgress, AdvancesOncePerStepOnlyWhenShown) {
     const auto search = [&] {
         advances = 0;
         RunFullSearch(GlossarySource{store, constants, FakeDecipherer()}, options,
-                      QStringLiteral("term"), EnglishMessages(), [&advances] { ++advances; });
+                      QStringLiteral("term"), EnglishMessages(), SearchSteps{{}, [&advances] {
+                                                                                 ++advances;
+                                                                             }});
         return advances;
     };
     EXPECT_EQ(search(), 0);
     options.SearchInNotes = true;
     EXPECT_EQ(search(), 100);
-}
-
-TEST(ResultIDs, HoldThePairIDsOfTheRowsThenZeros) {
-    const std::vector<ResultRow> rows{{{}, {}, 4}, {{}, {}, 2}};
-    EXPECT_EQ(ResultIDsOf(rows, 5), (std::vector<int>{4, 2, 0, 0, 0}));
 }
 
 } // namespace

@@ -40,15 +40,14 @@ TEST(EmptyBoxTick, BringsBackTheStartListOnlyForAnEmptyBox) {
 }
 
 TEST(DisplayOrderChange, RepeatsASearchOrBrowsesInTheNewOrder) {
-    const QString shownCount = QStringLiteral("2 matches");
-    EXPECT_EQ(DecideDisplayOrderChange(shownCount, QStringLiteral("valve"), 2),
+    EXPECT_EQ(DecideDisplayOrderChange(true, QStringLiteral("valve"), 2),
               DisplayOrderChange::RepeatFullSearch);
-    EXPECT_EQ(DecideDisplayOrderChange({}, QStringLiteral("  "), 0),
+    EXPECT_EQ(DecideDisplayOrderChange(false, QStringLiteral("  "), 0),
               DisplayOrderChange::ListFromStart);
-    EXPECT_EQ(DecideDisplayOrderChange({}, QStringLiteral("v"), 0), DisplayOrderChange::Nothing);
-    EXPECT_EQ(DecideDisplayOrderChange({}, QStringLiteral("v"), 9),
+    EXPECT_EQ(DecideDisplayOrderChange(false, QStringLiteral("v"), 0), DisplayOrderChange::Nothing);
+    EXPECT_EQ(DecideDisplayOrderChange(false, QStringLiteral("v"), 9),
               DisplayOrderChange::ListForTypedLetter);
-    EXPECT_EQ(DecideDisplayOrderChange({}, QStringLiteral("valve"), 9),
+    EXPECT_EQ(DecideDisplayOrderChange(false, QStringLiteral("valve"), 9),
               DisplayOrderChange::ListThenPosition);
 }
 

@@ -83,7 +83,6 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"key with comma space", u"valve, ball", u"valve, ball", u"", Words, false},
         MatchCase{"phrase does not span texts", u"valve valvola", u"ball valve", u"valvola", Plain,
                   false},
-        MatchCase{"key is trimmed", u"  valve\t", u"ball valve", u"", Words, true},
         MatchCase{"empty key never matches", u"", u"ball valve", u"", Plain, false},
         MatchCase{"blank key never matches", u" \t ", u"ball valve", u"", Plain, false},
         MatchCase{"empty texts", u"valve", u"", u"", Plain, false}));
@@ -120,10 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
                    MatchRules{.IgnoreAccents = true}, u" ete  coeur "},
         TargetCase{"no boundaries without whole words", u"a-b", u"", Plain, u" a-b   "}));
 
-TEST(SearchKey, IsTrimmedWrappedLoweredAndFolded) {
+TEST(SearchKey, IsWrappedLoweredAndFolded) {
     const QLocale english(QLocale::English);
-    EXPECT_EQ(BuildSearchKey(Q(u" \u00C9t\u00E9 "), Plain, english), Q(u"\u00E9t\u00E9"));
-    EXPECT_EQ(BuildSearchKey(Q(u" \u00C9t\u00E9 "), Words, english), Q(u" \u00E9t\u00E9 "));
+    EXPECT_EQ(BuildSearchKey(Q(u"\u00C9t\u00E9"), Plain, english), Q(u"\u00E9t\u00E9"));
+    EXPECT_EQ(BuildSearchKey(Q(u"\u00C9t\u00E9"), Words, english), Q(u" \u00E9t\u00E9 "));
     EXPECT_EQ(BuildSearchKey(Q(u"\u00C9t\u00E9"), ExactFolding, english), Q(u"Ete"));
     EXPECT_EQ(BuildSearchKey(Q(u"a-b"), Words, english), Q(u" a-b "));
 }

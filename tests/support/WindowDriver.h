@@ -85,6 +85,9 @@ public:
         });
     }
     bool workingControlsEnabled() const { return workingControlsAre(true); }
+    bool wholeGlossaryShown() const {
+        return window.searchController().Content() == ListContent::WholeGlossary;
+    }
     // Shows the window; the first activation's about panel, which locks the working controls,
     // is closed again.
     void show() {

@@ -2,7 +2,6 @@
 
 #include "TestEditions.h"
 #include "WindowDriver.h"
-#include "app/ResultsCountTranslation.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -256,39 +255,6 @@ private slots:
         QCOMPARE(Find<QPlainTextEdit>(window, "memAboutExtraInfo")->toPlainText(),
                  QStringLiteral("Disclaimer of warranty\n\n") + edition.interfaceB.WarrantyText2);
         QCOMPARE(Find<QAction>(window, "miAbout")->text(), QStringLiteral("About..."));
-    }
-
-    void countLabelIsTranslated_data() {
-        QTest::addColumn<QString>("english");
-        QTest::addColumn<QString>("italian");
-        QTest::newRow("plural") << "12 matches"
-                                << "12 concordanze";
-        QTest::newRow("singular") << "1 match"
-                                  << "1 concordanza";
-        QTest::newRow("none") << "0 matches"
-                              << "0 concordanze";
-        QTest::newRow("no match keeps the quoted text") << "No matches for \"matchbox\""
-                                                        << "Nessuna concordanza per \"matchbox\"";
-        QTest::newRow("quoted interface words stay as typed")
-            << "No matches for \"Concordanze of matches\""
-            << "Nessuna concordanza per \"Concordanze of matches\"";
-        QTest::newRow("empty") << ""
-                               << "";
-    }
-
-    void countLabelIsTranslated() {
-        QFETCH(QString, english);
-        QFETCH(QString, italian);
-        const Edition edition = editions::itEnEdition();
-        const TfMain window(edition);
-        SwitchInterface(window, true);
-        auto* label = Find<QLabel>(window, "lblResultsCount");
-        label->setText(english);
-        SwitchInterface(window, false);
-        QCOMPARE(label->text(), italian);
-        SwitchInterface(window, true);
-        QCOMPARE(label->text(), english);
-        QCOMPARE(TranslateResultsCount(english, edition.interfaceB, edition.interfaceA), italian);
     }
 
     void firstActivationOpensTheAboutPanelOnce() {

@@ -50,10 +50,10 @@ private slots:
         QCOMPARE(w.list()->model()->columnCount(), 2);
         QCOMPARE(w.list()->header()->sectionSize(0), 245);
         QCOMPARE(w.currentRow(), 0);
-        QVERIFY(w.window.allDataShown());
+        QVERIFY(w.wholeGlossaryShown());
         QVERIFY(w.label().isEmpty());
-        QCOMPARE(w.window.resultIDs().size(), std::size_t{319});
-        QVERIFY(w.window.resultIDs().at(0) != 0);
+        QCOMPARE(w.window.searchController().Rows().size(), std::size_t{319});
+        QVERIFY(w.window.searchController().PairIDOfRow(0).value_or(0) != 0);
     }
 
     void tooShortTextOnlyShowsTheMessage() {
@@ -76,13 +76,13 @@ private slots:
         QCOMPARE(w.cell(0, 1), QStringLiteral("lead-acid battery"));
         QCOMPARE(w.label(), QStringLiteral("1 concordanza"));
         QCOMPARE(w.currentRow(), 0);
-        QVERIFY(!w.window.allDataShown());
+        QVERIFY(!w.wholeGlossaryShown());
         QVERIFY(w.workingControlsEnabled());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
 
         w.search(QStringLiteral("matchbox"));
         QCOMPARE(w.rows(), 319);
-        QVERIFY(w.window.allDataShown());
+        QVERIFY(w.wholeGlossaryShown());
         QCOMPARE(w.label(), QStringLiteral("Nessuna concordanza per \"matchbox\""));
         QVERIFY(w.workingControlsEnabled());
 
@@ -91,6 +91,43 @@ private slots:
         QCOMPARE(w.label(), QStringLiteral("No matches for \"matchbox\""));
         Find<QRadioButton>(w.window, "rbIntLang1")->click();
         QCOMPARE(w.label(), QStringLiteral("Nessuna concordanza per \"matchbox\""));
+    }
+
+    void countLabelFollowsTheInterface_data() {
+        QTest::addColumn<QString>("searched");
+        QTest::addColumn<QString>("italian");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("plural") << "accumulatore"
+                                << "2 concordanze"
+                                << "2 matches";
+        QTest::newRow("singular") << "accumulatore al piombo"
+                                  << "1 concordanza"
+                                  << "1 match";
+        QTest::newRow("no match keeps the quoted text") << "matchbox"
+                                                        << "Nessuna concordanza per \"matchbox\""
+                                                        << "No matches for \"matchbox\"";
+        QTest::newRow("quoted interface words stay as typed")
+            << " Concordanze of matches "
+            << "Nessuna concordanza per \"Concordanze of matches\""
+            << "No matches for \"Concordanze of matches\"";
+        QTest::newRow("no search") << ""
+                                   << ""
+                                   << "";
+    }
+
+    void countLabelFollowsTheInterface() {
+        QFETCH(QString, searched);
+        QFETCH(QString, italian);
+        QFETCH(QString, english);
+        const WindowDriver w(editions::itEnEdition());
+        if (!searched.isEmpty()) {
+            w.search(searched);
+        }
+        QCOMPARE(w.label(), italian);
+        test::SwitchInterface(w.window, true);
+        QCOMPARE(w.label(), english);
+        test::SwitchInterface(w.window, false);
+        QCOMPARE(w.label(), italian);
     }
 
     void theCapListsExactlyMaxResultsRows() {
@@ -217,7 +254,7 @@ private slots:
         w.searchBox()->clear();
         QTRY_COMPARE(w.rows(), 319);
         QCOMPARE(w.currentRow(), 0);
-        QVERIFY(w.window.allDataShown());
+        QVERIFY(w.wholeGlossaryShown());
     }
 
     // When the about panel opens before the emptied box's timer ticks, the glossary comes back
@@ -317,7 +354,7 @@ private slots:
             QVERIFY(expected > 0);
         }
         QCOMPARE(w.currentRow(), expected);
-        QVERIFY(w.window.allDataShown());
+        QVERIFY(w.wholeGlossaryShown());
     }
 
     // The search box gets the focus back for every row passed over without a match; an empty

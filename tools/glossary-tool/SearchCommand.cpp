@@ -1,4 +1,5 @@
-// glossary-tool search: the window's full search run on an edition folder.
+// glossary-tool search: the window's full search run on an edition folder, through the
+// window's own search controller and store loader.
 //
 //   glossary-tool search EDITION_DIR [--whole-words] [--case-sensitive] [--respect-accents]
 //                        [--in 1|2|both] [--order 1|2] [--interface A|B] [--] TEXT
@@ -17,8 +18,8 @@
 #include "Subcommand.h"
 #include "lib/EditionSource.h"
 #include "lib/EditionSourceError.h"
-#include "search/FullSearch.h"
-#include "search/SearchMessages.h"
+#include "lib/PlainEdition.h"
+#include "search/SearchController.h"
 
 #include <iostream>
 #include <optional>
@@ -114,40 +115,10 @@ SearchOptions OptionsFor(const SearchRequest& request, const EditionConstants& c
     return options;
 }
 
-std::vector<TDictionaryEntry> StoreEntriesOf(const std::vector<ArrangedEntry>& entries) {
-    std::vector<TDictionaryEntry> stored(entries.size());
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-        const ArrangedEntry& entry = entries[k];
-        stored[k].SetValues(entry.term, entry.partnerIndex, QString(QChar(entry.letter)),
-                            entry.pairId);
-    }
-    return stored;
-}
-
-std::vector<TFirstLetterPosition>
-StoreFirstLettersOf(const std::vector<ArrangedFirstLetter>& table) {
-    std::vector<TFirstLetterPosition> stored(table.size());
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        stored[i].SetValues(QString(QChar(table[i].letter)), table[i].indexPosition);
-    }
-    return stored;
-}
-
-// The store of an edition source with its texts plain: the search then needs no decipherment.
-DictionaryStore PlainStoreOf(const ArrangedGlossary& glossary) {
-    DictionaryStore store;
-    store.iEntryCount = static_cast<int>(glossary.lang1Entries.size());
-    store.iLang1FLCount = static_cast<int>(glossary.lang1FirstLetters.size());
-    store.iLang2FLCount = static_cast<int>(glossary.lang2FirstLetters.size());
-    store.arrLang1Entries = StoreEntriesOf(glossary.lang1Entries);
-    store.arrLang2Entries = StoreEntriesOf(glossary.lang2Entries);
-    store.arrLang1FirstLetters = StoreFirstLettersOf(glossary.lang1FirstLetters);
-    store.arrLang2FirstLetters = StoreFirstLettersOf(glossary.lang2FirstLetters);
-    store.arrNotes = glossary.notes;
-    return store;
-}
-
-std::string ListingOf(const FullSearchOutcome& outcome, bool twoLanguages) {
+// The rows found, then the count label. Nothing found lists no rows: the window would list
+// the whole glossary under the label.
+std::string ListingOf(const SearchController& controller, const FullSearchOutcome& outcome) {
+    const bool twoLanguages = controller.Constants().LanguageCount == 2;
     QString listing;
     for (const ResultRow& row : outcome.Rows) {
         listing += row.Caption;
@@ -156,7 +127,7 @@ std::string ListingOf(const FullSearchOutcome& outcome, bool twoLanguages) {
         }
         listing += u'\n';
     }
-    listing += outcome.CountLabel + u'\n';
+    listing += controller.CountLabel() + u'\n';
     return listing.toStdString();
 }
 
@@ -169,19 +140,12 @@ int RunSearchCommand(const QStringList& arguments) {
         return UsageError(command, *problem);
     }
     try {
-        const EditionSource source = ReadEditionFolder(request.editionDir);
-        const EditionConstants& constants = source.settings.constants;
-        const DictionaryStore store = PlainStoreOf(source.glossary);
-        const SearchMessages messages = ComposeSearchMessages(
-            request.interface == InterfaceLanguage::A ? source.settings.interfaceA
-                                                      : source.settings.interfaceB,
-            constants, request.interface);
+        const PlainEdition edition(ReadEditionFolder(request.editionDir));
+        SearchController controller(edition.edition());
+        controller.SetInterfaceLanguage(request.interface);
+        const SearchMessages& messages = controller.Messages();
         const FullSearchOutcome outcome =
-            RunFullSearch(GlossarySource{store, constants,
-                                         [](const QString& text) {
-                                             return text;
-                                         }},
-                          OptionsFor(request, constants), request.text, messages);
+            controller.FullSearch(OptionsFor(request, controller.Constants()), request.text);
         if (outcome.TooShort) {
             std::cerr << messages.msgMinSearchLength.toStdString() << '\n';
             return TooShortStatus;
@@ -189,7 +153,7 @@ int RunSearchCommand(const QStringList& arguments) {
         if (outcome.CapReached) {
             std::cerr << messages.msgTooManyMatches.toStdString() << '\n';
         }
-        std::cout << ListingOf(outcome, constants.LanguageCount == 2) << std::flush;
+        std::cout << ListingOf(controller, outcome) << std::flush;
     } catch (const EditionSourceError& error) {
         std::cerr << error.what() << '\n';
         return 1;

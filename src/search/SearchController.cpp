@@ -1,0 +1,151 @@
+#include "search/SearchController.h"
+
+#include "dictionary/DictionaryLoading.h"
+#include "search/EntryTexts.h"
+#include "edition/HexToString.h"
+
+#include <cstddef>
+#include <utility>
+
+namespace glossary {
+
+namespace {
+
+EntryDecipherer DeciphererOf(const EditionConstants& Constants) {
+    // The key piece lives only as long as the decipherer needs to take it.
+    QString strEditionKey =
+        Constants.EditionKeyHex.isEmpty() ? QString() : HexToString(Constants.EditionKeyHex);
+    EntryDecipherer decipherer(Constants.PassPhrasePrefix, strEditionKey);
+    WipeText(strEditionKey);
+    return decipherer;
+}
+
+} // namespace
+
+SearchController::SearchController(const Edition& GlossaryEdition)
+    : FEdition(GlossaryEdition), FStore(LoadDictionaryStore(GlossaryEdition)),
+      FDecipherer(DeciphererOf(GlossaryEdition.constants)) {
+    SetInterfaceLanguage(InterfaceLanguage::A);
+}
+
+void SearchController::SetInterfaceLanguage(InterfaceLanguage Language) {
+    const InterfaceStrings& strings =
+        Language == InterfaceLanguage::A ? FEdition.interfaceA : FEdition.interfaceB;
+    FMessages = ComposeSearchMessages(strings, FEdition.constants, Language);
+}
+
+GlossarySource SearchController::Source() const {
+    const EntryDecipherer* decipherer = &FDecipherer;
+    return GlossarySource{FStore, FEdition.constants, [decipherer](const QString& stored) {
+                              return decipherer->DecryptThis(stored);
+                          }};
+}
+
+void SearchController::List(ListContent NewContent, std::vector<ResultRow> NewRows) {
+    FContent = NewContent;
+    FRows = std::move(NewRows);
+}
+
+FullSearchOutcome SearchController::FullSearch(const SearchOptions& Options,
+                                               const QString& SearchBoxText,
+                                               const SearchSteps& Steps) {
+    const SearchSteps steps{[this, &Steps] {
+                                List(ListContent::Nothing, {});
+                                FCount = {};
+                                if (Steps.Accepted) {
+                                    Steps.Accepted();
+                                }
+                            },
+                            Steps.Advance};
+    FullSearchOutcome outcome = RunFullSearch(Source(), Options, SearchBoxText, FMessages, steps);
+    if (outcome.TooShort) {
+        return outcome;
+    }
+    if (outcome.ShowAllDataInstead) {
+        ShowAllData(Options.Order);
+    } else {
+        FListOrder = Options.Order;
+        List(ListContent::SearchResult, outcome.Rows);
+    }
+    FCount = outcome.Count;
+    return outcome;
+}
+
+void SearchController::ShowAllData(DisplayOrder Order) {
+    FListOrder = Order;
+    List(ListContent::WholeGlossary, AllDataRows(Source(), Order));
+    FCount = {};
+}
+
+FirstLetterSearchOutcome::Step SearchController::FirstLetterSearch(const SearchOptions& Options,
+                                                                   bool blnAppStart,
+                                                                   const QString& SearchBoxText) {
+    FirstLetterSearchOutcome outcome =
+        RunFirstLetterSearch(Source(), Options, blnAppStart, SearchBoxText,
+                             WholeGlossaryShown(Options.Order));
+    if (outcome.Action != FirstLetterSearchOutcome::Step::ShowLetterGroup) {
+        return outcome.Action;
+    }
+    if (!outcome.GroupFound) {
+        List(ListContent::Nothing, {});
+        return outcome.Action;
+    }
+    if (!outcome.Rows.empty()) {
+        FCount = {};
+    }
+    FListOrder = Options.Order;
+    List(ListContent::LetterGroup, std::move(outcome.Rows));
+    return outcome.Action;
+}
+
+std::optional<int> SearchController::SearchListView(const QString& SearchBoxText,
+                                                    bool IgnoreAccents) const {
+    return glossary::SearchListView(FRows, NavigationText(SearchBoxText), IgnoreAccents);
+}
+
+SearchBoxChange SearchController::SearchTextChanged(const QString& SearchBoxText) {
+    FCount = {};
+    return DecideSearchBoxChange(SearchBoxText, FEdition.constants);
+}
+
+EmptyBoxTick SearchController::FirstLetterTimerTick(const QString& SearchBoxText,
+                                                    DisplayOrder Order) const {
+    return DecideEmptyBoxTick(SearchBoxText, FEdition.constants, static_cast<int>(FRows.size()),
+                              WholeGlossaryShown(Order));
+}
+
+DisplayOrderChange SearchController::DisplayOrderChanged(const QString& SearchBoxText) const {
+    return DecideDisplayOrderChange(!FCount.IsEmpty(), SearchBoxText,
+                                    static_cast<int>(FRows.size()));
+}
+
+LanguageBoxes SearchController::LanguageBoxClicked(LanguageBoxes StateAfterClick,
+                                                   LanguageBox Clicked) {
+    FCount = {};
+    return LanguageBoxesAfterClick(StateAfterClick, Clicked);
+}
+
+bool SearchController::WholeGlossaryShown(DisplayOrder Order) const {
+    return FContent == ListContent::WholeGlossary && FListOrder == Order;
+}
+
+std::optional<int> SearchController::PairIDOfRow(int Row) const {
+    if (Row < 0 || static_cast<std::size_t>(Row) >= FRows.size()) {
+        return std::nullopt;
+    }
+    return FRows[static_cast<std::size_t>(Row)].PairID;
+}
+
+std::optional<QString> SearchController::NotesOfRow(int Row) const {
+    const std::optional<int> pairId = PairIDOfRow(Row);
+    if (!pairId) {
+        return std::nullopt;
+    }
+    return NotesOf(Source(), *pairId);
+}
+
+std::optional<QString> SearchController::NotesMarkText(const QString& SearchBoxText) const {
+    return SearchTextOf(SearchBoxText, FEdition.constants);
+}
+
+} // namespace glossary

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "dictionary/DictionaryStore.h"
+#include "dictionary/EntryDecipherer.h"
+#include "edition/Edition.h"
+#include "search/Browsing.h"
+#include "search/FullSearch.h"
+#include "search/GlossarySource.h"
+#include "search/ResultRow.h"
+#include "search/SearchBoxEvents.h"
+#include "search/SearchMessages.h"
+#include "search/SearchOptions.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace glossary {
+
+// What the results list holds.
+enum class ListContent {
+    Nothing,       // empty: before the first listing, or a letter without a group
+    WholeGlossary, // every entry of one display order
+    LetterGroup,   // the entries of one letter group
+    SearchResult,  // the matches of a full search
+};
+
+// Everything behind the results list and the count label of one window (or one tool run):
+// the store and the decipherment of an edition, the rows listed with their pair IDs, and
+// what the count label says. The window reads its controls, calls one of these steps and
+// paints what it answers; the tool calls the same steps, so both decide alike.
+class SearchController {
+public:
+    // Loads the edition's store and sets its decipherment up. The edition outlives the
+    // controller.
+    explicit SearchController(const Edition& GlossaryEdition);
+
+    const EditionConstants& Constants() const { return FEdition.constants; }
+    int EntryCount() const { return FStore.iEntryCount; }
+
+    // The interface language the messages and the count label speak.
+    void SetInterfaceLanguage(InterfaceLanguage Language);
+    const SearchMessages& Messages() const { return FMessages; }
+
+    // The full search. Too short a text changes nothing and calls no step; otherwise the
+    // list and the count are emptied and Steps.Accepted runs before the scan. Nothing found
+    // in a whole-list edition lists the whole glossary under the no-match count.
+    FullSearchOutcome FullSearch(const SearchOptions& Options, const QString& SearchBoxText,
+                                 const SearchSteps& Steps = {});
+    // Lists the whole glossary in Order and empties the count.
+    void ShowAllData(DisplayOrder Order);
+    // Lists what an empty box (blnAppStart) or the box's first letter asks for. With
+    // ShowAllData as the step the window runs its ShowAllData; with ShowLetterGroup the list
+    // holds the group, or nothing when there is none.
+    FirstLetterSearchOutcome::Step FirstLetterSearch(const SearchOptions& Options,
+                                                     bool blnAppStart,
+                                                     const QString& SearchBoxText);
+    // The row the box's text leads to: the first whose caption begins with it.
+    std::optional<int> SearchListView(const QString& SearchBoxText, bool IgnoreAccents) const;
+
+    // What follows an edit of the search box; the count is emptied.
+    SearchBoxChange SearchTextChanged(const QString& SearchBoxText);
+    // What the empty box's timer does when it ticks.
+    EmptyBoxTick FirstLetterTimerTick(const QString& SearchBoxText, DisplayOrder Order) const;
+    // What follows a change of display order.
+    DisplayOrderChange DisplayOrderChanged(const QString& SearchBoxText) const;
+    // The language boxes after a click on one of them; the count is emptied.
+    LanguageBoxes LanguageBoxClicked(LanguageBoxes StateAfterClick, LanguageBox Clicked);
+    // A search option changed: the count no longer describes the list.
+    void ClearResultsCount() { FCount = {}; }
+
+    ListContent Content() const { return FContent; }
+    // True when the list holds the whole glossary in Order.
+    bool WholeGlossaryShown(DisplayOrder Order) const;
+    const std::vector<ResultRow>& Rows() const { return FRows; }
+    // The pair ID of a listed row; nothing outside the list.
+    std::optional<int> PairIDOfRow(int Row) const;
+    // The deciphered notes of a listed row; nothing outside the list.
+    std::optional<QString> NotesOfRow(int Row) const;
+    // The text the notes of a row are marked with: the search box text trimmed, or nothing
+    // when it is shorter than a search may be.
+    std::optional<QString> NotesMarkText(const QString& SearchBoxText) const;
+
+    const ResultsCount& Count() const { return FCount; }
+    // The count label's text in the current interface language.
+    QString CountLabel() const { return CountLabelOf(FCount, FMessages); }
+
+private:
+    GlossarySource Source() const;
+    void List(ListContent NewContent, std::vector<ResultRow> NewRows);
+
+    const Edition& FEdition;
+    DictionaryStore FStore;
+    EntryDecipherer FDecipherer;
+    SearchMessages FMessages;
+    ListContent FContent = ListContent::Nothing;
+    DisplayOrder FListOrder = DisplayOrder::Lang1First;
+    std::vector<ResultRow> FRows;
+    ResultsCount FCount;
+};
+
+} // namespace glossary

@@ -1,0 +1,141 @@
+#include "search/SearchController.h"
+
+#include "TestEditions.h"
+
+#include <gtest/gtest.h>
+
+namespace glossary {
+namespace {
+
+using editions::itEnEdition;
+using editions::notesEdition;
+using editions::plainOneLanguageEdition;
+
+int RowOf(const SearchController& controller, const QString& caption) {
+    const std::vector<ResultRow>& rows = controller.Rows();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (rows[row].Caption == caption) {
+            return static_cast<int>(row);
+        }
+    }
+    return -1;
+}
+
+TEST(SearchController, CountIsDataAndSpeaksTheInterfaceLanguage) {
+    SearchController controller(itEnEdition());
+    const SearchOptions options = StartUpSearchOptions(controller.Constants());
+    controller.FullSearch(options, QStringLiteral(" accumulatore "));
+    EXPECT_EQ(controller.Content(), ListContent::SearchResult);
+    EXPECT_EQ(controller.Count().What, ResultsCount::Kind::Matches);
+    EXPECT_EQ(controller.Count().RowCount, 2);
+    EXPECT_EQ(controller.CountLabel(), QStringLiteral("2 concordanze"));
+    controller.SetInterfaceLanguage(InterfaceLanguage::B);
+    EXPECT_EQ(controller.CountLabel(), QStringLiteral("2 matches"));
+
+    // Interface words inside the searched text are the user's, in either language.
+    controller.FullSearch(options, QStringLiteral("Concordanze of matches"));
+    EXPECT_EQ(controller.Content(), ListContent::WholeGlossary);
+    EXPECT_EQ(controller.Rows().size(), std::size_t(controller.EntryCount()));
+    EXPECT_EQ(controller.CountLabel(), QStringLiteral("No matches for \"Concordanze of matches\""));
+    controller.SetInterfaceLanguage(InterfaceLanguage::A);
+    EXPECT_EQ(controller.CountLabel(),
+              QStringLiteral("Nessuna concordanza per \"Concordanze of matches\""));
+}
+
+TEST(SearchController, TooShortATextChangesNothing) {
+    SearchController controller(itEnEdition());
+    const SearchOptions options = StartUpSearchOptions(controller.Constants());
+    controller.FullSearch(options, QStringLiteral("accumulatore"));
+    bool accepted = false;
+    const FullSearchOutcome outcome = controller.FullSearch(
+        options, QStringLiteral("  ab\t"), {[&accepted] { accepted = true; }, {}});
+    EXPECT_TRUE(outcome.TooShort);
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(controller.Content(), ListContent::SearchResult);
+    EXPECT_EQ(controller.Rows().size(), std::size_t{2});
+    EXPECT_EQ(controller.CountLabel(), QStringLiteral("2 concordanze"));
+}
+
+TEST(SearchController, DisplayOrderRepeatsASearchOnlyWhileItsCountIsShown) {
+    SearchController controller(itEnEdition());
+    SearchOptions options = StartUpSearchOptions(controller.Constants());
+    controller.FullSearch(options, QStringLiteral("accumulatore"));
+    EXPECT_EQ(controller.DisplayOrderChanged(QStringLiteral("accumulatore")),
+              DisplayOrderChange::RepeatFullSearch);
+    controller.ClearResultsCount();
+    EXPECT_EQ(controller.CountLabel(), QString());
+    EXPECT_EQ(controller.DisplayOrderChanged(QStringLiteral("accumulatore")),
+              DisplayOrderChange::ListThenPosition);
+}
+
+TEST(SearchController, WholeGlossaryIsListedOncePerDisplayOrder) {
+    SearchController controller(itEnEdition());
+    SearchOptions options = StartUpSearchOptions(controller.Constants());
+    EXPECT_EQ(controller.FirstLetterSearch(options, true, {}),
+              FirstLetterSearchOutcome::Step::ShowAllData);
+    controller.ShowAllData(options.Order);
+    EXPECT_TRUE(controller.WholeGlossaryShown(DisplayOrder::Lang1First));
+    EXPECT_EQ(controller.FirstLetterSearch(options, true, {}),
+              FirstLetterSearchOutcome::Step::KeepList);
+    EXPECT_EQ(controller.FirstLetterTimerTick({}, options.Order), EmptyBoxTick::SelectFirstRow);
+    options.Order = DisplayOrder::Lang2First;
+    EXPECT_FALSE(controller.WholeGlossaryShown(options.Order));
+    EXPECT_EQ(controller.FirstLetterTimerTick({}, options.Order),
+              EmptyBoxTick::ShowAllThenSelectFirst);
+}
+
+TEST(SearchController, TypingFindsTheRowInTheListedRows) {
+    SearchController controller(itEnEdition());
+    const SearchOptions options = StartUpSearchOptions(controller.Constants());
+    controller.ShowAllData(options.Order);
+    const int row = RowOf(controller, QStringLiteral("accumulatore"));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(controller.SearchListView(QStringLiteral(" ACCUMULATORE "), true), row);
+    controller.FullSearch(options, QStringLiteral("accumulatore al piombo"));
+    EXPECT_EQ(controller.SearchListView(QStringLiteral("accumulatore"), true), 0);
+}
+
+TEST(SearchController, LetterEditionListsTheTypedLettersGroup) {
+    SearchController controller(plainOneLanguageEdition());
+    const SearchOptions options = StartUpSearchOptions(controller.Constants());
+    EXPECT_EQ(controller.FirstLetterSearch(options, false, QStringLiteral("C")),
+              FirstLetterSearchOutcome::Step::ShowLetterGroup);
+    EXPECT_EQ(controller.Content(), ListContent::LetterGroup);
+    ASSERT_FALSE(controller.Rows().empty());
+    for (const ResultRow& row : controller.Rows()) {
+        EXPECT_TRUE(row.Caption.startsWith(u'c')) << row.Caption.toStdString();
+    }
+    controller.FirstLetterSearch(options, false, QStringLiteral("9"));
+    EXPECT_EQ(controller.Content(), ListContent::Nothing);
+    EXPECT_TRUE(controller.Rows().empty());
+}
+
+TEST(SearchController, NotesComeByTheListedRowsPairDeciphered) {
+    SearchController controller(notesEdition());
+    controller.ShowAllData(DisplayOrder::Lang1First);
+    const int row = RowOf(controller, QStringLiteral("rel\u00E8"));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(controller.PairIDOfRow(row), 22);
+    EXPECT_EQ(controller.NotesOfRow(row), QStringLiteral("Interruttore comandato elettricamente."));
+    EXPECT_EQ(controller.NotesOfRow(static_cast<int>(controller.Rows().size())), std::nullopt);
+    EXPECT_EQ(controller.NotesOfRow(-1), std::nullopt);
+}
+
+TEST(SearchController, NotesAreMarkedWithTheTrimmedTextOfASearchableLength) {
+    const SearchController controller(notesEdition());
+    EXPECT_EQ(controller.NotesMarkText(QStringLiteral(" el\t")), std::nullopt);
+    EXPECT_EQ(controller.NotesMarkText(QStringLiteral(" ele\t")), QStringLiteral("ele"));
+}
+
+TEST(SearchController, LanguageBoxesKeepOneChecked) {
+    SearchController controller(itEnEdition());
+    controller.FullSearch(StartUpSearchOptions(controller.Constants()),
+                          QStringLiteral("accumulatore"));
+    const LanguageBoxes boxes = controller.LanguageBoxClicked({false, false}, LanguageBox::Lang1);
+    EXPECT_FALSE(boxes.SearchInLang1);
+    EXPECT_TRUE(boxes.SearchInLang2);
+    EXPECT_TRUE(controller.Count().IsEmpty());
+}
+
+} // namespace
+} // namespace glossary

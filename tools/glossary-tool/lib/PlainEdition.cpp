@@ -1,0 +1,62 @@
+#include "PlainEdition.h"
+
+#include "StoredTextMaker.h"
+
+namespace glossary::tool {
+
+namespace {
+
+std::vector<EditionFirstLetterRecord>
+FirstLetterRecordsOf(const std::vector<ArrangedFirstLetter>& table) {
+    std::vector<EditionFirstLetterRecord> records;
+    records.reserve(table.size());
+    for (const ArrangedFirstLetter& group : table) {
+        records.push_back({group.letter, group.indexPosition});
+    }
+    return records;
+}
+
+} // namespace
+
+PlainEdition::PlainEdition(const EditionSource& Source) {
+    const ArrangedGlossary& glossary = Source.glossary;
+    const StoredTextMaker plain{QString(), QString()};
+    // Reserved up front: the records hold views of these texts.
+    m_storedTexts.reserve(glossary.lang1Entries.size() + glossary.lang2Entries.size() +
+                          glossary.notes.size());
+    const auto storedForm = [&](const QString& text) {
+        const QString& stored = m_storedTexts.emplace_back(plain.StoredFormOf(text));
+        return std::u16string_view(reinterpret_cast<const char16_t*>(stored.utf16()),
+                                   static_cast<std::size_t>(stored.size()));
+    };
+    const auto recordsOf = [&](const std::vector<ArrangedEntry>& entries) {
+        std::vector<EditionEntryRecord> records;
+        records.reserve(entries.size());
+        for (const ArrangedEntry& entry : entries) {
+            records.push_back({storedForm(entry.term), entry.partnerIndex, entry.letter,
+                               entry.pairId});
+        }
+        return records;
+    };
+    m_lang1Entries = recordsOf(glossary.lang1Entries);
+    m_lang2Entries = recordsOf(glossary.lang2Entries);
+    for (const QString& notes : glossary.notes) {
+        m_notes.push_back(storedForm(notes));
+    }
+    m_lang1FirstLetters = FirstLetterRecordsOf(glossary.lang1FirstLetters);
+    m_lang2FirstLetters = FirstLetterRecordsOf(glossary.lang2FirstLetters);
+
+    m_edition.constants = Source.settings.constants;
+    // The texts are held plain: no key is needed, so none is kept.
+    m_edition.constants.EditionKeyHex.clear();
+    m_edition.constants.PassPhrasePrefix.clear();
+    m_edition.interfaceA = Source.settings.interfaceA;
+    m_edition.interfaceB = Source.settings.interfaceB;
+    m_edition.lang1Entries = m_lang1Entries;
+    m_edition.lang2Entries = m_lang2Entries;
+    m_edition.notes = m_notes;
+    m_edition.lang1FirstLetters = m_lang1FirstLetters;
+    m_edition.lang2FirstLetters = m_lang2FirstLetters;
+}
+
+} // namespace glossary::tool
