@@ -1,10 +1,10 @@
 #include "TestEditions.h"
-#include "WindowTestSupport.h"
+#include "WindowDriver.h"
 #include "app/MainWindow.h"
-#include "edition/CompiledEdition.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,46 +27,9 @@ using test::Find;
 
 using test::MessageBoxWatcher;
 
-// The controls a long operation or the open about panel locks.
-constexpr std::array workingControls = {"pResults",   "pSearch",  "EditSearch",
-                                        "btnSearch1", "pOptions", "imgInfo"};
+using test::WindowDriver;
 
-// The window with the helpers a search test needs.
-class Window {
-public:
-    explicit Window(const Edition& edition) : window(edition) {}
-
-    QTreeView* list() const { return Find<QTreeView>(window, "lvResults"); }
-    QLineEdit* searchBox() const { return Find<QLineEdit>(window, "EditSearch"); }
-    QString label() const { return Find<QLabel>(window, "lblResultsCount")->text(); }
-    int rows() const { return list()->model()->rowCount(); }
-    int currentRow() const { return list()->currentIndex().row(); }
-    QString cell(int row, int column) const {
-        return list()->model()->index(row, column).data().toString();
-    }
-    QStringList captions() const {
-        QStringList all;
-        for (int row = 0; row < rows(); ++row) {
-            all << cell(row, 0);
-        }
-        return all;
-    }
-    void search(const QString& text) {
-        searchBox()->setText(text);
-        QTest::keyClick(searchBox(), Qt::Key_Return);
-    }
-    // Whether all the working controls are enabled (true) or all disabled (false).
-    bool workingControlsAre(bool enabled) const {
-        return std::all_of(workingControls.begin(), workingControls.end(), [&](const char* name) {
-            return Find(window, name)->isEnabled() == enabled;
-        });
-    }
-    bool workingControlsEnabled() const { return workingControlsAre(true); }
-
-    TfMain window;
-};
-
-int FirstRowBeginningWith(const Window& w, const QString& prefix) {
+int FirstRowBeginningWith(const WindowDriver& w, const QString& prefix) {
     for (int row = 0; row < w.rows(); ++row) {
         if (w.cell(row, 0).startsWith(prefix, Qt::CaseInsensitive)) {
             return row;
@@ -82,7 +45,7 @@ class SearchFlowTest : public QObject {
 
 private slots:
     void startsWithTheWholeGlossary() {
-        const Window w(editions::compiledEdition());
+        const WindowDriver w(editions::itEnEdition());
         QCOMPARE(w.rows(), 319);
         QCOMPARE(w.list()->model()->columnCount(), 2);
         QCOMPARE(w.list()->header()->sectionSize(0), 245);
@@ -94,7 +57,7 @@ private slots:
     }
 
     void tooShortTextOnlyShowsTheMessage() {
-        Window w(editions::compiledEdition());
+        WindowDriver w(editions::itEnEdition());
         w.list()->setCurrentIndex(w.list()->model()->index(5, 0));
         const MessageBoxWatcher boxes;
         w.search(QStringLiteral("  ab "));
@@ -107,7 +70,7 @@ private slots:
     }
 
     void oneMatchAndNoMatchLabels() {
-        Window w(editions::compiledEdition());
+        WindowDriver w(editions::itEnEdition());
         w.search(QStringLiteral("accumulatore al piombo"));
         QCOMPARE(w.rows(), 1);
         QCOMPARE(w.cell(0, 1), QStringLiteral("lead-acid battery"));
@@ -131,13 +94,30 @@ private slots:
     }
 
     void theCapListsExactlyMaxResultsRows() {
-        Edition edition = editions::compiledEdition();
+        Edition edition = editions::itEnEdition();
         edition.constants.MaxResults = 3;
-        Window w(edition);
-        const MessageBoxWatcher boxes;
+        WindowDriver w(edition);
+        MessageBoxWatcher boxes;
+        // The message comes while the list is being filled: no columns yet, no count, the
+        // window still locked, the default cursor back.
+        QList<int> columnsWhileShown;
+        QStringList labelsWhileShown;
+        bool lockedWhileShown = false;
+        bool busyCursorWhileShown = true;
+        boxes.whileShown = [&] {
+            columnsWhileShown << w.list()->model()->columnCount();
+            labelsWhileShown << w.label();
+            lockedWhileShown = w.workingControlsAre(false);
+            busyCursorWhileShown = QApplication::overrideCursor() != nullptr;
+        };
         w.search(QStringLiteral("tore"));
         QCOMPARE(boxes.texts, QStringList{QStringLiteral(
                                   "Troppe concordanze. Solo le prime 3 saranno mostrate.")});
+        QCOMPARE(columnsWhileShown, QList<int>{0});
+        QCOMPARE(labelsWhileShown, QStringList{QString()});
+        QVERIFY(lockedWhileShown);
+        QVERIFY(!busyCursorWhileShown);
+        QCOMPARE(w.list()->model()->columnCount(), 2);
         QCOMPARE(w.rows(), 3);
         QCOMPARE(w.label(), QStringLiteral("3 concordanze"));
         QVERIFY(w.workingControlsEnabled());
@@ -145,7 +125,7 @@ private slots:
     }
 
     void displayOrderRepeatsTheSearch() {
-        Window w(editions::compiledEdition());
+        WindowDriver w(editions::itEnEdition());
         w.search(QStringLiteral("accumulatore"));
         QCOMPARE(w.label(), QStringLiteral("2 concordanze"));
         QCOMPARE(w.cell(0, 0), QStringLiteral("accumulatore"));
@@ -164,7 +144,7 @@ private slots:
     }
 
     void typingNavigatesTheList() {
-        Window w(editions::compiledEdition());
+        WindowDriver w(editions::itEnEdition());
         auto* timer = Find<QTimer>(w.window, "timerListViewSearch");
         QTest::keyClicks(w.searchBox(), QStringLiteral("t"));
         QCOMPARE(w.currentRow(), FirstRowBeginningWith(w, QStringLiteral("t")));
@@ -184,8 +164,54 @@ private slots:
         QCOMPARE(w.currentRow(), 0);
     }
 
+    // A running timer is not started again: typing on for longer than its interval still
+    // gets a tick in the middle of the burst, with the text of that moment.
+    void navigationTickComesDuringALongBurstOfTyping() {
+        WindowDriver w(editions::itEnEdition());
+        const auto* timer = Find<QTimer>(w.window, "timerListViewSearch");
+        QStringList textsAtTicks;
+        connect(timer, &QTimer::timeout, this, [&] { textsAtTicks << w.searchBox()->text(); });
+        const QString burst = QStringLiteral("trasformatore");
+        QElapsedTimer typing;
+        typing.start();
+        for (const QChar letter : burst) {
+            QTest::keyClick(w.searchBox(), letter.toLatin1());
+            QTest::qWait(80);
+        }
+        QVERIFY(typing.elapsed() > 2 * timer->interval());
+        QVERIFY(!textsAtTicks.isEmpty());
+        QVERIFY2(textsAtTicks.first().size() < burst.size(), qPrintable(textsAtTicks.first()));
+    }
+
+    // After a full search, typing moves the selection within the results; a prefix that only
+    // the rest of the glossary has leaves the list and the selection alone.
+    void typingAfterASearchPositionsWithinTheResults_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("rowBefore");
+        QTest::addColumn<int>("rowAfter");
+        QTest::newRow("one letter in the results") << "a" << 1 << 0;
+        QTest::newRow("a longer prefix in the results") << "accumulatore a" << 0 << 1;
+        QTest::newRow("a letter only the glossary has") << "t" << 1 << 1;
+    }
+
+    void typingAfterASearchPositionsWithinTheResults() {
+        QFETCH(QString, typed);
+        QFETCH(int, rowBefore);
+        QFETCH(int, rowAfter);
+        WindowDriver w(editions::itEnEdition());
+        w.search(QStringLiteral("accumulatore"));
+        const QStringList results = w.captions();
+        QCOMPARE(results, (QStringList{QStringLiteral("accumulatore"),
+                                       QStringLiteral("accumulatore al piombo")}));
+        w.list()->setCurrentIndex(w.list()->model()->index(rowBefore, 0));
+        w.searchBox()->setText(typed);
+        QTRY_VERIFY(!Find<QTimer>(w.window, "timerListViewSearch")->isActive());
+        QCOMPARE(w.captions(), results);
+        QCOMPARE(w.currentRow(), rowAfter);
+    }
+
     void emptyingTheBoxAfterASearchBringsTheGlossaryBack() {
-        Window w(editions::compiledEdition());
+        WindowDriver w(editions::itEnEdition());
         w.search(QStringLiteral("accumulatore"));
         QCOMPARE(w.rows(), 2);
         w.searchBox()->clear();
@@ -197,7 +223,7 @@ private slots:
     // When the about panel opens before the emptied box's timer ticks, the glossary comes back
     // under the panel and the window stays locked until the panel closes.
     void glossaryComingBackUnderTheAboutPanelKeepsTheWindowLocked() {
-        Window w(editions::compiledEdition());
+        WindowDriver w(editions::itEnEdition());
         QWidget* about = Find(w.window, "pAbout");
         w.window.show();
         w.window.activateWindow();
@@ -223,11 +249,11 @@ private slots:
     }
 
     void progressBarRunsWhenNotesAreSearched() {
-        Edition edition = editions::compiledEdition();
+        Edition edition = editions::itEnEdition();
         edition.constants.HasNotes = 1;
         edition.constants.NotesSearchable = 1;
         edition.constants.ShowSearchProgress = 1;
-        Window w(edition);
+        WindowDriver w(edition);
         auto* notes = Find<QCheckBox>(w.window, "chkSearchInNotes");
         QVERIFY(notes->isVisibleTo(&w.window));
         notes->setChecked(true);
@@ -253,8 +279,129 @@ private slots:
         QCOMPARE(highest, 0);
     }
 
+    // A display-order click browses the whole glossary in the new order; only a text of two
+    // or more characters then positions the selection.
+    void displayOrderClickWhileBrowsing_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("selectedPrefix");
+        QTest::newRow("empty box") << ""
+                                   << "";
+        QTest::newRow("one character") << "t"
+                                       << "";
+        QTest::newRow("three characters") << "tra"
+                                          << "tra";
+    }
+
+    void displayOrderClickWhileBrowsing() {
+        QFETCH(QString, typed);
+        QFETCH(QString, selectedPrefix);
+        WindowDriver w(editions::itEnEdition());
+        w.searchBox()->setText(typed);
+        QTRY_VERIFY(!Find<QTimer>(w.window, "timerListViewSearch")->isActive());
+        QStringList translations;
+        for (int row = 0; row < w.rows(); ++row) {
+            translations << w.cell(row, 1);
+        }
+        Find<QRadioButton>(w.window, "rbDisplayOrder2")->click();
+        QCOMPARE(w.rows(), 319);
+        // The language-2 terms now come first, in their own order.
+        QStringList firstColumn = w.captions();
+        QVERIFY(firstColumn != translations);
+        firstColumn.sort();
+        translations.sort();
+        QCOMPARE(firstColumn, translations);
+        const int expected =
+            selectedPrefix.isEmpty() ? 0 : FirstRowBeginningWith(w, selectedPrefix);
+        QVERIFY(expected >= 0);
+        if (!selectedPrefix.isEmpty()) {
+            QVERIFY(expected > 0);
+        }
+        QCOMPARE(w.currentRow(), expected);
+        QVERIFY(w.window.allDataShown());
+    }
+
+    // The search box gets the focus back for every row passed over without a match; an empty
+    // list passes over none, nor does a match in row 0.
+    void searchListViewGivesTheFocusBackPastARow_data() {
+        QTest::addColumn<bool>("letterEdition");
+        QTest::addColumn<QString>("findText");
+        QTest::addColumn<bool>("focusGivenBack");
+        QTest::newRow("empty list") << true << "tr" << false;
+        QTest::newRow("match in row 0") << false << "" << false;
+        QTest::newRow("match in a later row") << false << "tra" << true;
+        QTest::newRow("no match") << false << "zzzz" << true;
+    }
+
+    void searchListViewGivesTheFocusBackPastARow() {
+        QFETCH(bool, letterEdition);
+        QFETCH(QString, findText);
+        QFETCH(bool, focusGivenBack);
+        WindowDriver w(letterEdition ? editions::plainOneLanguageEdition()
+                                     : editions::itEnEdition());
+        if (letterEdition) {
+            w.search(QStringLiteral("zzzq"));
+            QCOMPARE(w.rows(), 0);
+        }
+        if (findText.isEmpty()) {
+            findText = w.cell(0, 0).left(3).toLower();
+        }
+        // A selection in the box shows whether SetEditBoxFocus ran: it leaves none.
+        w.searchBox()->setText(QStringLiteral("abc"));
+        w.searchBox()->setSelection(0, 2);
+        w.window.SearchListView(findText);
+        QCOMPARE(w.searchBox()->hasSelectedText(), !focusGivenBack);
+        QCOMPARE(w.searchBox()->cursorPosition(), focusGivenBack ? 3 : 2);
+    }
+
+    void setEditBoxFocusLeavesTheCaretAtTheEnd_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty box") << "";
+        QTest::newRow("three letters") << "rel";
+    }
+
+    void setEditBoxFocusLeavesTheCaretAtTheEnd() {
+        QFETCH(QString, text);
+        WindowDriver w(editions::itEnEdition());
+        w.window.show();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.window.CloseAboutPanel();
+        Find(w.window, "btnSearch1")->setFocus();
+        w.searchBox()->setText(text);
+        w.searchBox()->setSelection(0, static_cast<int>(text.size()) - 1);
+        w.window.SetEditBoxFocus();
+        QVERIFY(w.searchBox()->hasFocus());
+        QVERIFY(!w.searchBox()->hasSelectedText());
+        QCOMPARE(w.searchBox()->cursorPosition(), text.size());
+    }
+
+    // The notes pane and its scroll bar are working controls only where there are notes.
+    void enableControlsTakesTheNotesPaneWhereThereAreNotes_data() {
+        QTest::addColumn<int>("hasNotes");
+        QTest::newRow("without notes") << 0;
+        QTest::newRow("with notes") << 1;
+    }
+
+    void enableControlsTakesTheNotesPaneWhereThereAreNotes() {
+        QFETCH(int, hasNotes);
+        Edition edition = editions::itEnEdition();
+        edition.constants.HasNotes = static_cast<std::uint8_t>(hasNotes);
+        WindowDriver w(edition);
+        w.window.EnableControls(false);
+        QVERIFY(w.workingControlsAre(false));
+        QVERIFY(!Find<QAction>(w.window, "miAbout")->isEnabled());
+        for (const char* name : {"pNotes", "scrNotes"}) {
+            QCOMPARE(Find(w.window, name)->isEnabled(), hasNotes != 1);
+        }
+        w.window.EnableControls(true);
+        QVERIFY(w.workingControlsEnabled());
+        for (const char* name : {"pNotes", "scrNotes"}) {
+            QVERIFY(Find(w.window, name)->isEnabled());
+        }
+    }
+
     void scrollBarFollowsTheList() {
-        const Window w(editions::compiledEdition());
+        const WindowDriver w(editions::itEnEdition());
         auto* bar = Find<QScrollBar>(w.window, "scrResults");
         const QScrollBar* own = w.list()->verticalScrollBar();
         QVERIFY(own->maximum() > 0);
@@ -266,7 +413,7 @@ private slots:
     }
 
     void letterEditionListsOneGroup() {
-        Window w(editions::plainOneLanguageEdition());
+        WindowDriver w(editions::plainOneLanguageEdition());
         QCOMPARE(w.list()->model()->columnCount(), 1);
         QVERIFY(w.rows() > 0);
         for (const QString& caption : w.captions()) {
