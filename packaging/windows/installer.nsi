@@ -1,8 +1,10 @@
 ; Per-user installer of the program: no administrator rights, a Start-menu entry with the
 ; program's icon, and an uninstaller that removes exactly the files it installed.
-; makensis gets PRODUCT, VERSION, PUBLISHER, APP_ID, ICON, STAGE (the laid-out program),
-; FILES and UNFILES (its install and uninstall lists) and OUT_FILE with -D.
-Unicode true
+; makensis gets PRODUCT, VERSION, VERSION_QUAD, PUBLISHER, COPYRIGHT, APP_ID, ICON, FILES and
+; UNFILES (the install and uninstall lists of scripts/windows/make-packages.sh) and OUT_FILE
+; with -D.
+; A 64-bit installer for a 64-bit program.
+Target amd64-unicode
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
 
@@ -15,6 +17,7 @@ VIProductVersion "${VERSION_QUAD}"
 VIAddVersionKey "ProductName" "${PRODUCT}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "CompanyName" "${PUBLISHER}"
+VIAddVersionKey "LegalCopyright" "${COPYRIGHT}"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "FileDescription" "${PRODUCT} installer"
 

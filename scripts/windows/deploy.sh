@@ -37,7 +37,9 @@ cp "$program" "$dest/bilingual-glossary.exe"
 cp "$tool" "$dest/glossary-tool.exe"
 cp "$qt/plugins/platforms/qwindows.dll" "$dest/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$dest/styles/"
-x86_64-w64-mingw32-strip --strip-unneeded "$dest"/*.exe
 for file in "$dest"/*.exe "$dest"/platforms/*.dll "$dest"/styles/*.dll; do
     copy_imports "$file"
 done
+# Copies of read-only files are read-only; the compiler's DLLs come with their symbols.
+chmod -R u+w "$dest"
+find "$dest" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded

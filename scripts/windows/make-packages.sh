@@ -3,10 +3,10 @@
 # bilingual-glossary-VERSION-win64.zip and bilingual-glossary-VERSION-win64-setup.exe.
 # Run by the build's windows_packages target, which passes the edition's names.
 # usage: make-packages.sh PROGRAM.exe TOOL.exe QT_PREFIX OUT_DIR PRODUCT VERSION VERSION_QUAD
-#        PUBLISHER APP_ID
+#        PUBLISHER COPYRIGHT APP_ID
 set -euo pipefail
 project=$(cd "$(dirname "$0")/../.." && pwd)
-program=$1 tool=$2 qt=$3 out=$4 product=$5 version=$6 version_quad=$7 publisher=$8 app_id=$9
+program=$1 tool=$2 qt=$3 out=$4 product=$5 version=$6 version_quad=$7 publisher=$8 copyright=$9 app_id=${10}
 name=bilingual-glossary-$version-win64
 stage=$out/$name
 
@@ -37,7 +37,7 @@ done
 
 makensis -V2 -NOCD \
     "-DPRODUCT=$product" "-DVERSION=$version" "-DVERSION_QUAD=$version_quad" \
-    "-DPUBLISHER=$publisher" "-DAPP_ID=$app_id" \
+    "-DPUBLISHER=$publisher" "-DCOPYRIGHT=$copyright" "-DAPP_ID=$app_id" \
     "-DICON=$project/packaging/windows/glossary.ico" \
     "-DFILES=$files" "-DUNFILES=$unfiles" "-DOUT_FILE=$out/$name-setup.exe" \
     "$project/packaging/windows/installer.nsi"
