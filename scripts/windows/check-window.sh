@@ -20,7 +20,9 @@ xvfb_pid=$!
 program_pid=
 cleanup() {
     [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null
+    # Every process of the prefix ends, so that no file of the program stays in use.
     WINEPREFIX=${GLOSSARY_WINE_PREFIX:-$build/wine-prefix} wineserver -k 2>/dev/null || true
+    WINEPREFIX=${GLOSSARY_WINE_PREFIX:-$build/wine-prefix} wineserver -w 2>/dev/null || true
     kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
 }
@@ -32,7 +34,8 @@ done
 
 "$build/wine-run.sh" "$program" >/dev/null 2>&1 &
 program_pid=$!
-window=$(timeout 180 xdotool search --sync --onlyvisible --name "$title_part" | head -n 1) || {
+# A new prefix builds its font cache at the first window: minutes on a busy machine.
+window=$(timeout 300 xdotool search --sync --onlyvisible --name "$title_part" | head -n 1) || {
     echo "check-window: no window named \"$title_part\" appeared" >&2
     exit 1
 }
