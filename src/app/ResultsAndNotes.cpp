@@ -1,10 +1,10 @@
 // The window side of the results list, the notes pane and text drag and drop. The behaviour
 // lives in the presentation components; these handlers read the controls and hand over.
 #include "app/MainWindow.h"
+#include "edition/DroppedSearchText.h"
 #include "edition/TextRoutines.h"
 #include "presentation/ControlEvents.h"
 #include "presentation/DragDetection.h"
-#include "presentation/DroppedSearchText.h"
 #include "presentation/HorizontalScrollBarHook.h"
 #include "presentation/NotesPane.h"
 #include "presentation/PlainTextClipboard.h"

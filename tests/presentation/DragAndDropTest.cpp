@@ -1,4 +1,4 @@
-#include "presentation/DroppedSearchText.h"
+#include "edition/DroppedSearchText.h"
 #include "presentation/TextDragSource.h"
 #include "presentation/TextDropTarget.h"
 

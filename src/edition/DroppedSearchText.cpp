@@ -1,4 +1,4 @@
-#include "presentation/DroppedSearchText.h"
+#include "edition/DroppedSearchText.h"
 
 namespace glossary {
 
