@@ -1,6 +1,6 @@
-#include "WindowTestSupport.h"
+#include "TestEditions.h"
+#include "WindowDriver.h"
 #include "app/MainWindow.h"
-#include "edition/CompiledEdition.h"
 #include "presentation/PointedText.h"
 
 #include <QAbstractItemView>
@@ -25,6 +25,7 @@ namespace glossary {
 namespace {
 
 using test::Find;
+using test::SwitchInterface;
 
 // The window's own controls: everything named on the client area that a user can read or
 // operate.
@@ -55,10 +56,6 @@ QMap<QString, QString> Spoken(const TfMain& window) {
     return spoken;
 }
 
-void SwitchInterface(const TfMain& window, bool toB) {
-    Find<QRadioButton>(window, toB ? "rbIntLang2" : "rbIntLang1")->click();
-}
-
 QString AccessibleName(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
@@ -76,7 +73,7 @@ class AccessibilityTest : public QObject {
 
 private slots:
     void everyControlIsNamedAndDescribed() {
-        const TfMain window(editions::compiledEdition());
+        const TfMain window(editions::itEnEdition());
         const QMap<QString, QString> spoken = Spoken(window);
         QVERIFY(spoken.size() > 20);
         for (auto it = spoken.cbegin(); it != spoken.cend(); ++it) {
@@ -88,7 +85,7 @@ private slots:
     }
 
     void namesFollowTheInterfaceLanguage() {
-        const Edition& edition = editions::compiledEdition();
+        const Edition& edition = editions::itEnEdition();
         const TfMain window(edition);
         auto* search = Find<QLineEdit>(window, "EditSearch");
         const QMap<QString, QString> spokenA = Spoken(window);
@@ -112,7 +109,7 @@ private slots:
 
     // The buttons of the window's own caption bar speak the interface language too.
     void captionButtonsFollowTheInterfaceLanguage() {
-        const Edition& edition = editions::compiledEdition();
+        const Edition& edition = editions::itEnEdition();
         const TfMain window(edition);
         const auto spoken = [&window] {
             QStringList texts;
@@ -151,7 +148,7 @@ private slots:
     void menuKeysOpenTheResultsMenu() {
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
-        TfMain window(editions::compiledEdition());
+        TfMain window(editions::itEnEdition());
         window.show();
         auto* menu = Find<QMenu>(window, "menuResults");
         auto* list = Find<QAbstractItemView>(window, "lvResults");
@@ -169,7 +166,7 @@ private slots:
     // With the pointer last over the second column, the pointed text differs from the current
     // cell that the list's own copy would take.
     void ctrlCCopiesThePointedTextOfTheSelectedRow() {
-        TfMain window(editions::compiledEdition());
+        TfMain window(editions::itEnEdition());
         window.show();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         QAbstractItemView* list = ListWithSelectedRow(window, 3);

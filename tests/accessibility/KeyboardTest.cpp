@@ -1,8 +1,7 @@
 // The whole window worked from the keyboard alone, as a person without a mouse works it.
 #include "TestEditions.h"
-#include "WindowTestSupport.h"
+#include "WindowDriver.h"
 #include "app/MainWindow.h"
-#include "edition/CompiledEdition.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -39,8 +38,8 @@ QString FocusName() {
 }
 
 // The window shown and active, its start-up about panel dismissed with Escape.
-struct ActiveWindow {
-    explicit ActiveWindow(const Edition& edition) : window(edition) {
+struct ActiveWindow : test::WindowDriver {
+    explicit ActiveWindow(const Edition& edition) : WindowDriver(edition) {
         window.show();
         window.activateWindow();
         if (!QTest::qWaitForWindowActive(&window)) {
@@ -48,11 +47,6 @@ struct ActiveWindow {
         }
         Press(Qt::Key_Escape);
     }
-
-    QAbstractItemView* list() const { return Find<QAbstractItemView>(window, "lvResults"); }
-    QString caption(int row) const { return list()->model()->index(row, 0).data().toString(); }
-
-    TfMain window;
 };
 
 // Takes the web addresses the window asks the desktop to open, so none is opened.
@@ -92,7 +86,7 @@ class KeyboardTest : public QObject {
 
 private slots:
     void escapeClosesTheAboutPanel() {
-        TfMain window(editions::compiledEdition());
+        TfMain window(editions::itEnEdition());
         QWidget* about = Find(window, "pAbout");
         window.show();
         window.activateWindow();
@@ -115,7 +109,7 @@ private slots:
 
     void tabReachesTheMakersLinkOnTheAboutPanel() {
         UrlCatcher catcher;
-        ActiveWindow w(editions::compiledEdition());
+        ActiveWindow w(editions::itEnEdition());
         Find<QAction>(w.window, "miAbout")->trigger();
         QWidget* about = Find(w.window, "pAbout");
         QVERIFY(about->isVisible());
@@ -135,7 +129,7 @@ private slots:
     }
 
     void altSpaceOpensTheSystemMenu() {
-        ActiveWindow w(editions::compiledEdition());
+        ActiveWindow w(editions::itEnEdition());
         auto* menu = Find<QMenu>(w.window, "menuSystem");
         QWidget* about = Find(w.window, "pAbout");
 
@@ -166,7 +160,7 @@ private slots:
     // Radio buttons of one group are one stop, entered at the checked one; controls the
     // edition does not offer are passed over.
     void tabWalksEveryControlInTheFormsOrder() {
-        ActiveWindow w(editions::compiledEdition());
+        ActiveWindow w(editions::itEnEdition());
         w.list()->setFocus();
         const QStringList expected{"lvResults",        "EditSearch",        "btnSearch1",
                                    "rbDisplayOrder1",  "chkWholeWordsOnly", "chkCaseSensitive",
@@ -182,7 +176,7 @@ private slots:
     }
 
     void everyStopIsWorkedByItsKeys() {
-        ActiveWindow w(editions::compiledEdition());
+        ActiveWindow w(editions::itEnEdition());
         for (const char* name :
              {"chkWholeWordsOnly", "chkCaseSensitive", "chkIgnoreAccents", "chkSearchInLang1"}) {
             auto* box = Find<QCheckBox>(w.window, name);
@@ -195,14 +189,14 @@ private slots:
         }
 
         // An arrow moves to the other display order; the list follows.
-        const QString firstBefore = w.caption(0);
+        const QString firstBefore = w.cell(0, 0);
         Find(w.window, "rbDisplayOrder1")->setFocus();
         Press(Qt::Key_Right);
         QVERIFY(Find<QRadioButton>(w.window, "rbDisplayOrder2")->isChecked());
-        QVERIFY(w.caption(0) != firstBefore);
+        QVERIFY(w.cell(0, 0) != firstBefore);
         Press(Qt::Key_Left);
         QVERIFY(Find<QRadioButton>(w.window, "rbDisplayOrder1")->isChecked());
-        QCOMPARE(w.caption(0), firstBefore);
+        QCOMPARE(w.cell(0, 0), firstBefore);
 
         // An arrow switches the interface language.
         const QString titleA = w.window.windowTitle();
@@ -214,7 +208,7 @@ private slots:
     }
 
     void searchFromTheKeyboardAndWorkTheList() {
-        ActiveWindow w(editions::compiledEdition());
+        ActiveWindow w(editions::itEnEdition());
         QCOMPARE(FocusName(), QStringLiteral("EditSearch"));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("motore"));
         Press(Qt::Key_Return);
@@ -222,7 +216,7 @@ private slots:
         const int rows = w.list()->model()->rowCount();
         QVERIFY(rows > 2);
         for (int row = 0; row < rows; ++row) {
-            QVERIFY(w.caption(row).contains(QStringLiteral("motore")));
+            QVERIFY(w.cell(row, 0).contains(QStringLiteral("motore")));
         }
         QCOMPARE(FocusName(), QStringLiteral("EditSearch"));
 
@@ -242,7 +236,7 @@ private slots:
 
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         Press(Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), w.caption(2));
+        QCOMPARE(QGuiApplication::clipboard()->text(), w.cell(2, 0));
 
         auto* menu = Find<QMenu>(w.window, "menuResults");
         Press(Qt::Key_Menu);
@@ -267,7 +261,7 @@ private slots:
         auto* menu = Find<QMenu>(w.window, "menuNotes");
         auto* copy = Find<QAction>(w.window, "miNotesCopy");
         w.list()->setFocus();
-        for (int row = 0; w.caption(row) != QStringLiteral("relè"); ++row) {
+        for (int row = 0; w.cell(row, 0) != QStringLiteral("relè"); ++row) {
             Press(Qt::Key_Down);
         }
         const QString text = QStringLiteral("Interruttore comandato elettricamente.");

@@ -1,8 +1,7 @@
-// Malformed edition folders beyond the column, ID and settings faults that the tool's own
-// tests cover: encodings, empty and truncated files, missing files, overlong terms, texts
-// that cannot be put in a letter group, and settings of the wrong shape. Every one is
-// refused by both "build" and "verify" with "file:line: problem", exit status 1, an empty
-// standard output and not a single file written.
+// Malformed edition folders given to glossary-tool: encodings, empty, truncated and missing
+// files, columns and pair IDs, overlong terms, texts that cannot be put in a letter group,
+// keys and settings of the wrong shape. Every one is refused by both "build" and "verify" with
+// "file:line: problem", exit status 1, an empty standard output and not a single file written.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,8 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const char* const EditionFiles[] = {"edition.json", "key.json", "glossary.tsv"};
 
 const QByteArray ValidGlossary = "id\tlang1\tlang2\tnotes\n"
                                  "0\tanodo\tanode\t\n"
@@ -24,13 +21,18 @@ const QByteArray KeyedKey = "{\n"
                             "    \"PassPhrasePrefix\": \"Ab3De6Gh9J\"\n"
                             "}\n";
 
+const QByteArray KeylessKey = "{\n"
+                              "    \"EditionKeyHex\": \"\",\n"
+                              "    \"PassPhrasePrefix\": \"\"\n"
+                              "}\n";
+
 struct ToolRun {
     int exitCode = -1;
     QByteArray standardOutput;
     QString standardError;
 };
 
-// A valid edition folder in a temporary place, for one case to spoil.
+// A valid two-language edition folder with a key in a temporary place, for one case to spoil.
 class EditionFolder {
 public:
     EditionFolder() {
@@ -56,6 +58,7 @@ public:
 
     void Remove(const char* name) const { ASSERT_TRUE(QFile::remove(PathOf(name))); }
 
+    QString Path() const { return QDir::cleanPath(m_dir.path()); }
     QString PathOf(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
     QString OutputPath() const { return m_dir.filePath(QStringLiteral("out")); }
 
@@ -63,7 +66,10 @@ public:
         return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
 
-    ToolRun Run(const QStringList& arguments) const {
+    QStringList BuildArguments() const { return {QStringLiteral("build"), Path(), OutputPath()}; }
+    QStringList VerifyArguments() const { return {QStringLiteral("verify"), Path()}; }
+
+    static ToolRun Run(const QStringList& arguments) {
         QProcess tool;
         tool.start(QStringLiteral(GLOSSARY_TOOL_PATH), arguments);
         EXPECT_TRUE(tool.waitForFinished(120000));
@@ -75,8 +81,8 @@ private:
     QTemporaryDir m_dir;
 };
 
-// How a case spoils the valid folder; it returns the content of the file it spoilt (empty for
-// a removed file) so that the expected line can be found in it.
+// How a case spoils the valid folder; it returns the content of the file it spoilt last (empty
+// for a removed file) so that the expected line can be found in it.
 using Spoiler = std::function<QByteArray(const EditionFolder&)>;
 
 Spoiler Replace(const char* file, QByteArray from, QByteArray to) {
@@ -112,6 +118,14 @@ Spoiler RemoveFile(const char* file) {
     };
 }
 
+// The same spoiling in an edition whose texts are stored plain.
+Spoiler Keyless(Spoiler spoil) {
+    return [=](const EditionFolder& folder) {
+        folder.Write("key.json", KeylessKey);
+        return spoil(folder);
+    };
+}
+
 // A glossary whose second pair has a lang1 term of Length letters, made at test time.
 Spoiler LongTerm(qsizetype Length) {
     return [=](const EditionFolder& folder) {
@@ -122,13 +136,34 @@ Spoiler LongTerm(qsizetype Length) {
     };
 }
 
-constexpr int LastLine = -1;
+// The line the message must name, found in the content of the spoilt file.
+using LineOf = std::function<int(const QByteArray&)>;
+
+LineOf Line(int number) {
+    return [=](const QByteArray&) {
+        return number;
+    };
+}
+
+LineOf LastLine() {
+    return [](const QByteArray& spoilt) {
+        return static_cast<int>(spoilt.count('\n')) + 1;
+    };
+}
+
+LineOf LineWith(QByteArray anchor) {
+    return [=](const QByteArray& spoilt) {
+        const qsizetype at = spoilt.indexOf(anchor);
+        EXPECT_GE(at, 0) << "no " << anchor.toStdString();
+        return static_cast<int>(spoilt.left(at).count('\n')) + 1;
+    };
+}
 
 struct BadEdition {
     const char* name;
-    const char* file;
+    const char* file; // the file the message must name
     Spoiler spoil;
-    int line; // the line the message must name, or LastLine of the spoilt file
+    LineOf line;
     const char* problem;
 };
 
@@ -143,18 +178,14 @@ TEST_P(BadEditionFolder, IsRefusedWithFileAndLineAndWritesNothing) {
     const EditionFolder folder;
     const QByteArray spoilt = bad.spoil(folder);
     const QStringList entriesBefore = folder.Entries();
-    const int line = bad.line == LastLine ? static_cast<int>(spoilt.count('\n')) + 1 : bad.line;
     const QString expected = QStringLiteral("%1:%2: %3")
                                  .arg(folder.PathOf(bad.file))
-                                 .arg(line)
+                                 .arg(bad.line(spoilt))
                                  .arg(QString::fromUtf8(bad.problem));
 
-    for (const QStringList& arguments :
-         {QStringList{QStringLiteral("build"), QDir::cleanPath(folder.PathOf(".")),
-                      folder.OutputPath()},
-          QStringList{QStringLiteral("verify"), QDir::cleanPath(folder.PathOf("."))}}) {
+    for (const QStringList& arguments : {folder.BuildArguments(), folder.VerifyArguments()}) {
         SCOPED_TRACE(arguments.front().toStdString());
-        const ToolRun run = folder.Run(arguments);
+        const ToolRun run = EditionFolder::Run(arguments);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.standardError.startsWith(expected))
             << "expected: " << expected.toStdString()
@@ -171,86 +202,177 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadEditionFolder,
     ::testing::Values(
         // Encodings.
+        BadEdition{"InvalidUtf8", "glossary.tsv", Replace("glossary.tsv", "cavo", "cav\xC3\x28"),
+                   LineWith("cav"), "invalid UTF-8"},
         BadEdition{"OverlongUtf8", "glossary.tsv", Replace("glossary.tsv", "cavo", "cav\xC0\xAF"),
-                   4, "invalid UTF-8"},
+                   Line(4), "invalid UTF-8"},
         BadEdition{"EncodedSurrogate", "glossary.tsv",
-                   Replace("glossary.tsv", "cavo", "cav\xED\xA0\x80"), 4, "invalid UTF-8"},
+                   Replace("glossary.tsv", "cavo", "cav\xED\xA0\x80"), Line(4), "invalid UTF-8"},
         BadEdition{"BeyondUnicode", "glossary.tsv",
-                   Replace("glossary.tsv", "cable", "cab\xF4\x90\x80\x80"), 4, "invalid UTF-8"},
+                   Replace("glossary.tsv", "cable", "cab\xF4\x90\x80\x80"), Line(4),
+                   "invalid UTF-8"},
         BadEdition{"Latin1Text", "glossary.tsv",
                    Replace("glossary.tsv", "anodo",
                            "an\xF2"
                            "do"),
-                   2, "invalid UTF-8"},
+                   Line(2), "invalid UTF-8"},
         BadEdition{"Utf16File", "glossary.tsv",
-                   WholeFile("glossary.tsv", QByteArray("\xFF\xFEi\0d\0", 6)), 1, "invalid UTF-8"},
+                   WholeFile("glossary.tsv", QByteArray("\xFF\xFEi\0d\0", 6)), Line(1),
+                   "invalid UTF-8"},
         BadEdition{"InvalidUtf8InSettings", "edition.json",
                    Replace("edition.json", "Test Editions",
                            "Test \xE9"
                            "ditions"),
-                   22, "invalid UTF-8"},
-        BadEdition{"InvalidUtf8InKey", "key.json", Replace("key.json", "Ab3De6", "Ab3D\xE9"), 3,
-                   "invalid UTF-8"},
+                   Line(22), "invalid UTF-8"},
+        BadEdition{"InvalidUtf8InKey", "key.json", Replace("key.json", "Ab3De6", "Ab3D\xE9"),
+                   Line(3), "invalid UTF-8"},
         // Empty, truncated and missing files.
-        BadEdition{"EmptyGlossary", "glossary.tsv", WholeFile("glossary.tsv", ""), 1,
+        BadEdition{"EmptyGlossary", "glossary.tsv", WholeFile("glossary.tsv", ""), Line(1),
                    "the header must be"},
+        BadEdition{"BadHeader", "glossary.tsv", Replace("glossary.tsv", "lang2\tnotes", "lang2"),
+                   LineWith("id"), "the header must be"},
         BadEdition{"HeaderOnly", "glossary.tsv",
-                   WholeFile("glossary.tsv", "id\tlang1\tlang2\tnotes\n"), 1,
+                   WholeFile("glossary.tsv", "id\tlang1\tlang2\tnotes\n"), Line(1),
                    "the glossary has no pairs"},
-        BadEdition{"GlossaryCutInAPair", "glossary.tsv", Truncate("glossary.tsv", 0.6), 3,
+        BadEdition{"GlossaryCutInAPair", "glossary.tsv", Truncate("glossary.tsv", 0.6), Line(3),
                    "missing columns"},
         BadEdition{"GlossaryCutInACharacter", "glossary.tsv",
-                   WholeFile("glossary.tsv", "id\tlang1\tlang2\tnotes\n0\tperch\xC3"), 2,
+                   WholeFile("glossary.tsv", "id\tlang1\tlang2\tnotes\n0\tperch\xC3"), Line(2),
                    "invalid UTF-8"},
-        BadEdition{"EmptySettings", "edition.json", WholeFile("edition.json", ""), 1, "bad JSON"},
-        BadEdition{"SettingsCutInHalf", "edition.json", Truncate("edition.json", 0.5), LastLine,
+        BadEdition{"EmptySettings", "edition.json", WholeFile("edition.json", ""), Line(1),
                    "bad JSON"},
-        BadEdition{"EmptyKeyFile", "key.json", WholeFile("key.json", ""), 1, "bad JSON"},
-        BadEdition{"MissingGlossary", "glossary.tsv", RemoveFile("glossary.tsv"), 0,
+        BadEdition{"SettingsCutInHalf", "edition.json", Truncate("edition.json", 0.5), LastLine(),
+                   "bad JSON"},
+        BadEdition{"EmptyKeyFile", "key.json", WholeFile("key.json", ""), Line(1), "bad JSON"},
+        BadEdition{"MissingGlossary", "glossary.tsv", RemoveFile("glossary.tsv"), Line(0),
                    "cannot read the file"},
-        BadEdition{"MissingKeyFile", "key.json", RemoveFile("key.json"), 0, "cannot read the file"},
-        // Terms: length and letter groups.
-        BadEdition{"TermOverLengthLimit", "glossary.tsv", LongTerm(201), 3,
+        BadEdition{"MissingKeyFile", "key.json", RemoveFile("key.json"), Line(0),
+                   "cannot read the file"},
+        // Terms: length, letter groups and what a plain edition would show.
+        BadEdition{"EmptyLang1Term", "glossary.tsv", Replace("glossary.tsv", "\tcavo\t", "\t\t"),
+                   LineWith("2\t\t"), "empty lang1 term"},
+        BadEdition{"EmptyLang2Term", "glossary.tsv", Replace("glossary.tsv", "\tcable\t", "\t\t"),
+                   LineWith("cavo"), "empty lang2 term"},
+        BadEdition{"TermOverLengthLimit", "glossary.tsv", LongTerm(201), Line(3),
                    "lang1 term too long: 201 UTF-16 code units, at most 200"},
-        BadEdition{"FiftyMegabyteLine", "glossary.tsv", LongTerm(50 * 1024 * 1024), 3,
+        BadEdition{"FiftyMegabyteLine", "glossary.tsv", LongTerm(50 * 1024 * 1024), Line(3),
                    "lang1 term too long: 52428800 UTF-16 code units, at most 200"},
+        BadEdition{"NoLetterAfterFolding", "glossary.tsv",
+                   Replace("glossary.tsv", "cable", "3-core cable"), LineWith("cavo"),
+                   "lang2 term \"3-core cable\" does not begin with a letter a to z after "
+                   "accent folding"},
         BadEdition{"TermBeginsWithUnfoldedAccent", "glossary.tsv",
-                   Replace("glossary.tsv", "anodo", "\xC3\xB2nodo"), 2,
+                   Replace("glossary.tsv", "anodo", "\xC3\xB2nodo"), Line(2),
                    "lang1 term \"\xC3\xB2nodo\" does not begin with a letter a to z"},
         BadEdition{"TermBeginsWithEmoji", "glossary.tsv",
-                   Replace("glossary.tsv", "battery", "\xF0\x9F\x94\x8B battery"), 3,
+                   Replace("glossary.tsv", "battery", "\xF0\x9F\x94\x8B battery"), Line(3),
                    "lang2 term \"\xF0\x9F\x94\x8B battery\" does not begin with a letter a to z"},
         BadEdition{"TermBeginsWithSpace", "glossary.tsv",
-                   Replace("glossary.tsv", "\tcavo", "\t cavo"), 4,
+                   Replace("glossary.tsv", "\tcavo", "\t cavo"), Line(4),
                    "lang1 term \" cavo\" does not begin with a letter a to z"},
+        BadEdition{"BadNotesEscape", "glossary.tsv",
+                   Replace("glossary.tsv", "\\nun'altra", "\\tun'altra"), LineWith("batteria"),
+                   "bad escape in notes"},
+        BadEdition{"MarkerInKeylessText", "glossary.tsv",
+                   Keyless(Replace("glossary.tsv", "una riga", "una#13#10riga")),
+                   LineWith("batteria"), "\"#13#10\" would be shown as a line break"},
+        BadEdition{"OneLanguageWithTwoTerms", "glossary.tsv",
+                   Replace("edition.json", "\"LanguageCount\": 2,", "\"LanguageCount\": 1,"),
+                   Line(2), "an edition with one language repeats the lang1 term"},
         // Rows and IDs.
+        BadEdition{"MissingColumn", "glossary.tsv",
+                   Replace("glossary.tsv", Pair2, "1\tbatteria\tbattery\n"), LineWith("batteria"),
+                   "missing columns"},
+        BadEdition{"ExtraColumn", "glossary.tsv",
+                   Replace("glossary.tsv", Pair2, "1\tbatteria\tbattery\t\tx\n"),
+                   LineWith("batteria"), "extra columns"},
         BadEdition{"BlankLineBetweenPairs", "glossary.tsv",
-                   Replace("glossary.tsv", Pair2, "\n" + Pair2), 3, "missing columns: 1 of 4"},
-        BadEdition{"NegativeId", "glossary.tsv", Replace("glossary.tsv", "2\tcavo", "-2\tcavo"), 4,
-                   "pair ID \"-2\" is not a decimal number"},
-        BadEdition{"IdTooLongForANumber", "glossary.tsv",
-                   Replace("glossary.tsv", "2\tcavo", "99999999999\tcavo"), 4,
-                   "pair ID \"99999999999\" is not a decimal number"},
+                   Replace("glossary.tsv", Pair2, "\n" + Pair2), Line(3),
+                   "missing columns: 1 of 4"},
+        BadEdition{"DuplicateId", "glossary.tsv", Replace("glossary.tsv", "2\tcavo", "1\tcavo"),
+                   LineWith("cavo"), "duplicate pair ID 1 (first on line 3)"},
         BadEdition{"DuplicateIdFarApart", "glossary.tsv",
-                   Replace("glossary.tsv", "2\tcavo", "0\tcavo"), 4,
+                   Replace("glossary.tsv", "2\tcavo", "0\tcavo"), Line(4),
                    "duplicate pair ID 0 (first on line 2)"},
-        // Settings of the wrong shape and a bad key.
-        BadEdition{"SettingsNotAnObject", "edition.json", WholeFile("edition.json", "[1, 2]\n"), 1,
-                   "bad JSON: the file must hold one object"},
+        BadEdition{"IdOutOfRange", "glossary.tsv", Replace("glossary.tsv", "2\tcavo", "3\tcavo"),
+                   LineWith("cavo"), "pair ID 3 out of range 0 to 2"},
+        BadEdition{"IdNotDecimal", "glossary.tsv", Replace("glossary.tsv", "2\tcavo", "2a\tcavo"),
+                   LineWith("cavo"), "pair ID \"2a\" is not a decimal number"},
+        BadEdition{"NegativeId", "glossary.tsv", Replace("glossary.tsv", "2\tcavo", "-2\tcavo"),
+                   Line(4), "pair ID \"-2\" is not a decimal number"},
+        BadEdition{"IdTooLongForANumber", "glossary.tsv",
+                   Replace("glossary.tsv", "2\tcavo", "99999999999\tcavo"), Line(4),
+                   "pair ID \"99999999999\" is not a decimal number"},
+        // Keys.
+        BadEdition{"ShortKey", "key.json", WholeFile("key.json", R"({
+    "EditionKeyHex": "0123456789abcdef012",
+    "PassPhrasePrefix": "Ab3De6Gh9J"
+})"),
+                   LineWith("EditionKeyHex"), "EditionKeyHex must be 20 hexadecimal digits"},
+        BadEdition{"KeyNotHex", "key.json", WholeFile("key.json", R"({
+    "EditionKeyHex": "0123456789abcdefghij",
+    "PassPhrasePrefix": "Ab3De6Gh9J"
+})"),
+                   LineWith("EditionKeyHex"), "EditionKeyHex must be 20 hexadecimal digits"},
+        BadEdition{"ShortPrefix", "key.json", WholeFile("key.json", R"({
+    "EditionKeyHex": "0123456789abcdef0123",
+    "PassPhrasePrefix": "Ab3De6Gh9"
+})"),
+                   LineWith("PassPhrasePrefix"),
+                   "PassPhrasePrefix must be 10 ASCII letters or digits"},
+        BadEdition{"PrefixWithNonAscii", "key.json",
+                   Replace("key.json", "Ab3De6Gh9J", "Ab3De6Gh9\xC3\xA9"), Line(3),
+                   "PassPhrasePrefix must be 10 ASCII letters or digits"},
+        BadEdition{"KeyWithoutPrefix", "key.json", Replace("key.json", "\"Ab3De6Gh9J\"", "\"\""),
+                   Line(1), "EditionKeyHex and PassPhrasePrefix must both be set or both be empty"},
+        BadEdition{"KeyAsNumber", "key.json",
+                   Replace("key.json", "\"0123456789abcdef0123\"", "123456789"), Line(2),
+                   "setting \"EditionKeyHex\" must be a JSON string"},
         BadEdition{"MissingKeySetting", "key.json",
                    WholeFile("key.json", "{\n    \"EditionKeyHex\": \"0123456789abcdef0123\"\n}\n"),
-                   1, "missing setting \"PassPhrasePrefix\""},
-        BadEdition{"KeyWithoutPrefix", "key.json", Replace("key.json", "\"Ab3De6Gh9J\"", "\"\""), 1,
-                   "EditionKeyHex and PassPhrasePrefix must both be set or both be empty"},
-        BadEdition{"KeyAsNumber", "key.json",
-                   Replace("key.json", "\"0123456789abcdef0123\"", "123456789"), 2,
-                   "setting \"EditionKeyHex\" must be a JSON string"},
-        BadEdition{"PrefixWithNonAscii", "key.json",
-                   Replace("key.json", "Ab3De6Gh9J", "Ab3De6Gh9\xC3\xA9"), 3,
-                   "PassPhrasePrefix must be 10 ASCII letters or digits"},
+                   Line(1), "missing setting \"PassPhrasePrefix\""},
+        BadEdition{"UnknownKeySetting", "key.json",
+                   Replace("key.json", "\n}", ",\n    \"Salt\": \"x\"\n}"), LineWith("Salt"),
+                   "unknown setting \"Salt\""},
+        // Settings of the wrong shape.
+        BadEdition{"SettingsNotAnObject", "edition.json", WholeFile("edition.json", "[1, 2]\n"),
+                   Line(1), "bad JSON: the file must hold one object"},
+        BadEdition{"BadJson", "edition.json",
+                   Replace("edition.json", "\"MaxResults\": 2000,", "\"MaxResults\": 20 00,"),
+                   LineWith("MaxResults"), "bad JSON"},
+        BadEdition{"UnknownConstant", "edition.json",
+                   Replace("edition.json", "\"MaxResults\": 2000,",
+                           "\"MaxResults\": 2000,\n        \"MaxRows\": 10,"),
+                   LineWith("MaxRows"), "unknown setting \"MaxRows\" in \"constants\""},
+        BadEdition{"MissingConstant", "edition.json",
+                   Replace("edition.json", "\"MaxResults\": 2000,", ""), LineWith("\"constants\""),
+                   "missing setting \"MaxResults\" in \"constants\""},
+        BadEdition{"ConstantOfWrongType", "edition.json",
+                   Replace("edition.json", "\"MaxResults\": 2000,", "\"MaxResults\": \"2000\","),
+                   LineWith("MaxResults"), "setting \"MaxResults\" must be a whole number"},
         BadEdition{"LanguageCountThree", "edition.json",
-                   Replace("edition.json", "\"LanguageCount\": 2", "\"LanguageCount\": 3"), 15,
-                   "LanguageCount must be 1 or 2"}),
+                   Replace("edition.json", "\"LanguageCount\": 2", "\"LanguageCount\": 3"),
+                   Line(15), "LanguageCount must be 1 or 2"}),
     [](const ::testing::TestParamInfo<BadEdition>& caseInfo) { return caseInfo.param.name; });
+
+// The counterpart of the cases above: the valid folder builds, with a byte-order mark and CRLF
+// line ends, and an unchanged result leaves the generated file alone.
+TEST(ValidEditionFolder, BuildsWithByteOrderMarkAndCrlfAndIsRewrittenOnlyWhenChanged) {
+    const EditionFolder folder;
+    QByteArray crlf = ValidGlossary;
+    crlf.replace("\n", "\r\n");
+    folder.Write("glossary.tsv", "\xEF\xBB\xBF" + crlf);
+
+    ToolRun run = EditionFolder::Run(folder.BuildArguments());
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const QString generated =
+        QDir(folder.OutputPath()).filePath(QStringLiteral("compiledEdition.cpp"));
+    ASSERT_TRUE(QFile::exists(generated));
+    EXPECT_EQ(QDir(folder.OutputPath()).entryList(QDir::Files).size(), 1);
+
+    QFile::setPermissions(generated, QFileDevice::ReadOwner);
+    run = EditionFolder::Run(folder.BuildArguments()); // same content: the read-only file stays
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+}
 
 } // namespace

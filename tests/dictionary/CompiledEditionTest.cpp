@@ -1,4 +1,3 @@
-#include "ItEnEdition.h"
 #include "StoreInvariants.h"
 #include "TestEditions.h"
 #include "dictionary/DictionaryLoading.h"

@@ -92,6 +92,22 @@ TEST(KeyedDecipherment, KeepsALeadingCharacterThatLooksLikeAByteOrderMark) {
     }
 }
 
+// A stored text made by another, independent implementation of the stored form: editions
+// prepared elsewhere must stay readable, and this program must store a term the same way.
+TEST(KeyedDecipherment, AgreesWithAStoredTextMadeElsewhere) {
+    const QString otherPrefix = QStringLiteral("Abc123Xyz9");
+    const QString otherKey = HexToString(QStringLiteral("0102030405060708090a"));
+    const QString term = QStringLiteral("cavo elettrico");
+    const QString stored = QStringLiteral("ZJQ62/wL5OdrzR1e9x6b0QTQ46J89wL+ctOGBw==");
+
+    const EntryDecipherer decipherer(otherPrefix, otherKey);
+    EXPECT_EQ(decipherer.DecryptThis(stored), term);
+
+    crypto::TCast256 cipher;
+    cipher.InitStr((otherPrefix + otherKey).toStdU16String(), crypto::HashClassOf<crypto::TSha1>);
+    EXPECT_EQ(QString::fromStdU16String(cipher.EncryptString(term.toStdU16String())), stored);
+}
+
 TEST(KeyedDecipherment, AWrongKeyGivesAWrongTextOfTheSameLength) {
     QString otherKey = editionKey;
     otherKey[9] = QChar(u'\u0012');

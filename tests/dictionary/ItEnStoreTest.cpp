@@ -1,4 +1,4 @@
-#include "ItEnEdition.h"
+#include "TestEditions.h"
 #include "dictionary/DictionaryLoading.h"
 #include "dictionary/EntryDecipherer.h"
 #include "edition/HexToString.h"

@@ -4,6 +4,9 @@
 
 namespace glossary::editions {
 
+// editions/it-en, this program's Italian-English edition.
+const Edition& itEnEdition();
+
 // Without a key, one language, EmptySearchMode "b".
 const Edition& plainOneLanguageEdition();
 

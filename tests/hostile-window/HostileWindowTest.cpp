@@ -1,7 +1,7 @@
 // The window under hostile input (huge, binary, malformed and exotic texts) and under long
 // random use. After every step the window must be idle and consistent (WindowProbe::Check).
+#include "TestEditions.h"
 #include "WindowProbe.h"
-#include "edition/CompiledEdition.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -18,18 +18,9 @@ using test::WindowProbe;
 
 namespace {
 
-// Offers Text to the search box as a drag from another program and drops it there.
-void DropText(QWidget* target, const QString& text) {
-    QMimeData data;
-    data.setText(text);
-    const QPoint centre = target->rect().center();
-    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted()) {
-        return; // a drop is only delivered after an accepted enter
-    }
-    QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
+// Offers Text to the search box as a drag from another program, at its centre.
+void DropAt(QWidget& target, const QString& text) {
+    test::DropText(target, text, Qt::CopyAction, target.rect().center());
 }
 
 // Types Text key by key; characters without a key of their own on a US keyboard arrive as
@@ -143,7 +134,7 @@ public:
         case 12: {
             const QString text = RandomText(m_random.bounded(60));
             return {QStringLiteral("drop \"%1\"").arg(text), [=, this] {
-                        DropText(m_probe.SearchBox(), text);
+                        DropAt(*m_probe.SearchBox(), text);
                     }};
         }
         case 13:
@@ -201,7 +192,7 @@ private slots:
     void init() {
         // The timers of the window would make a long run crawl; shortened, they still fire
         // in between the actions as they would for a user.
-        m_window = std::make_unique<TfMain>(editions::compiledEdition());
+        m_window = std::make_unique<TfMain>(editions::itEnEdition());
         Find<QTimer>(*m_window, "timerListViewSearch")->setInterval(1);
         Find<QTimer>(*m_window, "timerFirstLetterSearch")->setInterval(1);
         m_probe = std::make_unique<WindowProbe>(*m_window);
@@ -230,7 +221,7 @@ private slots:
         QTest::keyClick(m_probe->SearchBox(), Qt::Key_Return);
         QCOMPARE(m_probe->Check(), QString());
 
-        DropText(m_probe->SearchBox(), text);
+        DropAt(*m_probe->SearchBox(), text);
         QCOMPARE(m_probe->Check(), QString());
 
         QGuiApplication::clipboard()->setText(text);

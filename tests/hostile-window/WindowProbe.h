@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowTestSupport.h"
+#include "WindowDriver.h"
 #include "app/MainWindow.h"
 
 #include <QAbstractItemModel>
@@ -100,8 +100,7 @@ private:
     // The working controls are enabled exactly when the about panel is closed.
     QString LockProblem() const {
         const bool panelShown = AboutPanelShown();
-        for (const char* name :
-             {"pResults", "pSearch", "EditSearch", "btnSearch1", "pOptions", "imgInfo"}) {
+        for (const char* name : WorkingControls) {
             if (Find(m_window, name)->isEnabled() == panelShown) {
                 return QStringLiteral("%1 %2 while the about panel is %3")
                     .arg(QLatin1String(name),

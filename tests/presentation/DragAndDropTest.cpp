@@ -1,3 +1,4 @@
+#include "WindowTestSupport.h"
 #include "edition/DroppedSearchText.h"
 #include "presentation/TextDragSource.h"
 #include "presentation/TextDropTarget.h"
@@ -14,21 +15,6 @@ namespace glossary {
 namespace {
 
 constexpr int SearchTextMaxLength = 40;
-
-// Sends a drag over Target and, when it is taken, the drop; returns whether the drop was taken.
-bool DragOnto(QWidget& Target, const QString& Text, Qt::DropActions Offered) {
-    QMimeData data;
-    data.setText(Text);
-    const QPoint at(5, 5);
-    QDragEnterEvent enter(at, Offered, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&Target, &enter);
-    if (!enter.isAccepted()) {
-        return false;
-    }
-    QDropEvent drop(QPointF(at), Offered, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&Target, &drop);
-    return drop.isAccepted();
-}
 
 } // namespace
 
@@ -86,7 +72,8 @@ private slots:
         if (taken) {
             QCOMPARE(int(enter.dropAction()), action);
         }
-        QCOMPARE(DragOnto(edit, QStringLiteral("trasformatore"), Qt::DropActions(offered)), taken);
+        QCOMPARE(test::DropText(edit, QStringLiteral("trasformatore"), Qt::DropActions(offered)),
+                 taken);
         QCOMPARE(dropped.count(), taken ? 1 : 0);
         QCOMPARE(target.text(), taken ? QStringLiteral("trasformatore") : QString());
     }
@@ -94,7 +81,7 @@ private slots:
     void dropTargetLeavesTheBoxToItsOwner() {
         QLineEdit edit(QStringLiteral("typed"));
         TextDropTarget target(&edit, nullptr);
-        QVERIFY(DragOnto(edit, QStringLiteral("dropped"), Qt::CopyAction));
+        QVERIFY(test::DropText(edit, QStringLiteral("dropped"), Qt::CopyAction));
         QCOMPARE(target.text(), QStringLiteral("dropped"));
         QCOMPARE(edit.text(), QStringLiteral("typed"));
     }

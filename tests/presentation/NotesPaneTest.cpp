@@ -1,5 +1,6 @@
 #include "presentation/NotesPane.h"
 
+#include "WindowTestSupport.h"
 #include "presentation/FoldedText.h"
 #include "presentation/MarkAllWords.h"
 
@@ -18,7 +19,8 @@ namespace glossary {
 
 namespace {
 
-using Run = std::pair<int, int>; // [first, end) of underlined characters
+using test::Run;
+using test::UnderlinedRuns;
 
 // The form's notes panel: the edit at its narrow width and the scroll bar beside it.
 struct NotesForm {
@@ -41,26 +43,6 @@ struct NotesForm {
     QScrollBar* scrollBar = nullptr;
     std::unique_ptr<NotesPane> pane;
 };
-
-std::vector<Run> UnderlinedRuns(const QTextDocument& document) {
-    std::vector<Run> runs;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (!fragment.charFormat().fontUnderline()) {
-                continue;
-            }
-            const int first = fragment.position();
-            const int end = first + fragment.length();
-            if (!runs.empty() && runs.back().second == first) {
-                runs.back().second = end;
-            } else {
-                runs.emplace_back(first, end);
-            }
-        }
-    }
-    return runs;
-}
 
 QTextCharFormat FormatAt(QTextDocument& document, int position) {
     QTextCursor cursor(&document);

@@ -1,16 +1,24 @@
 #pragma once
 
-// What every window test needs: the window's controls by name, and a stand-in user for the
-// modal message boxes the window opens.
+// What every window test needs: the window's controls by name, a stand-in user for the modal
+// message boxes the window opens, text dropped from another program, and the marks of a text.
+// WindowDriver.h adds the main window itself.
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QList>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QObject>
 #include <QPushButton>
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 namespace glossary::test {
 
@@ -49,5 +57,44 @@ public:
 private:
     QTimer m_timer;
 };
+
+// Offers Text to Target as a drag from another program and drops it there when the drag is
+// taken; returns whether the drop was taken. A drop is only delivered after an accepted enter.
+inline bool DropText(QWidget& target, const QString& text, Qt::DropActions offered,
+                     QPoint at = QPoint(5, 5)) {
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &enter);
+    if (!enter.isAccepted()) {
+        return false;
+    }
+    QDropEvent drop(QPointF(at), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &drop);
+    return drop.isAccepted();
+}
+
+using Run = std::pair<int, int>; // [first, end) of underlined characters
+
+// The underlined runs of a document, neighbouring fragments joined.
+inline std::vector<Run> UnderlinedRuns(const QTextDocument& document) {
+    std::vector<Run> runs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().fontUnderline()) {
+                continue;
+            }
+            const int first = fragment.position();
+            const int end = first + fragment.length();
+            if (!runs.empty() && runs.back().second == first) {
+                runs.back().second = end;
+            } else {
+                runs.emplace_back(first, end);
+            }
+        }
+    }
+    return runs;
+}
 
 } // namespace glossary::test

@@ -1,7 +1,7 @@
 #include "app/MainWindow.h"
 
-#include "WindowTestEdition.h"
-#include "WindowTestSupport.h"
+#include "TestEditions.h"
+#include "WindowDriver.h"
 #include "app/ResultsCountTranslation.h"
 
 #include <QAction>
@@ -24,6 +24,7 @@ namespace glossary {
 namespace {
 
 using test::Find;
+using test::SwitchInterface;
 
 QRect Geometry(const QObject& window, const char* name) {
     return Find(window, name)->geometry();
@@ -64,10 +65,6 @@ QStringList Snapshot(const TfMain& window) {
     return lines;
 }
 
-void SwitchInterface(const TfMain& window, bool toB) {
-    Find<QRadioButton>(window, toB ? "rbIntLang2" : "rbIntLang1")->click();
-}
-
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -75,7 +72,7 @@ class MainWindowTest : public QObject {
 
 private slots:
     void layoutAfterStartUpForThisEdition() {
-        const Edition edition = test::WindowTestEdition();
+        const Edition edition = editions::itEnEdition();
         const TfMain window(edition);
         QCOMPARE(window.objectName(), QStringLiteral("fMain"));
         QCOMPARE(window.clientArea()->width(), 517);
@@ -114,7 +111,7 @@ private slots:
     }
 
     void searchRowFollowsTheInterface() {
-        const Edition edition = test::WindowTestEdition();
+        const Edition edition = editions::itEnEdition();
         const TfMain window(edition);
         const auto row = [&window] {
             return QList<QRect>{Geometry(window, "EditSearch"), Geometry(window, "btnSearch1"),
@@ -162,7 +159,7 @@ private slots:
         QFETCH(int, hasNotes);
         QFETCH(int, compact);
         QFETCH(int, showSearchInGroup);
-        Edition edition = test::WindowTestEdition();
+        Edition edition = editions::itEnEdition();
         edition.constants.LanguageCount = static_cast<std::uint8_t>(languageCount);
         edition.constants.HasNotes = static_cast<std::uint8_t>(hasNotes);
         edition.constants.CompactLayout = static_cast<std::uint8_t>(compact);
@@ -199,7 +196,7 @@ private slots:
     }
 
     void compactSearchInGroupIsStackedAboveTheInterfaceGroup() {
-        Edition edition = test::WindowTestEdition();
+        Edition edition = editions::itEnEdition();
         edition.constants.CompactLayout = 1;
         const TfMain window(edition);
         QCOMPARE(Geometry(window, "gbSearchIn"), QRect(175, 10, 152, 43));
@@ -208,7 +205,7 @@ private slots:
     }
 
     void interfaceChoiceIsHiddenWhenBothNamesAreEqual() {
-        Edition edition = test::WindowTestEdition();
+        Edition edition = editions::itEnEdition();
         edition.constants.Lang1NameIntB = edition.interfaceA.OwnLanguageName;
         const TfMain window(edition);
         QVERIFY(!Find(window, "rbIntLang1")->isVisibleTo(&window));
@@ -217,7 +214,7 @@ private slots:
     }
 
     void notesCheckBoxFollowsTheEdition() {
-        Edition edition = test::WindowTestEdition();
+        Edition edition = editions::itEnEdition();
         edition.constants.HasNotes = 1;
         edition.constants.NotesSearchable = 1;
         const TfMain window(edition);
@@ -228,7 +225,7 @@ private slots:
     }
 
     void switchingThereAndBackRestoresEverything() {
-        const Edition edition = test::WindowTestEdition();
+        const Edition edition = editions::itEnEdition();
         const TfMain window(edition);
         const QStringList atStart = Snapshot(window);
         SwitchInterface(window, true);
@@ -238,7 +235,7 @@ private slots:
     }
 
     void texts() {
-        const Edition edition = test::WindowTestEdition();
+        const Edition edition = editions::itEnEdition();
         const TfMain window(edition);
         const QString padding(61, QLatin1Char(' '));
         QCOMPARE(Find<QGroupBox>(window, "gbSearchOptions")->title(),
@@ -257,7 +254,7 @@ private slots:
         QCOMPARE(Find<QLabel>(window, "lblAboutAppID")->text(),
                  QStringLiteral("Bilingual Glossary, Verbo008, Ver 2.0.07a"));
         QCOMPARE(Find<QPlainTextEdit>(window, "memAboutExtraInfo")->toPlainText(),
-                 QStringLiteral("WARRANTY\n\nThis program comes without any warranty."));
+                 QStringLiteral("Disclaimer of warranty\n\n") + edition.interfaceB.WarrantyText2);
         QCOMPARE(Find<QAction>(window, "miAbout")->text(), QStringLiteral("About..."));
     }
 
@@ -282,7 +279,7 @@ private slots:
     void countLabelIsTranslated() {
         QFETCH(QString, english);
         QFETCH(QString, italian);
-        const Edition edition = test::WindowTestEdition();
+        const Edition edition = editions::itEnEdition();
         const TfMain window(edition);
         SwitchInterface(window, true);
         auto* label = Find<QLabel>(window, "lblResultsCount");
@@ -295,7 +292,7 @@ private slots:
     }
 
     void firstActivationOpensTheAboutPanelOnce() {
-        const Edition edition = test::WindowTestEdition();
+        const Edition edition = editions::itEnEdition();
         TfMain window(edition);
         auto* timer = Find<QTimer>(window, "timerAbout");
         QCOMPARE(timer->interval(), 10000);
@@ -332,7 +329,7 @@ private slots:
     }
 
     void aboutPanelOpensOnRequestAndClosesByClicks() {
-        const Edition edition = test::WindowTestEdition();
+        const Edition edition = editions::itEnEdition();
         TfMain window(edition);
         QWidget* about = Find(window, "pAbout");
         QWidget* info = Find(window, "imgInfo");
@@ -374,7 +371,7 @@ private slots:
     }
 
     void stayOnTopFollowsTheCheckBoxAndKeepsThePlace() {
-        const Edition edition = test::WindowTestEdition();
+        const Edition edition = editions::itEnEdition();
         TfMain window(edition);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -392,7 +389,7 @@ private slots:
     }
 
     void languageBoxesKeepOneChecked() {
-        const Edition edition = test::WindowTestEdition();
+        const Edition edition = editions::itEnEdition();
         const TfMain window(edition);
         auto* lang1 = Find<QCheckBox>(window, "chkSearchInLang1");
         auto* lang2 = Find<QCheckBox>(window, "chkSearchInLang2");
@@ -404,7 +401,7 @@ private slots:
     }
 
     void captionDragMovesTheWindow() {
-        const Edition edition = test::WindowTestEdition();
+        const Edition edition = editions::itEnEdition();
         TfMain window(edition);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -422,7 +419,7 @@ private slots:
     }
 
     void rollUpLeavesTheCaptionOnly() {
-        const Edition edition = test::WindowTestEdition();
+        const Edition edition = editions::itEnEdition();
         TfMain window(edition);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -436,7 +433,7 @@ private slots:
     }
 
     void windowIsFramelessWithItsOwnCaption() {
-        const Edition edition = test::WindowTestEdition();
+        const Edition edition = editions::itEnEdition();
         TfMain window(edition);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

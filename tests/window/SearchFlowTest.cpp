@@ -1,7 +1,6 @@
 #include "TestEditions.h"
-#include "WindowTestSupport.h"
+#include "WindowDriver.h"
 #include "app/MainWindow.h"
-#include "edition/CompiledEdition.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,46 +26,9 @@ using test::Find;
 
 using test::MessageBoxWatcher;
 
-// The controls a long operation or the open about panel locks.
-constexpr std::array workingControls = {"pResults",   "pSearch",  "EditSearch",
-                                        "btnSearch1", "pOptions", "imgInfo"};
+using test::WindowDriver;
 
-// The window with the helpers a search test needs.
-class Window {
-public:
-    explicit Window(const Edition& edition) : window(edition) {}
-
-    QTreeView* list() const { return Find<QTreeView>(window, "lvResults"); }
-    QLineEdit* searchBox() const { return Find<QLineEdit>(window, "EditSearch"); }
-    QString label() const { return Find<QLabel>(window, "lblResultsCount")->text(); }
-    int rows() const { return list()->model()->rowCount(); }
-    int currentRow() const { return list()->currentIndex().row(); }
-    QString cell(int row, int column) const {
-        return list()->model()->index(row, column).data().toString();
-    }
-    QStringList captions() const {
-        QStringList all;
-        for (int row = 0; row < rows(); ++row) {
-            all << cell(row, 0);
-        }
-        return all;
-    }
-    void search(const QString& text) {
-        searchBox()->setText(text);
-        QTest::keyClick(searchBox(), Qt::Key_Return);
-    }
-    // Whether all the working controls are enabled (true) or all disabled (false).
-    bool workingControlsAre(bool enabled) const {
-        return std::all_of(workingControls.begin(), workingControls.end(), [&](const char* name) {
-            return Find(window, name)->isEnabled() == enabled;
-        });
-    }
-    bool workingControlsEnabled() const { return workingControlsAre(true); }
-
-    TfMain window;
-};
-
-int FirstRowBeginningWith(const Window& w, const QString& prefix) {
+int FirstRowBeginningWith(const WindowDriver& w, const QString& prefix) {
     for (int row = 0; row < w.rows(); ++row) {
         if (w.cell(row, 0).startsWith(prefix, Qt::CaseInsensitive)) {
             return row;
@@ -82,7 +44,7 @@ class SearchFlowTest : public QObject {
 
 private slots:
     void startsWithTheWholeGlossary() {
-        const Window w(editions::compiledEdition());
+        const WindowDriver w(editions::itEnEdition());
         QCOMPARE(w.rows(), 319);
         QCOMPARE(w.list()->model()->columnCount(), 2);
         QCOMPARE(w.list()->header()->sectionSize(0), 245);
@@ -94,7 +56,7 @@ private slots:
     }
 
     void tooShortTextOnlyShowsTheMessage() {
-        Window w(editions::compiledEdition());
+        WindowDriver w(editions::itEnEdition());
         w.list()->setCurrentIndex(w.list()->model()->index(5, 0));
         const MessageBoxWatcher boxes;
         w.search(QStringLiteral("  ab "));
@@ -107,7 +69,7 @@ private slots:
     }
 
     void oneMatchAndNoMatchLabels() {
-        Window w(editions::compiledEdition());
+        WindowDriver w(editions::itEnEdition());
         w.search(QStringLiteral("accumulatore al piombo"));
         QCOMPARE(w.rows(), 1);
         QCOMPARE(w.cell(0, 1), QStringLiteral("lead-acid battery"));
@@ -131,9 +93,9 @@ private slots:
     }
 
     void theCapListsExactlyMaxResultsRows() {
-        Edition edition = editions::compiledEdition();
+        Edition edition = editions::itEnEdition();
         edition.constants.MaxResults = 3;
-        Window w(edition);
+        WindowDriver w(edition);
         const MessageBoxWatcher boxes;
         w.search(QStringLiteral("tore"));
         QCOMPARE(boxes.texts, QStringList{QStringLiteral(
@@ -145,7 +107,7 @@ private slots:
     }
 
     void displayOrderRepeatsTheSearch() {
-        Window w(editions::compiledEdition());
+        WindowDriver w(editions::itEnEdition());
         w.search(QStringLiteral("accumulatore"));
         QCOMPARE(w.label(), QStringLiteral("2 concordanze"));
         QCOMPARE(w.cell(0, 0), QStringLiteral("accumulatore"));
@@ -164,7 +126,7 @@ private slots:
     }
 
     void typingNavigatesTheList() {
-        Window w(editions::compiledEdition());
+        WindowDriver w(editions::itEnEdition());
         auto* timer = Find<QTimer>(w.window, "timerListViewSearch");
         QTest::keyClicks(w.searchBox(), QStringLiteral("t"));
         QCOMPARE(w.currentRow(), FirstRowBeginningWith(w, QStringLiteral("t")));
@@ -185,7 +147,7 @@ private slots:
     }
 
     void emptyingTheBoxAfterASearchBringsTheGlossaryBack() {
-        Window w(editions::compiledEdition());
+        WindowDriver w(editions::itEnEdition());
         w.search(QStringLiteral("accumulatore"));
         QCOMPARE(w.rows(), 2);
         w.searchBox()->clear();
@@ -197,7 +159,7 @@ private slots:
     // When the about panel opens before the emptied box's timer ticks, the glossary comes back
     // under the panel and the window stays locked until the panel closes.
     void glossaryComingBackUnderTheAboutPanelKeepsTheWindowLocked() {
-        Window w(editions::compiledEdition());
+        WindowDriver w(editions::itEnEdition());
         QWidget* about = Find(w.window, "pAbout");
         w.window.show();
         w.window.activateWindow();
@@ -223,11 +185,11 @@ private slots:
     }
 
     void progressBarRunsWhenNotesAreSearched() {
-        Edition edition = editions::compiledEdition();
+        Edition edition = editions::itEnEdition();
         edition.constants.HasNotes = 1;
         edition.constants.NotesSearchable = 1;
         edition.constants.ShowSearchProgress = 1;
-        Window w(edition);
+        WindowDriver w(edition);
         auto* notes = Find<QCheckBox>(w.window, "chkSearchInNotes");
         QVERIFY(notes->isVisibleTo(&w.window));
         notes->setChecked(true);
@@ -254,7 +216,7 @@ private slots:
     }
 
     void scrollBarFollowsTheList() {
-        const Window w(editions::compiledEdition());
+        const WindowDriver w(editions::itEnEdition());
         auto* bar = Find<QScrollBar>(w.window, "scrResults");
         const QScrollBar* own = w.list()->verticalScrollBar();
         QVERIFY(own->maximum() > 0);
@@ -266,7 +228,7 @@ private slots:
     }
 
     void letterEditionListsOneGroup() {
-        Window w(editions::plainOneLanguageEdition());
+        WindowDriver w(editions::plainOneLanguageEdition());
         QCOMPARE(w.list()->model()->columnCount(), 1);
         QVERIFY(w.rows() > 0);
         for (const QString& caption : w.captions()) {

@@ -16,8 +16,8 @@ void checkTerm(const QString& path, int line, const char* column, const QString&
     }
     if (const std::optional<QString> problem =
             EditionTextProblem(term, TermMaxLength, LineBreaks::Refused)) {
-        throw EditionSourceError(
-            path, line, QStringLiteral("%1 term %2").arg(QLatin1String(column), *problem));
+        throw EditionSourceError(path, line,
+                                 QStringLiteral("%1 term %2").arg(QLatin1String(column), *problem));
     }
 }
 

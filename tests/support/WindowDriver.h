@@ -1,0 +1,99 @@
+#pragma once
+
+// The main window of an edition, driven and read as a user drives and reads it.
+
+#include "WindowTestSupport.h"
+#include "app/MainWindow.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTreeView>
+#include <QtTest>
+#include <algorithm>
+#include <array>
+
+namespace glossary::test {
+
+// The controls a long operation or the open about panel locks.
+inline constexpr std::array WorkingControls = {"pResults",   "pSearch",  "EditSearch",
+                                               "btnSearch1", "pOptions", "imgInfo"};
+
+// Clicks the interface radio button: interface B when toB, else interface A.
+inline void SwitchInterface(const TfMain& window, bool toB) {
+    Find<QRadioButton>(window, toB ? "rbIntLang2" : "rbIntLang1")->click();
+}
+
+class WindowDriver {
+public:
+    explicit WindowDriver(const Edition& edition) : window(edition) {}
+
+    QTreeView* list() const { return Find<QTreeView>(window, "lvResults"); }
+    QLineEdit* searchBox() const { return Find<QLineEdit>(window, "EditSearch"); }
+    QTextEdit* notes() const { return Find<QTextEdit>(window, "reNotes"); }
+    QString label() const { return Find<QLabel>(window, "lblResultsCount")->text(); }
+    int rows() const { return list()->model()->rowCount(); }
+    int currentRow() const { return list()->currentIndex().row(); }
+    QString cell(int row, int column) const {
+        return list()->model()->index(row, column).data().toString();
+    }
+    QStringList captions() const {
+        QStringList all;
+        for (int row = 0; row < rows(); ++row) {
+            all << cell(row, 0);
+        }
+        return all;
+    }
+    // The row whose first column reads Caption; a missing row ends the test run.
+    int rowOf(const QString& caption) const {
+        const qsizetype row = captions().indexOf(caption);
+        if (row < 0) {
+            qFatal("no row %s", qPrintable(caption));
+        }
+        return static_cast<int>(row);
+    }
+    void select(int row) const { list()->setCurrentIndex(list()->model()->index(row, 0)); }
+    QPoint pointIn(int row, int x) const {
+        return {x, list()->visualRect(list()->model()->index(row, 0)).center().y()};
+    }
+    void pointerMovesTo(QPoint at) const {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at),
+                         list()->viewport()->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(list()->viewport(), &move);
+    }
+    // What the list's copy command puts on the clipboard.
+    QString copiedRowText() const {
+        QGuiApplication::clipboard()->clear();
+        Find<QAction>(window, "miResultsCopy")->trigger();
+        return QGuiApplication::clipboard()->text();
+    }
+    void search(const QString& text) const {
+        searchBox()->setText(text);
+        QTest::keyClick(searchBox(), Qt::Key_Return);
+    }
+    // Whether all the working controls are enabled (true) or all disabled (false).
+    bool workingControlsAre(bool enabled) const {
+        return std::all_of(WorkingControls.begin(), WorkingControls.end(), [&](const char* name) {
+            return Find(window, name)->isEnabled() == enabled;
+        });
+    }
+    bool workingControlsEnabled() const { return workingControlsAre(true); }
+    // Shows the window; the first activation's about panel, which locks the working controls,
+    // is closed again.
+    void show() {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.CloseAboutPanel();
+    }
+
+    TfMain window;
+};
+
+} // namespace glossary::test
