@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "Subcommand.h"
 #include "lib/DeferredInterruption.h"
+#include "lib/OutputFile.h"
 #include "lib/PrintableText.h"
 #include "lib/SyntheticGlossary.h"
 
@@ -80,7 +81,7 @@ bool writeFile(const QDir& folder, const QString& name, const QByteArray& conten
     QFile file(folder.filePath(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
         !file.flush()) {
-        problem = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
+        problem = QStringLiteral("cannot write %1: %2").arg(file.fileName(), ReasonOf(file));
         return false;
     }
     return true;
@@ -158,7 +159,8 @@ bool moveIntoPlace(QTemporaryDir& staging, const QString& outDir, QString& probl
 bool writeEdition(const QString& outDir, const EditionFiles& files, QString& problem) {
     const QFileInfo target(outDir);
     if (!QDir().mkpath(target.absolutePath())) {
-        problem = QStringLiteral("cannot create the folder of %1").arg(outDir);
+        problem =
+            QStringLiteral("cannot create the folder of %1: %2").arg(outDir, qt_error_string());
         return false;
     }
     // Declared before the staging folder, so that the folder is gone before an interruption

@@ -47,6 +47,9 @@ std::string utf16Literal(const QString& text) {
         if (unit == u'"' || unit == u'\\') {
             out += '\\';
             out += static_cast<char>(unit);
+        } else if (unit == u'?' && i > 0 && text[i - 1] == u'?') {
+            // "??" followed by another character is a trigraph to older compilers.
+            out += "\\?";
         } else if (unit >= 0x20 && unit < 0x7F) {
             out += static_cast<char>(unit);
         } else if (unit < 0xA0) {

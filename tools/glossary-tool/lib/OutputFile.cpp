@@ -27,6 +27,14 @@ bool holdsContent(const QFileInfo& info, const std::string& content) {
 
 } // namespace
 
+QString ReasonOf(const QFileDevice& file) {
+    // Some failures leave Qt's own message at "Unknown error"; the system's is then the one
+    // that tells.
+    const QString reason = file.errorString();
+    return reason.isEmpty() || reason == QLatin1String("Unknown error") ? qt_error_string()
+                                                                        : reason;
+}
+
 std::optional<QString> ReplaceableFileProblem(const QString& path) {
     const QFileInfo info(path);
     if (info.isSymLink()) {
@@ -50,7 +58,7 @@ bool WriteFileIfChanged(const QString& path, const std::string& content, QString
         return true;
     }
     if (!QDir().mkpath(info.absolutePath())) {
-        failure = QStringLiteral("cannot create the folder of %1").arg(path);
+        failure = QStringLiteral("cannot create the folder of %1: %2").arg(path, qt_error_string());
         return false;
     }
     // Declared before the file, so that a failed file's temporary is gone before an
@@ -62,7 +70,7 @@ bool WriteFileIfChanged(const QString& path, const std::string& content, QString
         file.write(content.data(), static_cast<qint64>(content.size())) !=
             static_cast<qint64>(content.size()) ||
         !file.commit()) {
-        failure = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        failure = QStringLiteral("cannot write %1: %2").arg(path, ReasonOf(file));
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDevice>
 #include <QString>
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@ namespace glossary::tool {
 // the file cannot be written; nothing partial is left behind.
 // Refuses a symbolic link, folder or special file at path.
 bool WriteFileIfChanged(const QString& path, const std::string& content, QString& failure);
+
+// Why a file could not be read or written, in the system's words.
+QString ReasonOf(const QFileDevice& file);
 
 // Why the tool must not replace what is at path (a symbolic link, a folder, a device or
 // pipe), or nothing when it is absent or a regular file.
