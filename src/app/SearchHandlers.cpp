@@ -140,11 +140,12 @@ void TfMain::FullSearch() {
     FullSearchOutcome outcome = RunFullSearch(Source(), options, EditSearch->text(), m_messages,
                                               showProgress ? advance : SearchProgressAdvance{});
     const bool found = !outcome.Rows.empty();
-    FillResults(std::move(outcome.Rows));
+    // The cap is told while the list is still being filled: before its rows and columns show.
     if (outcome.CapReached) {
         SetScreenCursor(Qt::ArrowCursor);
         ShowMessage(m_messages.msgTooManyMatches);
     }
+    FillResults(std::move(outcome.Rows));
     SetResultsCount(outcome.CountLabel);
     if (found) {
         SelectRow(0, false);
@@ -208,7 +209,10 @@ void TfMain::SearchListView(const QString& FindText) {
     if (row.has_value()) {
         SelectRow(*row, false);
     }
-    if (!row.has_value() || *row != 0) {
+    // Every row passed over on the way gives the search box the focus back; an empty list, or
+    // a match in row 0, passes over none.
+    const int rowsPassedOver = row.value_or(m_resultsModel->rowCount());
+    if (rowsPassedOver > 0) {
         SetEditBoxFocus();
     }
 }

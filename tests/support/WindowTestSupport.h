@@ -17,6 +17,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
                 texts << box->text();
                 titles << box->windowTitle();
                 icons << box->icon();
+                if (whileShown) {
+                    whileShown();
+                }
                 box->button(QMessageBox::Ok)->click();
             }
         });
@@ -53,6 +57,8 @@ public:
     QStringList texts;
     QStringList titles;
     QList<QMessageBox::Icon> icons;
+    // Looks at the window while a box is open, before OK is clicked.
+    std::function<void()> whileShown;
 
 private:
     QTimer m_timer;

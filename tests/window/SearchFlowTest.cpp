@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,10 +97,27 @@ private slots:
         Edition edition = editions::itEnEdition();
         edition.constants.MaxResults = 3;
         WindowDriver w(edition);
-        const MessageBoxWatcher boxes;
+        MessageBoxWatcher boxes;
+        // The message comes while the list is being filled: no columns yet, no count, the
+        // window still locked, the default cursor back.
+        QList<int> columnsWhileShown;
+        QStringList labelsWhileShown;
+        bool lockedWhileShown = false;
+        bool busyCursorWhileShown = true;
+        boxes.whileShown = [&] {
+            columnsWhileShown << w.list()->model()->columnCount();
+            labelsWhileShown << w.label();
+            lockedWhileShown = w.workingControlsAre(false);
+            busyCursorWhileShown = QApplication::overrideCursor() != nullptr;
+        };
         w.search(QStringLiteral("tore"));
         QCOMPARE(boxes.texts, QStringList{QStringLiteral(
                                   "Troppe concordanze. Solo le prime 3 saranno mostrate.")});
+        QCOMPARE(columnsWhileShown, QList<int>{0});
+        QCOMPARE(labelsWhileShown, QStringList{QString()});
+        QVERIFY(lockedWhileShown);
+        QVERIFY(!busyCursorWhileShown);
+        QCOMPARE(w.list()->model()->columnCount(), 2);
         QCOMPARE(w.rows(), 3);
         QCOMPARE(w.label(), QStringLiteral("3 concordanze"));
         QVERIFY(w.workingControlsEnabled());
@@ -114,7 +132,7 @@ private slots:
         Find<QRadioButton>(w.window, "rbDisplayOrder2")->click();
         QCOMPARE(w.rows(), 2);
         QCOMPARE(w.captions(), (QStringList{QStringLiteral("lead-acid battery"),
-                                            QStringLiteral("storage battery")}));
+                                            QStringLiteral("secondary battery")}));
         QCOMPARE(w.label(), QStringLiteral("2 concordanze"));
 
         // After an option click the label is empty, and the order change browses instead.
@@ -144,6 +162,52 @@ private slots:
         QVERIFY(emptyTimer->isActive());
         QTRY_VERIFY(!emptyTimer->isActive());
         QCOMPARE(w.currentRow(), 0);
+    }
+
+    // A running timer is not started again: typing on for longer than its interval still
+    // gets a tick in the middle of the burst, with the text of that moment.
+    void navigationTickComesDuringALongBurstOfTyping() {
+        WindowDriver w(editions::itEnEdition());
+        const auto* timer = Find<QTimer>(w.window, "timerListViewSearch");
+        QStringList textsAtTicks;
+        connect(timer, &QTimer::timeout, this, [&] { textsAtTicks << w.searchBox()->text(); });
+        const QString burst = QStringLiteral("trasformatore");
+        QElapsedTimer typing;
+        typing.start();
+        for (const QChar letter : burst) {
+            QTest::keyClick(w.searchBox(), letter.toLatin1());
+            QTest::qWait(80);
+        }
+        QVERIFY(typing.elapsed() > 2 * timer->interval());
+        QVERIFY(!textsAtTicks.isEmpty());
+        QVERIFY2(textsAtTicks.first().size() < burst.size(), qPrintable(textsAtTicks.first()));
+    }
+
+    // After a full search, typing moves the selection within the results; a prefix that only
+    // the rest of the glossary has leaves the list and the selection alone.
+    void typingAfterASearchPositionsWithinTheResults_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("rowBefore");
+        QTest::addColumn<int>("rowAfter");
+        QTest::newRow("one letter in the results") << "a" << 1 << 0;
+        QTest::newRow("a longer prefix in the results") << "accumulatore a" << 0 << 1;
+        QTest::newRow("a letter only the glossary has") << "t" << 1 << 1;
+    }
+
+    void typingAfterASearchPositionsWithinTheResults() {
+        QFETCH(QString, typed);
+        QFETCH(int, rowBefore);
+        QFETCH(int, rowAfter);
+        WindowDriver w(editions::itEnEdition());
+        w.search(QStringLiteral("accumulatore"));
+        const QStringList results = w.captions();
+        QCOMPARE(results, (QStringList{QStringLiteral("accumulatore"),
+                                       QStringLiteral("accumulatore al piombo")}));
+        w.list()->setCurrentIndex(w.list()->model()->index(rowBefore, 0));
+        w.searchBox()->setText(typed);
+        QTRY_VERIFY(!Find<QTimer>(w.window, "timerListViewSearch")->isActive());
+        QCOMPARE(w.captions(), results);
+        QCOMPARE(w.currentRow(), rowAfter);
     }
 
     void emptyingTheBoxAfterASearchBringsTheGlossaryBack() {
@@ -213,6 +277,127 @@ private slots:
         bar->setValue(0);
         w.search(QStringLiteral("accumulatore"));
         QCOMPARE(highest, 0);
+    }
+
+    // A display-order click browses the whole glossary in the new order; only a text of two
+    // or more characters then positions the selection.
+    void displayOrderClickWhileBrowsing_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("selectedPrefix");
+        QTest::newRow("empty box") << ""
+                                   << "";
+        QTest::newRow("one character") << "t"
+                                       << "";
+        QTest::newRow("three characters") << "tra"
+                                          << "tra";
+    }
+
+    void displayOrderClickWhileBrowsing() {
+        QFETCH(QString, typed);
+        QFETCH(QString, selectedPrefix);
+        WindowDriver w(editions::itEnEdition());
+        w.searchBox()->setText(typed);
+        QTRY_VERIFY(!Find<QTimer>(w.window, "timerListViewSearch")->isActive());
+        QStringList translations;
+        for (int row = 0; row < w.rows(); ++row) {
+            translations << w.cell(row, 1);
+        }
+        Find<QRadioButton>(w.window, "rbDisplayOrder2")->click();
+        QCOMPARE(w.rows(), 319);
+        // The language-2 terms now come first, in their own order.
+        QStringList firstColumn = w.captions();
+        QVERIFY(firstColumn != translations);
+        firstColumn.sort();
+        translations.sort();
+        QCOMPARE(firstColumn, translations);
+        const int expected =
+            selectedPrefix.isEmpty() ? 0 : FirstRowBeginningWith(w, selectedPrefix);
+        QVERIFY(expected >= 0);
+        if (!selectedPrefix.isEmpty()) {
+            QVERIFY(expected > 0);
+        }
+        QCOMPARE(w.currentRow(), expected);
+        QVERIFY(w.window.allDataShown());
+    }
+
+    // The search box gets the focus back for every row passed over without a match; an empty
+    // list passes over none, nor does a match in row 0.
+    void searchListViewGivesTheFocusBackPastARow_data() {
+        QTest::addColumn<bool>("letterEdition");
+        QTest::addColumn<QString>("findText");
+        QTest::addColumn<bool>("focusGivenBack");
+        QTest::newRow("empty list") << true << "tr" << false;
+        QTest::newRow("match in row 0") << false << "" << false;
+        QTest::newRow("match in a later row") << false << "tra" << true;
+        QTest::newRow("no match") << false << "zzzz" << true;
+    }
+
+    void searchListViewGivesTheFocusBackPastARow() {
+        QFETCH(bool, letterEdition);
+        QFETCH(QString, findText);
+        QFETCH(bool, focusGivenBack);
+        WindowDriver w(letterEdition ? editions::plainOneLanguageEdition()
+                                     : editions::itEnEdition());
+        if (letterEdition) {
+            w.search(QStringLiteral("zzzq"));
+            QCOMPARE(w.rows(), 0);
+        }
+        if (findText.isEmpty()) {
+            findText = w.cell(0, 0).left(3).toLower();
+        }
+        // A selection in the box shows whether SetEditBoxFocus ran: it leaves none.
+        w.searchBox()->setText(QStringLiteral("abc"));
+        w.searchBox()->setSelection(0, 2);
+        w.window.SearchListView(findText);
+        QCOMPARE(w.searchBox()->hasSelectedText(), !focusGivenBack);
+        QCOMPARE(w.searchBox()->cursorPosition(), focusGivenBack ? 3 : 2);
+    }
+
+    void setEditBoxFocusLeavesTheCaretAtTheEnd_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty box") << "";
+        QTest::newRow("three letters") << "rel";
+    }
+
+    void setEditBoxFocusLeavesTheCaretAtTheEnd() {
+        QFETCH(QString, text);
+        WindowDriver w(editions::itEnEdition());
+        w.window.show();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.window.CloseAboutPanel();
+        Find(w.window, "btnSearch1")->setFocus();
+        w.searchBox()->setText(text);
+        w.searchBox()->setSelection(0, static_cast<int>(text.size()) - 1);
+        w.window.SetEditBoxFocus();
+        QVERIFY(w.searchBox()->hasFocus());
+        QVERIFY(!w.searchBox()->hasSelectedText());
+        QCOMPARE(w.searchBox()->cursorPosition(), text.size());
+    }
+
+    // The notes pane and its scroll bar are working controls only where there are notes.
+    void enableControlsTakesTheNotesPaneWhereThereAreNotes_data() {
+        QTest::addColumn<int>("hasNotes");
+        QTest::newRow("without notes") << 0;
+        QTest::newRow("with notes") << 1;
+    }
+
+    void enableControlsTakesTheNotesPaneWhereThereAreNotes() {
+        QFETCH(int, hasNotes);
+        Edition edition = editions::itEnEdition();
+        edition.constants.HasNotes = static_cast<std::uint8_t>(hasNotes);
+        WindowDriver w(edition);
+        w.window.EnableControls(false);
+        QVERIFY(w.workingControlsAre(false));
+        QVERIFY(!Find<QAction>(w.window, "miAbout")->isEnabled());
+        for (const char* name : {"pNotes", "scrNotes"}) {
+            QCOMPARE(Find(w.window, name)->isEnabled(), hasNotes != 1);
+        }
+        w.window.EnableControls(true);
+        QVERIFY(w.workingControlsEnabled());
+        for (const char* name : {"pNotes", "scrNotes"}) {
+            QVERIFY(Find(w.window, name)->isEnabled());
+        }
     }
 
     void scrollBarFollowsTheList() {
