@@ -90,8 +90,8 @@ public:
     // Everything under the folder: each file's bytes, each link's target, each folder.
     std::map<QString, QByteArray> Snapshot() const {
         std::map<QString, QByteArray> entries;
-        QDirIterator it(Path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                    QDir::System,
+        QDirIterator it(Path(),
+                        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QFileInfo info(it.next());
@@ -181,12 +181,12 @@ TEST_P(HostileUse, IsAnsweredAsExpectedAndChangesNothing) {
 
     ASSERT_TRUE(run.finished) << "the tool did not end within a minute";
     EXPECT_EQ(run.exitCode, hostile.exitCode) << run.standardError.toStdString();
-    const QString expected = QString::fromUtf8(hostile.message).replace(QStringLiteral("%W"),
-                                                                        workspace.Path());
+    const QString expected =
+        QString::fromUtf8(hostile.message).replace(QStringLiteral("%W"), workspace.Path());
     const QString shown =
         QString::fromUtf8(hostile.exitCode == 0 ? run.standardOutput : run.standardError);
-    EXPECT_TRUE(shown.startsWith(expected)) << "expected: " << expected.toStdString()
-                                            << "\ngot: " << shown.left(400).toStdString();
+    EXPECT_TRUE(shown.startsWith(expected))
+        << "expected: " << expected.toStdString() << "\ngot: " << shown.left(400).toStdString();
     EXPECT_FALSE(HoldsRawControl(run.standardOutput)) << run.standardOutput.toStdString();
     EXPECT_FALSE(HoldsRawControl(run.standardError)) << run.standardError.toStdString();
     if (hostile.exitCode != 0) {
@@ -228,11 +228,10 @@ QByteArray TbxEntry(const QByteArray& lang1, const QByteArray& lang2) {
            "</term></tig></langSet></termEntry>";
 }
 
-const QStringList ImportTsv = {QStringLiteral("import"), QStringLiteral("--format"),
-                               QStringLiteral("tsv"),    QStringLiteral("--lang1"),
-                               QStringLiteral("it"),     QStringLiteral("--lang2"),
-                               QStringLiteral("en"),     QStringLiteral("%W/in"),
-                               QStringLiteral("%W/ed")};
+const QStringList ImportTsv = {
+    QStringLiteral("import"),  QStringLiteral("--format"), QStringLiteral("tsv"),
+    QStringLiteral("--lang1"), QStringLiteral("it"),       QStringLiteral("--lang2"),
+    QStringLiteral("en"),      QStringLiteral("%W/in"),    QStringLiteral("%W/ed")};
 
 QStringList ImportTbx() {
     QStringList arguments = ImportTsv;
@@ -248,8 +247,8 @@ QStringList Build(const QString& symbol = QStringLiteral("compiledEdition")) {
 }
 
 QStringList Synth(const QString& outDir) {
-    return {QStringLiteral("synth"), QStringLiteral("--pairs"), QStringLiteral("5"),
-            QStringLiteral("--seed"), QStringLiteral("1"), outDir};
+    return {QStringLiteral("synth"),  QStringLiteral("--pairs"), QStringLiteral("5"),
+            QStringLiteral("--seed"), QStringLiteral("1"),       outDir};
 }
 
 // clang-format off
