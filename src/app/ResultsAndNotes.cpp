@@ -1,8 +1,6 @@
 // The window side of the results list, the notes pane and text drag and drop. The behaviour
 // lives in the presentation components; these handlers read the controls and hand over.
 #include "app/MainWindow.h"
-#include "edition/DroppedSearchText.h"
-#include "edition/TextRoutines.h"
 #include "presentation/ControlEvents.h"
 #include "presentation/DragDetection.h"
 #include "presentation/HorizontalScrollBarHook.h"
@@ -12,6 +10,8 @@
 #include "presentation/ResultsListModel.h"
 #include "presentation/TextDragSource.h"
 #include "presentation/TextDropTarget.h"
+#include "text/DroppedSearchText.h"
+#include "text/TextRoutines.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -2,9 +2,9 @@
 #include "dictionary/DictionaryLoading.h"
 #include "dictionary/EntryDecipherer.h"
 #include "edition/CompiledEdition.h"
-#include "edition/DroppedSearchText.h"
 #include "edition/HexToString.h"
 #include "search/FullSearch.h"
+#include "text/DroppedSearchText.h"
 
 #include <QProcess>
 #include <QStringList>

@@ -16,12 +16,12 @@
 
 #include "CommandLine.h"
 #include "Subcommand.h"
-#include "edition/DroppedSearchText.h"
 #include "lib/EditionSource.h"
 #include "lib/EditionSourceError.h"
 #include "lib/PrintableText.h"
 #include "search/FullSearch.h"
 #include "search/SearchMessages.h"
+#include "text/DroppedSearchText.h"
 
 #include <array>
 #include <iostream>

@@ -1,4 +1,4 @@
-#include "edition/DroppedSearchText.h"
+#include "text/DroppedSearchText.h"
 
 namespace glossary {
 
