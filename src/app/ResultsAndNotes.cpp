@@ -3,7 +3,6 @@
 #include "app/MainWindow.h"
 #include "presentation/ControlEvents.h"
 #include "presentation/DragDetection.h"
-#include "presentation/DroppedSearchText.h"
 #include "presentation/HorizontalScrollBarHook.h"
 #include "presentation/NotesPane.h"
 #include "presentation/PlainTextClipboard.h"
@@ -11,6 +10,7 @@
 #include "presentation/ResultsListModel.h"
 #include "presentation/TextDragSource.h"
 #include "presentation/TextDropTarget.h"
+#include "text/DroppedSearchText.h"
 #include "text/TextRoutines.h"
 
 #include <QAction>
