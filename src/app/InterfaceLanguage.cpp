@@ -104,6 +104,9 @@ void TfMain::LoadInterface(const InterfaceStrings& strings, bool interfaceA) {
     chkIgnoreAccents->setText(strings.IgnoreAccentsText);
     m_search.SetInterfaceLanguage(interfaceA ? InterfaceLanguage::A : InterfaceLanguage::B);
     const QString& title = interfaceA ? constants.AppTitleIntA : constants.AppTitleIntB;
+    // The application's title is the caption, given first: the window system then gets the
+    // caption alone for this window and every message box, with no application name after it.
+    QGuiApplication::setApplicationDisplayName(title);
     setWindowTitle(title);
     miResultsCopy->setText(strings.CopyText);
     miNotesCopy->setText(strings.CopyText);
@@ -141,7 +144,6 @@ void TfMain::SetInterfaceLang() {
     chkSearchInLang1->move(chkSearchInLang1->x(), chkSearchInLang2->y());
     chkSearchInLang2->move(chkSearchInLang2->x(), lang1Top);
     ShowResultsCount();
-    QGuiApplication::setApplicationDisplayName(windowTitle());
 }
 
 void TfMain::rbIntLang1Click() {

@@ -1,8 +1,8 @@
 #include "search/SearchController.h"
 
 #include "dictionary/DictionaryLoading.h"
-#include "search/EntryTexts.h"
 #include "edition/HexToString.h"
+#include "search/EntryTexts.h"
 
 #include <cstddef>
 #include <utility>
@@ -80,9 +80,8 @@ void SearchController::ShowAllData(DisplayOrder Order) {
 FirstLetterSearchOutcome::Step SearchController::FirstLetterSearch(const SearchOptions& Options,
                                                                    bool blnAppStart,
                                                                    const QString& SearchBoxText) {
-    FirstLetterSearchOutcome outcome =
-        RunFirstLetterSearch(Source(), Options, blnAppStart, SearchBoxText,
-                             WholeGlossaryShown(Options.Order));
+    FirstLetterSearchOutcome outcome = RunFirstLetterSearch(
+        Source(), Options, blnAppStart, SearchBoxText, WholeGlossaryShown(Options.Order));
     if (outcome.Action != FirstLetterSearchOutcome::Step::ShowLetterGroup) {
         return outcome.Action;
     }

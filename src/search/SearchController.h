@@ -52,8 +52,7 @@ public:
     // Lists what an empty box (blnAppStart) or the box's first letter asks for. With
     // ShowAllData as the step the window runs its ShowAllData; with ShowLetterGroup the list
     // holds the group, or nothing when there is none.
-    FirstLetterSearchOutcome::Step FirstLetterSearch(const SearchOptions& Options,
-                                                     bool blnAppStart,
+    FirstLetterSearchOutcome::Step FirstLetterSearch(const SearchOptions& Options, bool blnAppStart,
                                                      const QString& SearchBoxText);
     // The row the box's text leads to: the first whose caption begins with it.
     std::optional<int> SearchListView(const QString& SearchBoxText, bool IgnoreAccents) const;

@@ -33,8 +33,8 @@ PlainEdition::PlainEdition(const EditionSource& Source) {
         std::vector<EditionEntryRecord> records;
         records.reserve(entries.size());
         for (const ArrangedEntry& entry : entries) {
-            records.push_back({storedForm(entry.term), entry.partnerIndex, entry.letter,
-                               entry.pairId});
+            records.push_back(
+                {storedForm(entry.term), entry.partnerIndex, entry.letter, entry.pairId});
         }
         return records;
     };
