@@ -47,8 +47,8 @@ TEST(SearchController, TooShortATextChangesNothing) {
     const SearchOptions options = StartUpSearchOptions(controller.Constants());
     controller.FullSearch(options, QStringLiteral("accumulatore"));
     bool accepted = false;
-    const FullSearchOutcome outcome = controller.FullSearch(
-        options, QStringLiteral("  ab\t"), {[&accepted] { accepted = true; }, {}});
+    const FullSearchOutcome outcome = controller.FullSearch(options, QStringLiteral("  ab\t"),
+                                                            {[&accepted] { accepted = true; }, {}});
     EXPECT_TRUE(outcome.TooShort);
     EXPECT_FALSE(accepted);
     EXPECT_EQ(controller.Content(), ListContent::SearchResult);
