@@ -1,7 +1,6 @@
 #include "KeyOptions.h"
 #include "Subcommand.h"
 #include "dictionary/EntryDecipherer.h"
-#include "edition/HexToString.h"
 
 namespace glossary::tool {
 
@@ -11,11 +10,7 @@ int RunDecryptCommand(const QStringList& arguments) {
     if (!options) {
         return 1;
     }
-    QString editionKey = HexToString(options->key.keyHex);
-    const EntryDecipherer decipherer(options->key.prefix, editionKey);
-    WipeText(editionKey);
-    WipeText(options->key.prefix);
-    WipeText(options->key.keyHex);
+    const EntryDecipherer decipherer(options->key);
     for (const QString& stored : options->texts) {
         PrintLine(decipherer.DecryptThis(stored));
     }
