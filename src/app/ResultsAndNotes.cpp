@@ -1,7 +1,6 @@
 // The window side of the results list, the notes pane and text drag and drop. The behaviour
 // lives in the presentation components; these handlers read the controls and hand over.
 #include "app/MainWindow.h"
-#include "edition/TextRoutines.h"
 #include "presentation/ControlEvents.h"
 #include "presentation/DragDetection.h"
 #include "presentation/DroppedSearchText.h"
@@ -12,6 +11,7 @@
 #include "presentation/ResultsListModel.h"
 #include "presentation/TextDragSource.h"
 #include "presentation/TextDropTarget.h"
+#include "text/TextRoutines.h"
 
 #include <QAction>
 #include <QCheckBox>

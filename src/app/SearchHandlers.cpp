@@ -3,11 +3,11 @@
 // controls, asks the engine and shows what it answers.
 #include "app/MainWindow.h"
 #include "app/ScreenCursor.h"
-#include "edition/TextRoutines.h"
 #include "presentation/ResultsListModel.h"
 #include "search/Browsing.h"
 #include "search/FullSearch.h"
 #include "search/SearchBoxEvents.h"
+#include "text/TextRoutines.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "presentation/FoldedText.h"
 
-#include "edition/AccentFoldingTable.h"
+#include "text/AccentFoldingTable.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "presentation/MarkAllWords.h"
 
-#include "edition/TextRoutines.h"
 #include "presentation/FoldedText.h"
+#include "text/TextRoutines.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>

@@ -1,6 +1,6 @@
 #include "presentation/PointedText.h"
 
-#include "edition/TextRoutines.h"
+#include "text/TextRoutines.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>

@@ -1,8 +1,8 @@
 #include "search/Browsing.h"
 
-#include "edition/AccentFoldingTable.h"
-#include "edition/TextRoutines.h"
 #include "search/EntryTexts.h"
+#include "text/AccentFoldingTable.h"
+#include "text/TextRoutines.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "search/FullSearch.h"
 
-#include "edition/TextMatcher.h"
-#include "edition/TextRoutines.h"
 #include "search/EntryTexts.h"
+#include "text/TextMatcher.h"
+#include "text/TextRoutines.h"
 
 #include <QStringView>
 #include <algorithm>

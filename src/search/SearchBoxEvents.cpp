@@ -1,7 +1,7 @@
 #include "search/SearchBoxEvents.h"
 
-#include "edition/TextRoutines.h"
 #include "search/GlossarySource.h"
+#include "text/TextRoutines.h"
 
 namespace glossary {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "edition/EditionConstants.h"
-#include "edition/MatchRules.h"
+#include "text/MatchRules.h"
 
 namespace glossary {
 

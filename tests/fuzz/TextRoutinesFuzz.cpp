@@ -4,7 +4,7 @@
 // substr.
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
-#include "edition/TextRoutines.h"
+#include "text/TextRoutines.h"
 
 #include <QString>
 #include <cstdint>

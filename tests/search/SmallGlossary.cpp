@@ -1,6 +1,6 @@
 #include "SmallGlossary.h"
 
-#include "edition/TextRoutines.h"
+#include "text/TextRoutines.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "edition/TextMatcher.h"
+#include "text/TextMatcher.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,4 +1,4 @@
-#include "edition/TextRoutines.h"
+#include "text/TextRoutines.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -132,7 +132,7 @@ private slots:
         Find<QRadioButton>(w.window, "rbDisplayOrder2")->click();
         QCOMPARE(w.rows(), 2);
         QCOMPARE(w.captions(), (QStringList{QStringLiteral("lead-acid battery"),
-                                            QStringLiteral("storage battery")}));
+                                            QStringLiteral("secondary battery")}));
         QCOMPARE(w.label(), QStringLiteral("2 concordanze"));
 
         // After an option click the label is empty, and the order change browses instead.

@@ -1,6 +1,6 @@
 #include "DictionaryOrder.h"
 
-#include "edition/TextRoutines.h"
+#include "text/TextRoutines.h"
 
 namespace glossary::tool {
 

@@ -1,6 +1,6 @@
-#include "edition/TextMatcher.h"
+#include "text/TextMatcher.h"
 
-#include "edition/TextRoutines.h"
+#include "text/TextRoutines.h"
 
 namespace glossary {
 

@@ -1,7 +1,7 @@
-#include "edition/TextRoutines.h"
+#include "text/TextRoutines.h"
 
-#include "edition/AccentFoldingTable.h"
-#include "edition/LocaleLowerCase.h"
+#include "text/AccentFoldingTable.h"
+#include "text/LocaleLowerCase.h"
 
 #include <QLocale>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "edition/LocaleLowerCase.h"
-#include "edition/MatchRules.h"
+#include "text/LocaleLowerCase.h"
+#include "text/MatchRules.h"
 
 #include <QLocale>
 #include <QString>

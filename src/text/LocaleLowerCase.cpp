@@ -1,4 +1,4 @@
-#include "edition/LocaleLowerCase.h"
+#include "text/LocaleLowerCase.h"
 
 namespace glossary {
 
