@@ -106,6 +106,9 @@ void TfMain::LoadInterface(const InterfaceStrings& strings, bool interfaceA) {
     m_messages = ComposeSearchMessages(strings, constants,
                                        interfaceA ? InterfaceLanguage::A : InterfaceLanguage::B);
     const QString& title = interfaceA ? constants.AppTitleIntA : constants.AppTitleIntB;
+    // The application's title is the caption, given first: the window system then gets the
+    // caption alone for this window and every message box, with no application name after it.
+    QGuiApplication::setApplicationDisplayName(title);
     setWindowTitle(title);
     miResultsCopy->setText(strings.CopyText);
     miNotesCopy->setText(strings.CopyText);
@@ -145,7 +148,6 @@ void TfMain::SetInterfaceLang() {
     const InterfaceStrings& from = interfaceA ? m_edition.interfaceB : m_edition.interfaceA;
     const InterfaceStrings& to = interfaceA ? m_edition.interfaceA : m_edition.interfaceB;
     SetResultsCount(TranslateResultsCount(lblResultsCount->text(), from, to));
-    QGuiApplication::setApplicationDisplayName(windowTitle());
 }
 
 void TfMain::rbIntLang1Click() {

@@ -16,6 +16,21 @@
 
 namespace glossary {
 
+namespace {
+
+// Whether a mouse event that reached Surface is Surface's own: it landed on its bare area, or
+// on a disabled control, through which clicks fall to what lies below. An event that an
+// enabled control let pass to its parent (a label, the frame of a memo) is not.
+bool LandedOn(const QWidget& Surface, QPoint Position) {
+    const QWidget* hit = Surface.childAt(Position);
+    while (hit != nullptr && !hit->isEnabled()) {
+        hit = hit->parentWidget();
+    }
+    return hit == nullptr || hit == &Surface;
+}
+
+} // namespace
+
 TfMain::TfMain(const Edition& edition, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_edition(edition) {
     setObjectName(QStringLiteral("fMain"));
@@ -101,20 +116,26 @@ void TfMain::showEvent(QShowEvent* event) {
 
 bool TfMain::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress) {
+        return false;
+    }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint at = mouse->position().toPoint();
     if (type == QEvent::MouseMove) {
         if (watched == Image2) {
             Image2MouseMove();
-        } else if (watched == pAbout) {
+        } else if (watched == pAbout && LandedOn(*pAbout, at)) {
             pAboutMouseMove();
         }
         return false;
     }
-    if (type != QEvent::MouseButtonPress ||
-        static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
+    if (mouse->button() != Qt::LeftButton) {
         return false;
     }
     if (watched == m_client) {
-        FormClick();
+        if (LandedOn(*m_client, at)) {
+            FormClick();
+        }
         return false;
     }
     if (watched == imgInfo) {
@@ -130,7 +151,9 @@ bool TfMain::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (watched == pAbout) {
-        pAboutClick();
+        if (LandedOn(*pAbout, at)) {
+            pAboutClick();
+        }
         return true;
     }
     // The title, description, edition line, maker line and product picture close the panel.

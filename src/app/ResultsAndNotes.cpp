@@ -3,7 +3,6 @@
 #include "app/MainWindow.h"
 #include "presentation/ControlEvents.h"
 #include "presentation/DragDetection.h"
-#include "presentation/DroppedSearchText.h"
 #include "presentation/HorizontalScrollBarHook.h"
 #include "presentation/NotesPane.h"
 #include "presentation/PlainTextClipboard.h"
@@ -11,6 +10,7 @@
 #include "presentation/ResultsListModel.h"
 #include "presentation/TextDragSource.h"
 #include "presentation/TextDropTarget.h"
+#include "text/DroppedSearchText.h"
 #include "text/TextRoutines.h"
 
 #include <QAction>
@@ -90,6 +90,8 @@ void TfMain::miResultsCopyClick() {
     }
 }
 
+// A drag needs a selected row to take its text from. Should the selection be gone by the time
+// the drag is detected, no drag starts: one would only carry an empty text.
 void TfMain::DragOutOfResults() {
     if (const std::optional<QString> text = PointedText(*lvResults, iLastMouseX, iColumn1Width)) {
         DropTextSource1->Drag(*text);

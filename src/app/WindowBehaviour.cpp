@@ -46,17 +46,13 @@ void TfMain::ApplyStayOnTop(bool onTop) {
     SetWindowPos(reinterpret_cast<HWND>(winId()), onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                  kKeepPlaceSizeAndActivation);
 #else
-    // Changing the flag recreates the native window: show it again where it was, without
-    // taking the focus from whatever is active.
-    const QPoint place = pos();
-    const bool wasVisible = isVisible();
-    const bool showedWithoutActivating = testAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    move(place);
-    if (wasVisible) {
-        setAttribute(Qt::WA_ShowWithoutActivating, true);
-        show();
-        setAttribute(Qt::WA_ShowWithoutActivating, showedWithoutActivating);
+    // Told to the native window as it is: setting the widget's flag would destroy the native
+    // window and show a new one, which loses the window's activation. The window keeps its
+    // place, size and activation; only its stacking changes.
+    const Qt::WindowFlags flags = windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop);
+    overrideWindowFlags(flags);
+    if (QWindow* native = windowHandle()) {
+        native->setFlags(flags);
     }
 #endif
 }

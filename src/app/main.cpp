@@ -7,9 +7,10 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(GLOSSARY_APP_ID));
-    const glossary::Edition& edition = glossary::editions::compiledEdition();
-    QApplication::setApplicationDisplayName(edition.constants.AppStartTitle);
-    glossary::TfMain fMain(edition);
+    // The window keeps the application's display name equal to its caption (TfMain's
+    // interface loaders): Qt appends the display name to every native window title that does
+    // not already end with it.
+    glossary::TfMain fMain(glossary::editions::compiledEdition());
     fMain.show();
     return QApplication::exec();
 }

@@ -24,8 +24,8 @@ EditionKey::EditionKey(const EditionKeySettings& settings) {
     }
     QString decodedKey = HexToString(settings.EditionKeyHex);
     // Reserved up front so that no reallocation leaves a copy of the pass phrase behind.
-    m_passPhrase.reserve(static_cast<std::size_t>(settings.PassPhrasePrefix.size() +
-                                                  decodedKey.size()));
+    m_passPhrase.reserve(
+        static_cast<std::size_t>(settings.PassPhrasePrefix.size() + decodedKey.size()));
     appendUtf16(m_passPhrase, settings.PassPhrasePrefix);
     appendUtf16(m_passPhrase, decodedKey);
     WipeText(decodedKey);

@@ -17,4 +17,8 @@ const Edition& notesEdition();
 // Without a key, one language, with notes, compact layout.
 const Edition& notesOneLanguageEdition();
 
+// The longest texts and every kind of character the tool accepts, with a key and without.
+const Edition& edge_Cases_9();
+const Edition& x();
+
 } // namespace glossary::editions

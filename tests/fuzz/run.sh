@@ -15,7 +15,7 @@ CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelW
 cmake --build "$build_dir" --target fuzz_targets -j "$jobs"
 
 targets=(fuzz_base64_bytes fuzz_base64_utf16 fuzz_decrypt_string fuzz_text_routines
-    fuzz_settings_json fuzz_glossary_tsv)
+    fuzz_settings_json fuzz_glossary_tsv fuzz_glossary_import)
 mkdir -p "$build_dir/artifacts"
 failed=0
 summary=()

@@ -139,9 +139,13 @@ public:
         }
         case 13:
             return {QStringLiteral("about panel"), [this] {
-                        QWidget* target = m_probe.AboutPanelShown() ? Find(m_window, "pAbout")
-                                                                    : Find(m_window, "imgInfo");
-                        QTest::mouseClick(target, Qt::LeftButton);
+                        // The panel on its bare corner: its centre lies under a label.
+                        if (m_probe.AboutPanelShown()) {
+                            QTest::mouseClick(Find(m_window, "pAbout"), Qt::LeftButton, {},
+                                              QPoint(5, 5));
+                        } else {
+                            QTest::mouseClick(Find(m_window, "imgInfo"), Qt::LeftButton);
+                        }
                     }};
         default:
             return {QStringLiteral("let the timers run"), [] {
@@ -273,7 +277,8 @@ private slots:
         QTRY_COMPARE(m_probe->Check(), QString());
         QTest::mouseClick(Find(*m_window, "imgInfo"), Qt::LeftButton);
         QVERIFY(m_probe->AboutPanelShown());
-        QTest::mouseClick(Find(*m_window, "pAbout"), Qt::LeftButton);
+        // On the panel's bare corner: its centre lies under the description.
+        QTest::mouseClick(Find(*m_window, "pAbout"), Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(!m_probe->AboutPanelShown());
         QCOMPARE(m_probe->Check(), QString());
         QVERIFY(m_window->close());

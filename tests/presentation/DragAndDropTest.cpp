@@ -1,7 +1,7 @@
 #include "WindowTestSupport.h"
-#include "presentation/DroppedSearchText.h"
 #include "presentation/TextDragSource.h"
 #include "presentation/TextDropTarget.h"
+#include "text/DroppedSearchText.h"
 
 #include <QDrag>
 #include <QLineEdit>

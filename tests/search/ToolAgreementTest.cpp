@@ -3,6 +3,7 @@
 #include "dictionary/EntryDecipherer.h"
 #include "edition/CompiledEdition.h"
 #include "search/FullSearch.h"
+#include "text/DroppedSearchText.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -59,8 +60,11 @@ FullSearchOutcome SearchCompiledEdition(const ToolQuery& query, SearchMessages& 
     const GlossarySource source{store, edition.constants, [&decipherer](const QString& stored) {
                                     return decipherer.DecryptThis(stored);
                                 }};
-    return RunFullSearch(source, query.options(edition.constants), QString::fromUtf16(query.text),
-                         messages);
+    // Cut as the search box cuts what is dropped or pasted into it.
+    return RunFullSearch(
+        source, query.options(edition.constants),
+        DroppedSearchText(QString::fromUtf16(query.text), edition.constants.SearchTextMaxLength),
+        messages);
 }
 
 QString ListingOf(const FullSearchOutcome& outcome, bool twoLanguages) {
@@ -135,6 +139,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {QStringLiteral("--whole-words"), QStringLiteral("--case-sensitive")},
                   WholeWordsCaseSensitive,
                   u"Bakelite"},
+        // Longer than the search box: the 41st unit on is cut off, which leaves "tor".
+        ToolQuery{"cut to the search box",
+                  PlainOneLanguage,
+                  plainOneLanguageEdition,
+                  {},
+                  StartUp,
+                  u"                                     torXYZ"},
+        // A character that would be cut in two is left out whole.
+        ToolQuery{"cut before a surrogate pair",
+                  PlainOneLanguage,
+                  plainOneLanguageEdition,
+                  {},
+                  StartUp,
+                  u"                                    tor\U0001D714"},
         ToolQuery{"no match, letter edition",
                   PlainOneLanguage,
                   plainOneLanguageEdition,

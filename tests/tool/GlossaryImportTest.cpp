@@ -1,5 +1,6 @@
 #include "lib/GlossaryImport.h"
 
+#include "lib/EditionSource.h"
 #include "lib/EditionSourceError.h"
 
 #include <QDir>
@@ -17,6 +18,19 @@ QString writeFixture(const QTemporaryDir& work, const char* name, const char* co
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(content);
     return path;
+}
+
+// The settings of a two-language edition without a key, which the imported glossaries meet.
+EditionSettings twoLanguageSettings() {
+    return ReadEditionFolderSettings(QStringLiteral(TEST_EDITIONS_DIR "/notes"));
+}
+
+// An edition folder holding only the settings, for the glossary an import writes.
+void copySettings(const QString& editionDir) {
+    for (const char* name : {"edition.json", "key.json"}) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_EDITIONS_DIR "/notes/") + QLatin1String(name),
+                                QDir(editionDir).filePath(QLatin1String(name))));
+    }
 }
 
 struct ToolRun {
@@ -86,10 +100,9 @@ TEST(GlossaryImport, ReadsBothTbxFormsAndSkipsEntriesMissingALanguage) {
         const ImportedGlossary glossary =
             ReadTbxGlossary(path, QStringLiteral("it"), QStringLiteral("en"));
         EXPECT_EQ(glossary.skippedEntries, 1);
-        EXPECT_EQ(EditionGlossaryTsv(path, glossary),
-                  QStringLiteral("id\tlang1\tlang2\tnotes\n0\talbero motore\tdrive shaft\t") +
-                      QLatin1String(tbx.expectedNotes) +
-                      QStringLiteral("\n1\tcuscinetto\tbearing\t\n"));
+        EXPECT_EQ(EditionGlossaryTsv(path, glossary, twoLanguageSettings()),
+                  QByteArray("id\tlang1\tlang2\tnotes\n0\talbero motore\tdrive shaft\t") +
+                      tbx.expectedNotes + "\n1\tcuscinetto\tbearing\t\n");
     }
 }
 
@@ -104,9 +117,9 @@ TEST(GlossaryImport, ReadsCatTsvWithOrWithoutHeader) {
         const QString path = writeFixture(work, "terms.tsv", content);
         const ImportedGlossary glossary =
             ReadCatTsvGlossary(path, QStringLiteral("it"), QStringLiteral("en"));
-        EXPECT_EQ(EditionGlossaryTsv(path, glossary),
-                  QStringLiteral("id\tlang1\tlang2\tnotes\n0\talbero\tshaft\tmain one\n"
-                                 "1\tvalvola\tvalve\t\n"))
+        EXPECT_EQ(EditionGlossaryTsv(path, glossary, twoLanguageSettings()),
+                  QByteArray("id\tlang1\tlang2\tnotes\n0\talbero\tshaft\tmain one\n"
+                             "1\tvalvola\tvalve\t\n"))
             << content;
     }
 }
@@ -114,6 +127,7 @@ TEST(GlossaryImport, ReadsCatTsvWithOrWithoutHeader) {
 TEST(GlossaryImport, CommandWritesTheEditionGlossaryAndReportsSkippedEntries) {
     const QTemporaryDir work;
     const QString path = writeFixture(work, "terms.tbx", martifTbx);
+    copySettings(work.path());
     const ToolRun run = runImport(QStringLiteral("tbx"), path, work.path());
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_TRUE(run.errors.contains(QStringLiteral("skipped 1 "))) << run.errors.toStdString();
@@ -137,7 +151,7 @@ TEST(GlossaryImport, RefusesBadInputNamingFileAndLineAndWritesNothing) {
          "<martif><text><body><termEntry>\n<langSet xml:lang=\"it\"><tig><term>a\tb</term>"
          "</tig></langSet><langSet xml:lang=\"en\"><tig><term>x</term></tig></langSet>"
          "</termEntry></body></text></martif>\n",
-         ":2: a term holds a tab or a line break"},
+         ":2: lang1 term holds the control character \\u0009 at position 2"},
         {"tsv", "albero\tshaft\nvalvola\tvalve\nalbero\taxle\n",
          ":3: language-1 term \"albero\" already appears on line 1"},
         {"tsv", "source\ttarget\nalbero\n", ":2: expected source, target"},
@@ -147,12 +161,14 @@ TEST(GlossaryImport, RefusesBadInputNamingFileAndLineAndWritesNothing) {
         const QString path = writeFixture(work, "input", bad.content);
         const QString editionDir = work.filePath(QStringLiteral("edition"));
         ASSERT_TRUE(QDir().mkpath(editionDir));
+        copySettings(editionDir);
         const ToolRun run = runImport(QLatin1String(bad.format), path, editionDir);
         EXPECT_EQ(run.exitCode, 1) << bad.content;
         EXPECT_TRUE(run.errors.startsWith(path + QLatin1String(bad.expectedError)))
             << run.errors.toStdString();
-        EXPECT_TRUE(
-            QDir(editionDir).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        EXPECT_EQ(
+            QDir(editionDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList({QStringLiteral("edition.json"), QStringLiteral("key.json")}))
             << bad.content;
     }
 }

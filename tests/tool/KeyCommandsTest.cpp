@@ -72,20 +72,20 @@ TEST_F(KeyCommands, RefuseBadKeysWithoutEchoingThem) {
         const char* problem;
     } cases[] = {
         {KeyJson(keyHex, QStringLiteral("Ab3De6Gh9")),
-         "key.json:3: PassPhrasePrefix must be 10 ASCII letters or digits"},
+         "<--key file>:3: PassPhrasePrefix must be 10 ASCII letters or digits"},
         {KeyJson(QStringLiteral("00ff7a10c3e9b2480d6"), prefix),
-         "key.json:2: EditionKeyHex must be 20 hexadecimal digits"},
+         "<--key file>:2: EditionKeyHex must be 20 hexadecimal digits"},
         {KeyJson(QStringLiteral("00ff7a10c3e9b2480d6g"), prefix),
-         "key.json:2: EditionKeyHex must be 20 hexadecimal digits"},
-        {KeyJson(QString(), QString()), "key.json:1: no key"},
-        {QByteArray("{\"EditionKeyHex\": \"00ff7a10c3e9b2480d6e\""), "key.json:1: bad JSON"},
+         "<--key file>:2: EditionKeyHex must be 20 hexadecimal digits"},
+        {KeyJson(QString(), QString()), "<--key file>:1: no key"},
+        {QByteArray("{\"EditionKeyHex\": \"00ff7a10c3e9b2480d6e\""), "<--key file>:1: bad JSON"},
     };
     for (const auto& bad : cases) {
         const ToolRun run = RunTool({QStringLiteral("encrypt"), QStringLiteral("--key"),
                                      WriteKeyFile(bad.json), QStringLiteral("x")});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.lines, QStringList{QString()});
-        EXPECT_TRUE(run.standardError.contains(QLatin1String(bad.problem)))
+        EXPECT_TRUE(run.standardError.contains(QString::fromUtf8(bad.problem)))
             << run.standardError.toStdString();
         EXPECT_FALSE(run.standardError.contains(QStringLiteral("00ff7a10c3e9b2480d6")));
         EXPECT_FALSE(run.standardError.contains(QStringLiteral("Ab3De6Gh9")));
@@ -98,12 +98,15 @@ TEST_F(KeyCommands, NeedTheKeyFromAFileOrStandardInput) {
         QByteArray standardInput;
         const char* problem;
     } cases[] = {
-        {{QStringLiteral("encrypt"), QStringLiteral("x")}, {}, "expected --key KEY_JSON first"},
-        {{QStringLiteral("decrypt"), QStringLiteral("--key")}, {}, "expected --key KEY_JSON first"},
-        {{QStringLiteral("encrypt"), QStringLiteral("--key"),
-          QStringLiteral("/nonexistent/key.json"), QStringLiteral("x")},
+        {{QStringLiteral("encrypt"), QStringLiteral("x")}, {}, "expected --key KEY_JSON"},
+        {{QStringLiteral("decrypt"), QStringLiteral("--key")}, {}, "--key needs a value"},
+        // A key typed in place of the path is not echoed.
+        {{QStringLiteral("encrypt"), QStringLiteral("--key"), keyHex, QStringLiteral("x")},
          {},
-         "/nonexistent/key.json:0: cannot read the file"},
+         "<--key file>:0: cannot read the file"},
+        {{QStringLiteral("encrypt"), QStringLiteral("--key=") + keyHex, QStringLiteral("x")},
+         {},
+         "unknown option --key=…"},
         {{QStringLiteral("encrypt"), QStringLiteral("--key"), QStringLiteral("-"),
           QStringLiteral("x")},
          QByteArray("{}"),
@@ -113,8 +116,9 @@ TEST_F(KeyCommands, NeedTheKeyFromAFileOrStandardInput) {
         const ToolRun run = RunTool(bad.arguments, bad.standardInput);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.lines, QStringList{QString()});
-        EXPECT_TRUE(run.standardError.contains(QLatin1String(bad.problem)))
+        EXPECT_TRUE(run.standardError.contains(QString::fromUtf8(bad.problem)))
             << run.standardError.toStdString();
+        EXPECT_FALSE(run.standardError.contains(keyHex)) << run.standardError.toStdString();
     }
 }
 

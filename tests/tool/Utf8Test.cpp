@@ -12,6 +12,17 @@ TEST(Utf8, DecodesEveryLengthOfSequence) {
     EXPECT_EQ(text->size(), 5); // the last character is a surrogate pair
 }
 
+TEST(Utf8, KeepsU_FEFFWhereverItStands) {
+    // Only a file's leading byte-order mark is dropped, by the file reader; the decoder
+    // keeps every U+FEFF, first one included.
+    const std::optional<QString> text = DecodeUtf8Strictly("\xEF\xBB\xBF"
+                                                           "a\xEF\xBB\xBF");
+    ASSERT_TRUE(text.has_value());
+    // Built unit by unit: QString::fromUtf16 would drop the first U+FEFF itself.
+    const QChar mark(0xFEFF);
+    EXPECT_EQ(*text, mark + QStringLiteral("a") + mark);
+}
+
 TEST(Utf8, RefusesMalformedSequences) {
     for (const char* malformed : {
              "\x80",             // continuation byte without a lead

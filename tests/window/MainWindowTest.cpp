@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QTreeView>
+#include <QUrl>
+#include <QWindow>
 #include <QtTest>
 
 namespace glossary {
@@ -25,6 +28,66 @@ namespace {
 
 using test::Find;
 using test::SwitchInterface;
+
+// The title the window system gets when Qt passes a title on to a native window: Qt's
+// platform windows append " — " and the application's display name, as it is at that moment,
+// to a title that does not already end with it.
+QString NativeTitle(const QString& title) {
+    const QString displayName = QGuiApplication::applicationDisplayName();
+    return title.endsWith(displayName) ? title : title + QStringLiteral(" \u2014 ") + displayName;
+}
+
+// The native title of a shown window, followed through every later change of its title.
+class NativeTitleWatcher : public QObject {
+public:
+    explicit NativeTitleWatcher(const QWindow& window) : title(NativeTitle(window.title())) {
+        connect(&window, &QWindow::windowTitleChanged, this,
+                [this](const QString& changed) { title = NativeTitle(changed); });
+    }
+
+    QString title;
+};
+
+// Shows the window, closes the about panel of the first activation and opens it again from
+// the system menu: open on request, tall enough to show the warranty notice.
+void ShowWithTheAboutPanelOpen(TfMain& window) {
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.CloseAboutPanel();
+    Find<QAction>(window, "miAbout")->trigger();
+    QVERIFY(Find(window, "pAbout")->isVisible());
+}
+
+// A point of a control in the coordinates of its top-level window; a null point stands for
+// the control's centre.
+QPoint InWindow(const TfMain& window, const QWidget& control, QPoint at) {
+    return control.mapTo(&window, at.isNull() ? control.rect().center() : at);
+}
+
+// Catches the web addresses the window asks the desktop to open.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+
+public:
+    OpenedUrls() {
+        for (const char* scheme : {"http", "https"}) {
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+        }
+    }
+    ~OpenedUrls() override {
+        for (const char* scheme : {"http", "https"}) {
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        }
+    }
+    OpenedUrls(const OpenedUrls&) = delete;
+    OpenedUrls& operator=(const OpenedUrls&) = delete;
+
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
 
 QRect Geometry(const QObject& window, const char* name) {
     return Find(window, name)->geometry();
@@ -370,7 +433,155 @@ private slots:
         QVERIFY(info->isEnabled());
     }
 
+    // What closes the open panel: the panel, its labels, the product picture and a bare or
+    // disabled part of the window. The memo with its frame, its scroll bar, the logo and
+    // controls that take no clicks leave it open.
+    void aboutPanelClosesOnlyOnItsTargets_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("panel") << "pAbout" << QPoint(5, 5) << true;
+        QTest::newRow("title") << "lblAboutTitle" << QPoint() << true;
+        QTest::newRow("description") << "lblAboutDesc" << QPoint() << true;
+        QTest::newRow("edition line") << "lblAboutAppID" << QPoint() << true;
+        QTest::newRow("maker line") << "lblAboutDevBy" << QPoint() << true;
+        QTest::newRow("product picture") << "Image1" << QPoint() << true;
+        QTest::newRow("bare window") << "clientArea" << QPoint(3, 3) << true;
+        QTest::newRow("disabled list") << "lvResults" << QPoint(20, 20) << true;
+        QTest::newRow("disabled information picture") << "imgInfo" << QPoint() << true;
+        QTest::newRow("warranty notice") << "memAboutExtraInfo" << QPoint() << false;
+        QTest::newRow("frame of the warranty notice")
+            << "memAboutExtraInfo" << QPoint(0, 40) << false;
+        QTest::newRow("scroll bar of the notice") << "scrAbout" << QPoint() << false;
+        QTest::newRow("logo") << "Image2" << QPoint() << false;
+        QTest::newRow("copyright line") << "lblCopyright" << QPoint() << false;
+        QTest::newRow("count label") << "lblResultsCount" << QPoint(3, 3) << false;
+    }
+
+    void aboutPanelClosesOnlyOnItsTargets() {
+        QFETCH(QString, target);
+        QFETCH(QPoint, at);
+        QFETCH(bool, closes);
+        const Edition edition = editions::itEnEdition();
+        TfMain window(edition);
+        const OpenedUrls opened;
+        ShowWithTheAboutPanelOpen(window);
+        const QWidget* control = Find(window, qPrintable(target));
+        QVERIFY(control->isVisible());
+        // Clicked through the window, which hands the click to the control under the pointer.
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                          InWindow(window, *control, at));
+        QCOMPARE(Find(window, "pAbout")->isVisible(), !closes);
+        QCOMPARE(Find(window, "pSearch")->isEnabled(), closes);
+        QCOMPARE(opened.urls, target == QStringLiteral("Image2")
+                                  ? QList<QUrl>{QUrl(edition.constants.WebAddress)}
+                                  : QList<QUrl>{});
+    }
+
+    // The pointing hand shows over the logo, the arrow over the panel's bare area and after
+    // the panel closes.
+    void pointerShapesOfTheAboutPanel() {
+        const Edition edition = editions::itEnEdition();
+        TfMain window(edition);
+        ShowWithTheAboutPanelOpen(window);
+        const auto pointerShape = [] {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            return cursor == nullptr ? Qt::ArrowCursor : cursor->shape();
+        };
+        const auto moveTo = [&window](const char* name, QPoint at) {
+            QTest::mouseMove(window.windowHandle(), InWindow(window, *Find(window, name), at));
+        };
+        moveTo("Image2", QPoint());
+        QCOMPARE(pointerShape(), Qt::PointingHandCursor);
+        moveTo("pAbout", QPoint(5, 5));
+        QCOMPARE(pointerShape(), Qt::ArrowCursor);
+        moveTo("Image2", QPoint(10, 10));
+        QCOMPARE(pointerShape(), Qt::PointingHandCursor);
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                          InWindow(window, *Find(window, "lblAboutDesc"), QPoint()));
+        QVERIFY(!Find(window, "pAbout")->isVisible());
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    // The window system gets the caption alone as the title of the window and of its message
+    // boxes, at start and after every switch of the interface.
+    void windowSystemTitleIsTheCaption_data() {
+        QTest::addColumn<QList<bool>>("switches");
+        QTest::addColumn<bool>("interfaceB");
+        QTest::newRow("at start") << QList<bool>{} << false;
+        QTest::newRow("after A to B") << QList<bool>{true} << true;
+        QTest::newRow("after A to B to A") << QList<bool>{true, false} << false;
+    }
+
+    void windowSystemTitleIsTheCaption() {
+        QFETCH(QList<bool>, switches);
+        QFETCH(bool, interfaceB);
+        const Edition edition = editions::itEnEdition();
+        const QString caption =
+            interfaceB ? edition.constants.AppTitleIntB : edition.constants.AppTitleIntA;
+        TfMain window(edition);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.CloseAboutPanel();
+        const NativeTitleWatcher native(*window.windowHandle());
+        for (const bool toB : switches) {
+            SwitchInterface(window, toB);
+        }
+        QCOMPARE(native.title, caption);
+
+        test::MessageBoxWatcher boxes;
+        QStringList boxTitles;
+        boxes.whileShown = [&boxTitles] {
+            const QWidget* box = QApplication::activeModalWidget();
+            boxTitles << NativeTitle(box->windowHandle()->title());
+        };
+        auto* searchBox = Find<QLineEdit>(window, "EditSearch");
+        searchBox->setText(QStringLiteral("ab"));
+        QTest::keyClick(searchBox, Qt::Key_Return);
+        QCOMPARE(boxTitles, QStringList{caption});
+    }
+
+    // Ticking "Always on top" tells the native window and leaves an active window active and
+    // an inactive one inactive.
+    void stayOnTopKeepsTheActivation_data() {
+        QTest::addColumn<bool>("active");
+        QTest::newRow("active window") << true;
+        QTest::newRow("inactive window") << false;
+    }
+
+    void stayOnTopKeepsTheActivation() {
+        QFETCH(bool, active);
+        const Edition edition = editions::itEnEdition();
+        TfMain window(edition);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.CloseAboutPanel();
+        QWidget other;
+        if (!active) {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        }
+        const QWindow* native = window.windowHandle();
+        const QWidget* expectedActive = active ? static_cast<QWidget*>(&window) : &other;
+        auto* onTop = Find<QCheckBox>(window, "chkOnTop");
+        for (const bool checked : {true, false}) {
+            onTop->setChecked(checked);
+            QCoreApplication::processEvents();
+            QCOMPARE(window.windowHandle(), native);
+            QCOMPARE(native->flags().testFlag(Qt::WindowStaysOnTopHint), checked);
+            QVERIFY(native->isVisible());
+            QCOMPARE(QApplication::activeWindow(), expectedActive);
+            QCOMPARE(QGuiApplication::focusWindow(), expectedActive->windowHandle());
+        }
+    }
+
     void stayOnTopFollowsTheCheckBoxAndKeepsThePlace() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps the window on top through SetWindowPos and leaves Qt's flag alone; "
+              "windows_platform_tests reads the native window's style");
+#endif
         const Edition edition = editions::itEnEdition();
         TfMain window(edition);
         window.show();

@@ -1,10 +1,13 @@
+#include "CommandLine.h"
 #include "Subcommand.h"
 #include "lib/EditionCodeGenerator.h"
 #include "lib/EditionSource.h"
 #include "lib/EditionSourceError.h"
 #include "lib/OutputFile.h"
+#include "lib/PrintableText.h"
 
 #include <QDir>
+#include <array>
 #include <iostream>
 
 namespace glossary::tool {
@@ -17,30 +20,27 @@ struct BuildArguments {
     QString symbol = QStringLiteral("compiledEdition");
 };
 
+constexpr std::array knownOptions = {OptionSpec{"--symbol", true}};
+
 std::optional<BuildArguments> parseArguments(const QStringList& arguments, QString& problem) {
-    BuildArguments parsed;
-    QStringList positional;
-    for (qsizetype index = 0; index < arguments.size(); ++index) {
-        if (arguments[index] == QLatin1String("--symbol")) {
-            if (index + 1 == arguments.size()) {
-                problem = QStringLiteral("--symbol needs a name");
-                return std::nullopt;
-            }
-            parsed.symbol = arguments[++index];
-        } else {
-            positional.append(arguments[index]);
-        }
+    const std::optional<CommandLine> line = ParseCommandLine(arguments, knownOptions, problem);
+    if (!line) {
+        return std::nullopt;
     }
-    if (positional.size() != 2) {
+    if (line->positional.size() != 2) {
         problem = QStringLiteral("expected an edition folder and an output folder");
         return std::nullopt;
     }
-    if (!IsValidEditionSymbol(parsed.symbol)) {
-        problem = QStringLiteral("\"%1\" is not a C++ identifier").arg(parsed.symbol);
+    BuildArguments parsed;
+    parsed.editionDir = line->positional[0];
+    parsed.outDir = line->positional[1];
+    if (line->has("--symbol")) {
+        parsed.symbol = line->value("--symbol");
+    }
+    if (const std::optional<QString> symbolProblem = EditionSymbolProblem(parsed.symbol)) {
+        problem = QStringLiteral("--symbol \"%1\" %2").arg(parsed.symbol, *symbolProblem);
         return std::nullopt;
     }
-    parsed.editionDir = positional[0];
-    parsed.outDir = positional[1];
     return parsed;
 }
 
@@ -58,7 +58,7 @@ int RunBuildCommand(const QStringList& arguments) {
         const std::string code = GenerateEditionCode(source, storedForm, parsed->symbol);
         const QString outputPath = QDir(parsed->outDir).filePath(parsed->symbol + ".cpp");
         if (!WriteFileIfChanged(outputPath, code, problem)) {
-            std::cerr << problem.toStdString() << '\n';
+            std::cerr << PrintableUtf8(problem) << '\n';
             return 1;
         }
     } catch (const EditionSourceError& error) {

@@ -1,9 +1,14 @@
+#include "CommandLine.h"
 #include "Subcommand.h"
+#include "lib/EditionSource.h"
 #include "lib/EditionSourceError.h"
 #include "lib/GlossaryImport.h"
 #include "lib/OutputFile.h"
+#include "lib/PrintableText.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <array>
 #include <iostream>
 #include <optional>
 
@@ -19,35 +24,29 @@ struct ImportArguments {
     QString editionDir;
 };
 
+constexpr std::array knownOptions = {OptionSpec{"--format", true}, OptionSpec{"--lang1", true},
+                                     OptionSpec{"--lang2", true}};
+
 std::optional<ImportArguments> parseArguments(const QStringList& arguments, QString& problem) {
-    ImportArguments parsed;
-    QStringList positional;
-    for (qsizetype index = 0; index < arguments.size(); ++index) {
-        const QString& argument = arguments[index];
-        QString* option = argument == QLatin1String("--format")  ? &parsed.format
-                          : argument == QLatin1String("--lang1") ? &parsed.lang1
-                          : argument == QLatin1String("--lang2") ? &parsed.lang2
-                                                                 : nullptr;
-        if (option == nullptr) {
-            positional.append(argument);
-        } else if (index + 1 == arguments.size()) {
-            problem = QStringLiteral("%1 needs a value").arg(argument);
-            return std::nullopt;
-        } else {
-            *option = arguments[++index];
-        }
+    const std::optional<CommandLine> line = ParseCommandLine(arguments, knownOptions, problem);
+    if (!line) {
+        return std::nullopt;
     }
+    ImportArguments parsed;
+    parsed.format = line->value("--format");
+    parsed.lang1 = line->value("--lang1");
+    parsed.lang2 = line->value("--lang2");
     if (parsed.format != QLatin1String("tbx") && parsed.format != QLatin1String("tsv")) {
         problem = QStringLiteral("--format must be tbx or tsv");
         return std::nullopt;
     }
-    if (parsed.lang1.isEmpty() || parsed.lang2.isEmpty() || positional.size() != 2) {
+    if (parsed.lang1.isEmpty() || parsed.lang2.isEmpty() || line->positional.size() != 2) {
         problem = QStringLiteral("expected --lang1 CODE, --lang2 CODE, a file and an edition "
                                  "folder");
         return std::nullopt;
     }
-    parsed.file = positional[0];
-    parsed.editionDir = positional[1];
+    parsed.file = line->positional[0];
+    parsed.editionDir = line->positional[1];
     return parsed;
 }
 
@@ -59,24 +58,31 @@ int RunImportCommand(const QStringList& arguments) {
     if (!parsed) {
         return UsageError(SubcommandNamed("import"), problem);
     }
-    if (!QDir(parsed->editionDir).exists()) {
-        std::cerr << "no edition folder " << parsed->editionDir.toStdString() << '\n';
+    if (!QFileInfo(parsed->editionDir).isDir()) {
+        std::cerr << "glossary-tool: no edition folder " << PrintableUtf8(parsed->editionDir)
+                  << '\n';
+        return 1;
+    }
+    const QString glossaryPath = QDir(parsed->editionDir).filePath(QStringLiteral("glossary.tsv"));
+    if (const std::optional<QString> refusal = ReplaceableFileProblem(glossaryPath)) {
+        std::cerr << "glossary-tool: " << PrintableUtf8(*refusal) << '\n';
         return 1;
     }
     try {
+        // The edition's settings decide its rules (one language or two, a key or none).
+        const EditionSettings settings = ReadEditionFolderSettings(parsed->editionDir);
         const ImportedGlossary glossary =
             parsed->format == QLatin1String("tbx")
                 ? ReadTbxGlossary(parsed->file, parsed->lang1, parsed->lang2)
                 : ReadCatTsvGlossary(parsed->file, parsed->lang1, parsed->lang2);
-        const QString text = EditionGlossaryTsv(parsed->file, glossary);
-        if (!WriteFileIfChanged(QDir(parsed->editionDir).filePath(QStringLiteral("glossary.tsv")),
-                                text.toStdString(), problem)) {
-            std::cerr << problem.toStdString() << '\n';
+        const QByteArray text = EditionGlossaryTsv(parsed->file, glossary, settings);
+        if (!WriteFileIfChanged(glossaryPath, text.toStdString(), problem)) {
+            std::cerr << PrintableUtf8(problem) << '\n';
             return 1;
         }
         if (glossary.skippedEntries > 0) {
-            std::cerr << parsed->file.toStdString() << ": skipped " << glossary.skippedEntries
-                      << " entries without both languages\n";
+            std::cerr << PrintableUtf8(parsed->file) << ": skipped " << glossary.skippedEntries
+                      << " entries lacking one of the two languages or nested in another\n";
         }
         std::cout << "pairs: " << glossary.pairs.size() << '\n';
     } catch (const EditionSourceError& error) {

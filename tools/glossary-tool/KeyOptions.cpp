@@ -1,27 +1,50 @@
 #include "KeyOptions.h"
 
+#include "CommandLine.h"
 #include "lib/EditionSourceError.h"
+#include "lib/PrintableText.h"
+#include "lib/TextFile.h"
 
+#include <array>
 #include <iostream>
 
 namespace glossary::tool {
 
+namespace {
+
+constexpr std::array knownOptions = {OptionSpec{"--key", true}};
+
+} // namespace
+
 std::optional<KeyOptions> ParseKeyOptions(const Subcommand& command, const QStringList& arguments) {
-    if (arguments.size() < 2 || arguments.front() != QLatin1String("--key")) {
-        UsageError(command, QStringLiteral("expected --key KEY_JSON first"));
+    QString problem;
+    const std::optional<CommandLine> line = ParseCommandLine(arguments, knownOptions, problem);
+    if (!line) {
+        UsageError(command, problem);
         return std::nullopt;
     }
+    if (!line->has("--key")) {
+        UsageError(command, QStringLiteral("expected --key KEY_JSON"));
+        return std::nullopt;
+    }
+    const QString keyPath = line->value("--key");
     try {
-        return KeyOptions{ReadEditionKey(arguments[1]), arguments.mid(2)};
+        return KeyOptions{ReadEditionKey(keyPath), line->positional};
     } catch (const EditionSourceError& error) {
+        // Named without its path: a key typed in place of the path must not reach the screen.
         // The problems name the setting, never its value.
-        std::cerr << error.what() << '\n';
+        const QString source =
+            keyPath == StandardInputPath ? SourceName(keyPath) : QStringLiteral("<--key file>");
+        std::cerr
+            << PrintableUtf8(
+                   QStringLiteral("%1:%2: %3").arg(source).arg(error.line()).arg(error.problem()))
+            << '\n';
         return std::nullopt;
     }
 }
 
 void PrintLine(const QString& text) {
-    std::cout << text.toStdString() << '\n';
+    std::cout << PrintableUtf8(text) << '\n';
 }
 
 } // namespace glossary::tool

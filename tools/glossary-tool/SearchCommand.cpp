@@ -12,14 +12,18 @@
 //
 // Exit status: 0 when the search ran, matches or not; 1 for a usage or edition error; 2 when
 // the text is shorter than the minimum search length (the message goes to standard error and
-// nothing is printed).
+// nothing is printed). TEXT is first cut to SearchTextMaxLength as the search box cuts it.
 
+#include "CommandLine.h"
 #include "Subcommand.h"
 #include "lib/EditionSource.h"
 #include "lib/EditionSourceError.h"
+#include "lib/PrintableText.h"
 #include "search/FullSearch.h"
 #include "search/SearchMessages.h"
+#include "text/DroppedSearchText.h"
 
+#include <array>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -41,61 +45,54 @@ struct SearchRequest {
     InterfaceLanguage interface = InterfaceLanguage::A;
 };
 
+constexpr std::array knownOptions = {
+    OptionSpec{"--whole-words", false},
+    OptionSpec{"--case-sensitive", false},
+    OptionSpec{"--respect-accents", false},
+    OptionSpec{"--in", true},
+    OptionSpec{"--order", true},
+    OptionSpec{"--interface", true},
+};
+
 // Reads the arguments; returns the problem to report, or nothing when they are complete.
 std::optional<QString> ParseArguments(const QStringList& arguments, SearchRequest& request) {
-    QStringList positional;
-    bool optionsEnded = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (optionsEnded || !argument.startsWith(QStringLiteral("--"))) {
-            positional.append(argument);
-            continue;
-        }
-        const auto value = [&]() -> std::optional<QString> {
-            return i + 1 < arguments.size() ? std::optional(arguments[++i]) : std::nullopt;
-        };
-        if (argument == QStringLiteral("--")) {
-            optionsEnded = true;
-        } else if (argument == QStringLiteral("--whole-words")) {
-            request.wholeWords = true;
-        } else if (argument == QStringLiteral("--case-sensitive")) {
-            request.caseSensitive = true;
-        } else if (argument == QStringLiteral("--respect-accents")) {
-            request.respectAccents = true;
-        } else if (argument == QStringLiteral("--in")) {
-            request.languages = value();
-            if (!request.languages || (*request.languages != QStringLiteral("1") &&
-                                       *request.languages != QStringLiteral("2") &&
-                                       *request.languages != QStringLiteral("both"))) {
-                return QStringLiteral("--in takes 1, 2 or both");
-            }
-        } else if (argument == QStringLiteral("--order")) {
-            const std::optional<QString> order = value();
-            if (order == QStringLiteral("1")) {
-                request.order = DisplayOrder::Lang1First;
-            } else if (order == QStringLiteral("2")) {
-                request.order = DisplayOrder::Lang2First;
-            } else {
-                return QStringLiteral("--order takes 1 or 2");
-            }
-        } else if (argument == QStringLiteral("--interface")) {
-            const std::optional<QString> language = value();
-            if (language == QStringLiteral("A")) {
-                request.interface = InterfaceLanguage::A;
-            } else if (language == QStringLiteral("B")) {
-                request.interface = InterfaceLanguage::B;
-            } else {
-                return QStringLiteral("--interface takes A or B");
-            }
-        } else {
-            return QStringLiteral("unknown option %1").arg(argument);
+    QString problem;
+    const std::optional<CommandLine> line = ParseCommandLine(arguments, knownOptions, problem);
+    if (!line) {
+        return problem;
+    }
+    request.wholeWords = line->has("--whole-words");
+    request.caseSensitive = line->has("--case-sensitive");
+    request.respectAccents = line->has("--respect-accents");
+    if (line->has("--in")) {
+        request.languages = line->value("--in");
+        if (*request.languages != QStringLiteral("1") &&
+            *request.languages != QStringLiteral("2") &&
+            *request.languages != QStringLiteral("both")) {
+            return QStringLiteral("--in takes 1, 2 or both");
         }
     }
-    if (positional.size() != 2) {
+    if (line->has("--order")) {
+        const QString order = line->value("--order");
+        if (order != QStringLiteral("1") && order != QStringLiteral("2")) {
+            return QStringLiteral("--order takes 1 or 2");
+        }
+        request.order =
+            order == QStringLiteral("1") ? DisplayOrder::Lang1First : DisplayOrder::Lang2First;
+    }
+    if (line->has("--interface")) {
+        const QString language = line->value("--interface");
+        if (language != QStringLiteral("A") && language != QStringLiteral("B")) {
+            return QStringLiteral("--interface takes A or B");
+        }
+        request.interface =
+            language == QStringLiteral("A") ? InterfaceLanguage::A : InterfaceLanguage::B;
+    }
+    if (line->positional.size() != 2) {
         return QStringLiteral("expected an edition folder and a search text");
     }
-    request.editionDir = positional[0];
-    request.text = positional[1];
+    request.editionDir = line->positional[0];
+    request.text = line->positional[1];
     return std::nullopt;
 }
 
@@ -103,7 +100,7 @@ SearchOptions OptionsFor(const SearchRequest& request, const EditionConstants& c
     SearchOptions options = StartUpSearchOptions(constants);
     options.WholeWordsOnly = request.wholeWords.value_or(false);
     options.CaseSensitive = request.caseSensitive.value_or(false);
-    if (request.respectAccents) {
+    if (*request.respectAccents) {
         options.IgnoreAccents = false;
     }
     if (request.languages) {
@@ -150,13 +147,13 @@ DictionaryStore PlainStoreOf(const ArrangedGlossary& glossary) {
 std::string ListingOf(const FullSearchOutcome& outcome, bool twoLanguages) {
     QString listing;
     for (const ResultRow& row : outcome.Rows) {
-        listing += row.Caption;
+        listing += PrintableText(row.Caption);
         if (twoLanguages) {
-            listing += u'\t' + row.SubItem;
+            listing += u'\t' + PrintableText(row.SubItem);
         }
         listing += u'\n';
     }
-    listing += outcome.CountLabel + u'\n';
+    listing += PrintableText(outcome.CountLabel) + u'\n';
     return listing.toStdString();
 }
 
@@ -181,13 +178,14 @@ int RunSearchCommand(const QStringList& arguments) {
                                          [](const QString& text) {
                                              return text;
                                          }},
-                          OptionsFor(request, constants), request.text, messages);
+                          OptionsFor(request, constants),
+                          DroppedSearchText(request.text, constants.SearchTextMaxLength), messages);
         if (outcome.TooShort) {
-            std::cerr << messages.msgMinSearchLength.toStdString() << '\n';
+            std::cerr << PrintableUtf8(messages.msgMinSearchLength) << '\n';
             return TooShortStatus;
         }
         if (outcome.CapReached) {
-            std::cerr << messages.msgTooManyMatches.toStdString() << '\n';
+            std::cerr << PrintableUtf8(messages.msgTooManyMatches) << '\n';
         }
         std::cout << ListingOf(outcome, constants.LanguageCount == 2) << std::flush;
     } catch (const EditionSourceError& error) {

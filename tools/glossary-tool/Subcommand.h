@@ -10,14 +10,25 @@ namespace glossary::tool {
 struct Subcommand {
     const char* name;
     const char* usage;
+    const char* help; // what it does, its options and what it reads, for COMMAND --help
     int (*run)(const QStringList& arguments);
 };
 
 std::span<const Subcommand> Subcommands();
 
-// Prints "glossary-tool: <problem>" and the usage of a subcommand; returns exit status 1.
-int UsageError(const Subcommand& command, const QString& problem);
+// The subcommand of that name, or nothing.
+const Subcommand* FindSubcommand(QStringView name);
 
 const Subcommand& SubcommandNamed(const char* name);
+
+// Prints "glossary-tool: <problem>" and the usage of a subcommand on standard error, with
+// control and direction characters of the problem escaped; returns exit status 1.
+int UsageError(const Subcommand& command, const QString& problem);
+
+// Prints the usage and help of a subcommand on standard output; returns exit status 0.
+int PrintSubcommandHelp(const Subcommand& command);
+
+// Prints every usage and the input bounds on the stream given; returns nothing.
+void PrintOverview(std::ostream& out);
 
 } // namespace glossary::tool

@@ -1,5 +1,8 @@
 #include "Subcommand.h"
+#include "lib/InputLimits.h"
+#include "lib/PrintableText.h"
 
+#include <QString>
 #include <array>
 #include <cstring>
 #include <iostream>
@@ -17,16 +20,54 @@ int RunImportCommand(const QStringList& arguments);
 namespace {
 
 const std::array subcommands = {
-    Subcommand{"build", "build EDITION_DIR OUT_DIR [--symbol NAME]", RunBuildCommand},
-    Subcommand{"verify", "verify EDITION_DIR", RunVerifyCommand},
-    Subcommand{"encrypt", "encrypt --key KEY_JSON TERM...", RunEncryptCommand},
-    Subcommand{"decrypt", "decrypt --key KEY_JSON STORED...", RunDecryptCommand},
+    Subcommand{"build", "build EDITION_DIR OUT_DIR [--symbol NAME]",
+               "Checks the edition folder as verify does and writes OUT_DIR/NAME.cpp, which\n"
+               "defines const glossary::Edition& glossary::editions::NAME(). NAME (default\n"
+               "compiledEdition) is a C++ identifier beginning with a lower-case letter, with\n"
+               "no \"__\", at most 100 characters, neither a C++ keyword nor a name the\n"
+               "generated code or its headers use. A file that already holds the same content\n"
+               "is left untouched; otherwise it is replaced at once, never left half-written.\n"
+               "A symbolic link, folder or special file at OUT_DIR/NAME.cpp is refused.",
+               RunBuildCommand},
+    Subcommand{"verify", "verify EDITION_DIR",
+               "Checks edition.json, key.json and glossary.tsv of the folder and prints the\n"
+               "number of pairs and both first-letter tables. A fault is reported as\n"
+               "file:line: problem, with exit status 1.",
+               RunVerifyCommand},
+    Subcommand{"encrypt", "encrypt --key KEY_JSON [--] TERM...",
+               "Prints the stored form of each term, one a line, under the key of a key.json.\n"
+               "KEY_JSON \"-\" reads the key from standard input; a key is never given on the\n"
+               "command line, and problems never repeat KEY_JSON.",
+               RunEncryptCommand},
+    Subcommand{"decrypt", "decrypt --key KEY_JSON [--] STORED...",
+               "Prints the shown text of each stored text, one a line, under the key of a\n"
+               "key.json (\"-\": standard input). A stored text that is not Base64 is refused.\n"
+               "Control and direction characters in what is printed are shown as \\uXXXX.",
+               RunDecryptCommand},
     Subcommand{"search",
                "search EDITION_DIR [--whole-words] [--case-sensitive] [--respect-accents] "
                "[--in 1|2|both] [--order 1|2] [--interface A|B] [--] TEXT",
+               "Runs the window's full search on the edition folder and prints one row a line\n"
+               "(term, TAB, translation), then the count label. TEXT is cut to the edition's\n"
+               "SearchTextMaxLength as the search box cuts it. Exit status 2: TEXT is shorter\n"
+               "than the minimum search length. Control and direction characters in what is\n"
+               "printed are shown as \\uXXXX.",
                RunSearchCommand},
-    Subcommand{"synth", "synth --pairs N --seed S OUT_DIR", RunSynthCommand},
+    Subcommand{"synth", "synth --pairs N --seed S OUT_DIR",
+               "Writes a synthetic keyed edition of N pairs (1 to 1,000,000) made from seed S\n"
+               "into OUT_DIR. OUT_DIR must not exist, be empty, or hold only the edition.json,\n"
+               "key.json and glossary.tsv of an earlier synth; anything else (another file, a\n"
+               "symbolic link) is refused before any change. The edition is written beside\n"
+               "OUT_DIR first and moved into place when complete.",
+               RunSynthCommand},
     Subcommand{"import", "import --format tbx|tsv --lang1 CODE --lang2 CODE FILE EDITION_DIR",
+               "Replaces EDITION_DIR/glossary.tsv with the pairs of a TBX termbase (UTF-8 or\n"
+               "UTF-16; the first term of each language of every entry, the entry's first\n"
+               "descrip or note as notes) or of a CAT-tool TSV (source, target, optional\n"
+               "comment, an optional header line). Entries lacking a language, or nested in\n"
+               "another, are skipped and counted. The result must pass every rule of verify\n"
+               "with the folder's edition.json and key.json, and no term may appear twice in a\n"
+               "language; otherwise nothing is written and the problem names FILE:line.",
                RunImportCommand},
 };
 
@@ -34,6 +75,15 @@ const std::array subcommands = {
 
 std::span<const Subcommand> Subcommands() {
     return subcommands;
+}
+
+const Subcommand* FindSubcommand(QStringView name) {
+    for (const Subcommand& command : subcommands) {
+        if (name == QLatin1String(command.name)) {
+            return &command;
+        }
+    }
+    return nullptr;
 }
 
 const Subcommand& SubcommandNamed(const char* name) {
@@ -46,9 +96,31 @@ const Subcommand& SubcommandNamed(const char* name) {
 }
 
 int UsageError(const Subcommand& command, const QString& problem) {
-    std::cerr << "glossary-tool: " << problem.toStdString() << "\nusage: glossary-tool "
-              << command.usage << '\n';
+    std::cerr << "glossary-tool: " << PrintableUtf8(problem) << "\nusage: glossary-tool "
+              << command.usage << "\n(glossary-tool " << command.name << " --help tells more)\n";
     return 1;
+}
+
+int PrintSubcommandHelp(const Subcommand& command) {
+    std::cout << "usage: glossary-tool " << command.usage << "\n\n" << command.help << "\n\n";
+    PrintOverview(std::cout);
+    return 0;
+}
+
+void PrintOverview(std::ostream& out) {
+    constexpr qint64 mebibyte = 1024 * 1024;
+    out << "Inputs are regular files (a folder, device or pipe is refused), UTF-8 unless\n"
+           "said otherwise, within these bounds:\n"
+        << "  glossary.tsv: " << GlossaryTsvMaxBytes / mebibyte
+        << " MiB; an imported file: " << ImportFileMaxBytes / mebibyte << " MiB; either at most "
+        << GlossaryMaxPairs << " pairs\n"
+        << "  edition.json: " << EditionJsonMaxBytes / mebibyte
+        << " MiB; key.json: " << KeyJsonMaxBytes / 1024 << " KiB (also from standard input)\n"
+        << "  a term: " << TermMaxLength << " UTF-16 code units; notes: " << NotesMaxLength
+        << "; a settings text: " << SettingTextMaxLength << "\n"
+        << "  TBX markup: " << TbxMaxDepth << " elements deep, " << TbxMaxAttributes
+        << " attributes an element\n"
+        << "Texts hold no control characters but line breaks in notes and settings texts.\n";
 }
 
 } // namespace glossary::tool

@@ -1,11 +1,15 @@
+#include "CommandLine.h"
 #include "Subcommand.h"
+#include "lib/DeferredInterruption.h"
+#include "lib/OutputFile.h"
+#include "lib/PrintableText.h"
 #include "lib/SyntheticGlossary.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <algorithm>
+#include <array>
 #include <iostream>
 #include <optional>
 
@@ -15,61 +19,42 @@ namespace {
 
 constexpr int mostPairs = 1000000;
 
+// What synth writes into its folder, and so all that a folder it may replace holds.
+const QStringList editionFiles = {QStringLiteral("edition.json"), QStringLiteral("key.json"),
+                                  QStringLiteral("glossary.tsv")};
+
 struct SynthArguments {
     int pairCount = 0;
     std::uint64_t seed = 0;
     QString outDir;
 };
 
+constexpr std::array knownOptions = {OptionSpec{"--pairs", true}, OptionSpec{"--seed", true}};
+
 std::optional<SynthArguments> parseArguments(const QStringList& arguments, QString& problem) {
-    SynthArguments parsed;
-    bool hasPairs = false;
-    bool hasSeed = false;
-    QStringList positional;
-    for (qsizetype index = 0; index < arguments.size(); ++index) {
-        const QString& argument = arguments[index];
-        const bool isPairs = argument == QLatin1String("--pairs");
-        const bool isSeed = argument == QLatin1String("--seed");
-        if (!isPairs && !isSeed) {
-            positional.append(argument);
-            continue;
-        }
-        if (index + 1 == arguments.size()) {
-            problem = QStringLiteral("%1 needs a number").arg(argument);
-            return std::nullopt;
-        }
-        bool isNumber = false;
-        const QString& value = arguments[++index];
-        if (isPairs) {
-            parsed.pairCount = value.toInt(&isNumber);
-            hasPairs = isNumber && parsed.pairCount >= 1 && parsed.pairCount <= mostPairs;
-        } else {
-            parsed.seed = value.toULongLong(&isNumber);
-            hasSeed = isNumber;
-        }
-        if (!(isPairs ? hasPairs : hasSeed)) {
-            problem = isPairs
-                          ? QStringLiteral("--pairs must be a number from 1 to %1").arg(mostPairs)
-                          : QStringLiteral("--seed must be a non-negative number");
-            return std::nullopt;
-        }
+    const std::optional<CommandLine> line = ParseCommandLine(arguments, knownOptions, problem);
+    if (!line) {
+        return std::nullopt;
     }
-    if (!hasPairs || !hasSeed || positional.size() != 1) {
+    if (!line->has("--pairs") || !line->has("--seed") || line->positional.size() != 1) {
         problem = QStringLiteral("expected --pairs N, --seed S and an output folder");
         return std::nullopt;
     }
-    parsed.outDir = positional.front();
-    return parsed;
-}
-
-bool writeFile(const QDir& folder, const QString& name, const QByteArray& content,
-               QString& problem) {
-    QFile file(folder.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
-        problem = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
-        return false;
+    SynthArguments parsed;
+    bool isNumber = false;
+    parsed.pairCount = line->value("--pairs").toInt(&isNumber);
+    if (!isNumber || parsed.pairCount < 1 || parsed.pairCount > mostPairs) {
+        problem = QStringLiteral("--pairs must be a number from 1 to %1").arg(mostPairs);
+        return std::nullopt;
     }
-    return true;
+    parsed.seed = line->value("--seed").toULongLong(&isNumber);
+    if (!isNumber || line->value("--seed").startsWith(u'-')) {
+        problem = QStringLiteral("--seed must be a non-negative number");
+        return std::nullopt;
+    }
+    // Cleaned, so that "out/." or "out/../out" name the folder they mean.
+    parsed.outDir = QDir::cleanPath(line->positional.front());
+    return parsed;
 }
 
 QByteArray keyJson(std::uint64_t seed) {
@@ -82,37 +67,117 @@ QByteArray keyJson(std::uint64_t seed) {
     return json;
 }
 
-bool writeEdition(const QDir& folder, const SynthArguments& parsed, QString& problem) {
-    QFile edition(QStringLiteral(":/synth/edition.json"));
-    if (!edition.open(QIODevice::ReadOnly)) {
-        problem = QStringLiteral("the edition template is missing from the tool");
+// The three files in memory, so that the time with files on disk is only the writing.
+struct EditionFiles {
+    QByteArray edition;
+    QByteArray key;
+    QByteArray glossary;
+
+    ~EditionFiles() { key.fill('\0'); }
+};
+
+bool writeFile(const QDir& folder, const QString& name, const QByteArray& content,
+               QString& problem) {
+    QFile file(folder.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
+        !file.flush()) {
+        problem = QStringLiteral("cannot write %1: %2").arg(file.fileName(), ReasonOf(file));
         return false;
     }
-    QByteArray key = keyJson(parsed.seed);
-    const bool written =
-        writeFile(folder, QStringLiteral("edition.json"), edition.readAll(), problem) &&
-        writeFile(folder, QStringLiteral("key.json"), key, problem) &&
-        writeFile(folder, QStringLiteral("glossary.tsv"),
-                  GlossaryTsvText(SyntheticGlossaryRows(parsed.pairCount, parsed.seed)).toUtf8(),
-                  problem);
-    key.fill('\0');
-    return written;
+    return true;
 }
 
-// The finished folder replaces any earlier one only once it is complete, so that a build
-// interrupted half-way never leaves an edition that looks whole.
+// Why outDir may not be replaced, or nothing: it is absent, or a real folder holding no more
+// than the files synth writes, each a regular file.
+std::optional<QString> replaceProblem(const QString& outDir) {
+    const QFileInfo target(outDir);
+    const QString name = outDir.section(u'/', -1);
+    if (name.isEmpty() || name == u"." || name == u".." || target.isRoot()) {
+        return QStringLiteral("%1 names no folder synth could make; give a new folder's name")
+            .arg(outDir);
+    }
+    if (target.isSymLink()) {
+        return QStringLiteral("%1 is a symbolic link; synth replaces only a folder it made")
+            .arg(outDir);
+    }
+    if (!target.exists()) {
+        return std::nullopt;
+    }
+    if (!target.isDir()) {
+        return QStringLiteral("%1 exists and is not a folder; it is left alone").arg(outDir);
+    }
+    const QFileInfoList entries = QDir(outDir).entryInfoList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        if (!editionFiles.contains(entry.fileName()) || entry.isSymLink() || !entry.isFile()) {
+            return QStringLiteral("%1 holds %2, which synth did not write; it replaces only a "
+                                  "folder holding nothing but edition.json, key.json and "
+                                  "glossary.tsv")
+                .arg(outDir, entry.fileName());
+        }
+    }
+    return std::nullopt;
+}
+
+// Removes a folder synth made: its own files by name (a link is removed, never followed),
+// then the folder, which must then be empty.
+bool removeEditionFolder(const QString& path) {
+    for (const QString& name : editionFiles) {
+        const QString file = QDir(path).filePath(name);
+        if (QFileInfo(file).exists() && !QFile::remove(file)) {
+            return false;
+        }
+    }
+    return QDir().rmdir(path);
+}
+
+// The finished folder takes the place of an earlier one only once it is complete, so that an
+// interrupted run never leaves an edition that looks whole, nor one that is gone.
 bool moveIntoPlace(QTemporaryDir& staging, const QString& outDir, QString& problem) {
-    QDir existing(outDir);
-    if (existing.exists() && !existing.removeRecursively()) {
+    const QString retired = staging.path() + QStringLiteral("-old");
+    const bool replacing = QFileInfo::exists(outDir);
+    if (replacing && !QDir().rename(outDir, retired)) {
         problem = QStringLiteral("cannot replace %1").arg(outDir);
         return false;
     }
     if (!QDir().rename(staging.path(), outDir)) {
+        if (replacing) {
+            QDir().rename(retired, outDir);
+        }
         problem = QStringLiteral("cannot move the new edition to %1").arg(outDir);
         return false;
     }
     staging.setAutoRemove(false);
+    if (replacing && !removeEditionFolder(retired)) {
+        problem = QStringLiteral("the new edition is in place, but the old one is left in %1")
+                      .arg(retired);
+        return false;
+    }
     return true;
+}
+
+bool writeEdition(const QString& outDir, const EditionFiles& files, QString& problem) {
+    const QFileInfo target(outDir);
+    if (!QDir().mkpath(target.absolutePath())) {
+        problem =
+            QStringLiteral("cannot create the folder of %1: %2").arg(outDir, qt_error_string());
+        return false;
+    }
+    // Declared before the staging folder, so that the folder is gone before an interruption
+    // that came meanwhile takes effect.
+    const DeferredInterruption deferred;
+    QTemporaryDir staging(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                          QStringLiteral("-XXXXXX"));
+    if (!staging.isValid()) {
+        problem =
+            QStringLiteral("cannot make a folder beside %1: %2").arg(outDir, staging.errorString());
+        return false;
+    }
+    const QDir folder(staging.path());
+    return writeFile(folder, editionFiles[0], files.edition, problem) &&
+           writeFile(folder, editionFiles[2], files.glossary, problem) &&
+           writeFile(folder, editionFiles[1], files.key, problem) &&
+           moveIntoPlace(staging, target.absoluteFilePath(), problem);
 }
 
 } // namespace
@@ -123,16 +188,20 @@ int RunSynthCommand(const QStringList& arguments) {
     if (!parsed) {
         return UsageError(SubcommandNamed("synth"), problem);
     }
-    const QFileInfo target(parsed->outDir);
-    if (!QDir().mkpath(target.absolutePath())) {
-        std::cerr << "cannot create the folder of " << parsed->outDir.toStdString() << '\n';
+    if (const std::optional<QString> refusal = replaceProblem(parsed->outDir)) {
+        std::cerr << "glossary-tool: " << PrintableUtf8(*refusal) << '\n';
         return 1;
     }
-    QTemporaryDir staging(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                          QStringLiteral("-XXXXXX"));
-    if (!staging.isValid() || !writeEdition(QDir(staging.path()), *parsed, problem) ||
-        !moveIntoPlace(staging, target.absoluteFilePath(), problem)) {
-        std::cerr << (problem.isEmpty() ? staging.errorString() : problem).toStdString() << '\n';
+    QFile edition(QStringLiteral(":/synth/edition.json"));
+    if (!edition.open(QIODevice::ReadOnly)) {
+        std::cerr << "glossary-tool: the edition template is missing from the tool\n";
+        return 1;
+    }
+    const EditionFiles files{
+        edition.readAll(), keyJson(parsed->seed),
+        GlossaryTsvText(SyntheticGlossaryRows(parsed->pairCount, parsed->seed)).toUtf8()};
+    if (!writeEdition(parsed->outDir, files, problem)) {
+        std::cerr << "glossary-tool: " << PrintableUtf8(problem) << '\n';
         return 1;
     }
     return 0;

@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "Subcommand.h"
 #include "lib/EditionSource.h"
 #include "lib/EditionSourceError.h"
@@ -21,11 +22,14 @@ void printFirstLetters(const char* caption, const std::vector<ArrangedFirstLette
 } // namespace
 
 int RunVerifyCommand(const QStringList& arguments) {
-    if (arguments.size() != 1) {
-        return UsageError(SubcommandNamed("verify"), QStringLiteral("expected an edition folder"));
+    QString problem;
+    const std::optional<CommandLine> line = ParseCommandLine(arguments, {}, problem);
+    if (!line || line->positional.size() != 1) {
+        return UsageError(SubcommandNamed("verify"),
+                          line ? QStringLiteral("expected an edition folder") : problem);
     }
     try {
-        const EditionSource source = ReadEditionFolder(arguments.front());
+        const EditionSource source = ReadEditionFolder(line->positional.front());
         const ArrangedGlossary& glossary = source.glossary;
         std::cout << "pairs: " << glossary.lang1Entries.size() << '\n'
                   << "lang1 letter groups: " << glossary.lang1FirstLetters.size() << '\n'

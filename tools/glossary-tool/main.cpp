@@ -1,4 +1,6 @@
+#include "CommandLine.h"
 #include "Subcommand.h"
+#include "lib/PrintableText.h"
 #include "lib/Utf8.h"
 
 #include <QtGlobal>
@@ -15,11 +17,32 @@
 
 namespace {
 
-void printUsage() {
-    std::cerr << "usage:\n";
+void printUsage(std::ostream& out) {
+    out << "usage:\n";
     for (const glossary::tool::Subcommand& command : glossary::tool::Subcommands()) {
-        std::cerr << "  glossary-tool " << command.usage << '\n';
+        out << "  glossary-tool " << command.usage << '\n';
     }
+    out << "  glossary-tool help [COMMAND]    (also --help, -h, COMMAND --help)\n\n";
+    glossary::tool::PrintOverview(out);
+}
+
+// "help", "--help" and "-h" alone, or "help COMMAND": usage on standard output.
+std::optional<int> answerHelp(int argc, char* argv[]) {
+    const std::string_view first = argv[1];
+    if (first != "help" && first != "--help" && first != "-h") {
+        return std::nullopt;
+    }
+    if (argc == 3 && first == "help") {
+        const QString name = QString::fromUtf8(argv[2]);
+        if (const glossary::tool::Subcommand* command = glossary::tool::FindSubcommand(name)) {
+            return glossary::tool::PrintSubcommandHelp(*command);
+        }
+        std::cerr << "glossary-tool: unknown command \"" << glossary::tool::PrintableUtf8(name)
+                  << "\"\n";
+        return 1;
+    }
+    printUsage(std::cout);
+    return 0;
 }
 
 #ifdef Q_OS_WIN
@@ -65,23 +88,27 @@ int main(int argc, char* argv[]) {
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
     if (argc < 2) {
-        printUsage();
+        printUsage(std::cerr);
         return 1;
     }
-    const std::string_view name = argv[1];
-    for (const glossary::tool::Subcommand& command : glossary::tool::Subcommands()) {
-        if (name != command.name) {
-            continue;
-        }
-        int badArgument = 0;
-        const std::optional<QStringList> arguments = CommandArguments(argc, argv, badArgument);
-        if (!arguments) {
-            return glossary::tool::UsageError(
-                command, QStringLiteral("argument %1 is not valid UTF-8").arg(badArgument));
-        }
-        return command.run(*arguments);
+    if (const std::optional<int> status = answerHelp(argc, argv)) {
+        return *status;
     }
-    std::cerr << "glossary-tool: unknown command \"" << name << "\"\n";
-    printUsage();
-    return 1;
+    const QString name = QString::fromUtf8(argv[1]);
+    const glossary::tool::Subcommand* command = glossary::tool::FindSubcommand(name);
+    if (command == nullptr) {
+        std::cerr << "glossary-tool: unknown command \"" << glossary::tool::PrintableUtf8(name)
+                  << "\" (glossary-tool --help lists the commands)\n";
+        return 1;
+    }
+    int badArgument = 0;
+    const std::optional<QStringList> arguments = CommandArguments(argc, argv, badArgument);
+    if (!arguments) {
+        return glossary::tool::UsageError(
+            *command, QStringLiteral("argument %1 is not valid UTF-8").arg(badArgument));
+    }
+    if (glossary::tool::AsksForHelp(*arguments)) {
+        return glossary::tool::PrintSubcommandHelp(*command);
+    }
+    return command->run(*arguments);
 }

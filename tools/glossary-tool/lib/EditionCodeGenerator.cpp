@@ -1,8 +1,10 @@
 #include "EditionCodeGenerator.h"
 
 #include "EditionFields.h"
+#include "InputLimits.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 #include <cstdio>
 #include <variant>
 
@@ -45,6 +47,9 @@ std::string utf16Literal(const QString& text) {
         if (unit == u'"' || unit == u'\\') {
             out += '\\';
             out += static_cast<char>(unit);
+        } else if (unit == u'?' && i > 0 && text[i - 1] == u'?') {
+            // "??" followed by another character is a trigraph to older compilers.
+            out += "\\?";
         } else if (unit >= 0x20 && unit < 0x7F) {
             out += static_cast<char>(unit);
         } else if (unit < 0xA0) {
@@ -153,9 +158,160 @@ QString staticText(std::u16string_view literal) {
 
 } // namespace
 
-bool IsValidEditionSymbol(const QString& symbol) {
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return identifier.match(symbol).hasMatch();
+std::optional<QString> EditionSymbolProblem(const QString& symbol) {
+    static const QRegularExpression identifier(QStringLiteral("^[a-z][A-Za-z0-9_]*$"));
+    // C++ keywords and alternative tokens; words special in some places; the lower-case
+    // macros of Qt, the C library and Windows headers, which would replace the name; and
+    // every name the generated code itself declares or uses unqualified.
+    static const QStringList taken = {
+        QStringLiteral("alignas"),
+        QStringLiteral("alignof"),
+        QStringLiteral("and"),
+        QStringLiteral("and_eq"),
+        QStringLiteral("asm"),
+        QStringLiteral("auto"),
+        QStringLiteral("bitand"),
+        QStringLiteral("bitor"),
+        QStringLiteral("bool"),
+        QStringLiteral("break"),
+        QStringLiteral("case"),
+        QStringLiteral("catch"),
+        QStringLiteral("char"),
+        QStringLiteral("char8_t"),
+        QStringLiteral("char16_t"),
+        QStringLiteral("char32_t"),
+        QStringLiteral("class"),
+        QStringLiteral("compl"),
+        QStringLiteral("concept"),
+        QStringLiteral("const"),
+        QStringLiteral("consteval"),
+        QStringLiteral("constexpr"),
+        QStringLiteral("constinit"),
+        QStringLiteral("const_cast"),
+        QStringLiteral("continue"),
+        QStringLiteral("co_await"),
+        QStringLiteral("co_return"),
+        QStringLiteral("co_yield"),
+        QStringLiteral("decltype"),
+        QStringLiteral("default"),
+        QStringLiteral("delete"),
+        QStringLiteral("do"),
+        QStringLiteral("double"),
+        QStringLiteral("dynamic_cast"),
+        QStringLiteral("else"),
+        QStringLiteral("enum"),
+        QStringLiteral("explicit"),
+        QStringLiteral("export"),
+        QStringLiteral("extern"),
+        QStringLiteral("false"),
+        QStringLiteral("float"),
+        QStringLiteral("for"),
+        QStringLiteral("friend"),
+        QStringLiteral("goto"),
+        QStringLiteral("if"),
+        QStringLiteral("inline"),
+        QStringLiteral("int"),
+        QStringLiteral("long"),
+        QStringLiteral("mutable"),
+        QStringLiteral("namespace"),
+        QStringLiteral("new"),
+        QStringLiteral("noexcept"),
+        QStringLiteral("not"),
+        QStringLiteral("not_eq"),
+        QStringLiteral("nullptr"),
+        QStringLiteral("operator"),
+        QStringLiteral("or"),
+        QStringLiteral("or_eq"),
+        QStringLiteral("private"),
+        QStringLiteral("protected"),
+        QStringLiteral("public"),
+        QStringLiteral("register"),
+        QStringLiteral("reinterpret_cast"),
+        QStringLiteral("requires"),
+        QStringLiteral("return"),
+        QStringLiteral("short"),
+        QStringLiteral("signed"),
+        QStringLiteral("sizeof"),
+        QStringLiteral("static"),
+        QStringLiteral("static_assert"),
+        QStringLiteral("static_cast"),
+        QStringLiteral("struct"),
+        QStringLiteral("switch"),
+        QStringLiteral("template"),
+        QStringLiteral("this"),
+        QStringLiteral("thread_local"),
+        QStringLiteral("throw"),
+        QStringLiteral("true"),
+        QStringLiteral("try"),
+        QStringLiteral("typedef"),
+        QStringLiteral("typeid"),
+        QStringLiteral("typename"),
+        QStringLiteral("union"),
+        QStringLiteral("unsigned"),
+        QStringLiteral("using"),
+        QStringLiteral("virtual"),
+        QStringLiteral("void"),
+        QStringLiteral("volatile"),
+        QStringLiteral("wchar_t"),
+        QStringLiteral("while"),
+        QStringLiteral("xor"),
+        QStringLiteral("xor_eq"),
+        QStringLiteral("final"),
+        QStringLiteral("override"),
+        QStringLiteral("import"),
+        QStringLiteral("module"),
+        QStringLiteral("emit"),
+        QStringLiteral("signals"),
+        QStringLiteral("slots"),
+        QStringLiteral("foreach"),
+        QStringLiteral("forever"),
+        QStringLiteral("assert"),
+        QStringLiteral("errno"),
+        QStringLiteral("stdin"),
+        QStringLiteral("stdout"),
+        QStringLiteral("stderr"),
+        QStringLiteral("offsetof"),
+        QStringLiteral("alloca"),
+        QStringLiteral("major"),
+        QStringLiteral("minor"),
+        QStringLiteral("makedev"),
+        QStringLiteral("setjmp"),
+        QStringLiteral("va_arg"),
+        QStringLiteral("va_copy"),
+        QStringLiteral("va_end"),
+        QStringLiteral("va_start"),
+        QStringLiteral("min"),
+        QStringLiteral("max"),
+        QStringLiteral("interface"),
+        QStringLiteral("near"),
+        QStringLiteral("far"),
+        QStringLiteral("small"),
+        QStringLiteral("glossary"),
+        QStringLiteral("editions"),
+        QStringLiteral("std"),
+        QStringLiteral("staticText"),
+        QStringLiteral("literal"),
+        QStringLiteral("edition"),
+        QStringLiteral("lang1Entries"),
+        QStringLiteral("lang2Entries"),
+        QStringLiteral("notes"),
+        QStringLiteral("lang1FirstLetters"),
+        QStringLiteral("lang2FirstLetters"),
+    };
+    if (symbol.size() > SymbolMaxLength) {
+        return QStringLiteral("is longer than %1 characters").arg(SymbolMaxLength);
+    }
+    if (!identifier.match(symbol).hasMatch()) {
+        return QStringLiteral("is not a C++ identifier beginning with a lower-case letter a to z");
+    }
+    if (symbol.contains(QStringLiteral("__"))) {
+        return QStringLiteral("holds \"__\", which C++ reserves");
+    }
+    if (taken.contains(symbol)) {
+        return QStringLiteral("is a C++ keyword or a name the generated code or its headers "
+                              "use");
+    }
+    return std::nullopt;
 }
 
 std::string GenerateEditionCode(const EditionSource& source, const StoredTextMaker& storedForm,

@@ -4,12 +4,16 @@
 #include "StoredTextMaker.h"
 
 #include <QString>
+#include <optional>
 #include <string>
 
 namespace glossary::tool {
 
-// Whether a name can be used as the C++ function name of a compiled-in edition.
-bool IsValidEditionSymbol(const QString& symbol);
+// Why a name cannot be the C++ function name of a compiled-in edition, phrased to follow the
+// name, or nothing when it can: a name beginning with a lower-case letter, of letters, digits
+// and single underscores, at most SymbolMaxLength long, neither a keyword nor a name that
+// the generated code or the headers it includes already use.
+std::optional<QString> EditionSymbolProblem(const QString& symbol);
 
 // The C++ source that compiles an edition into a program: static data for every record and
 // text, and `const glossary::Edition& <symbol>()` in namespace glossary::editions. Terms and

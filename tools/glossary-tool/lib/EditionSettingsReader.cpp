@@ -2,6 +2,8 @@
 
 #include "EditionFields.h"
 #include "EditionSourceError.h"
+#include "EditionText.h"
+#include "InputLimits.h"
 #include "KeySettings.h"
 #include "TextFile.h"
 
@@ -24,8 +26,8 @@ namespace {
 // the line where a member is written.
 class JsonSettingsFile {
 public:
-    explicit JsonSettingsFile(const QString& path)
-        : m_path(SourceName(path)), m_text(ReadUtf8Text(path)) {
+    JsonSettingsFile(const QString& path, qint64 maxBytes)
+        : m_path(SourceName(path)), m_text(ReadUtf8Text(path, maxBytes)) {
         const QByteArray utf8 = m_text.toUtf8();
         QJsonParseError parseError{};
         const QJsonDocument document = QJsonDocument::fromJson(utf8, &parseError);
@@ -97,6 +99,10 @@ void assignSetting(const JsonSettingsFile& file, int line, const QString& name,
             file.fail(line, QStringLiteral("setting \"%1\" must be a JSON string").arg(name));
         }
         record.*(*text) = value.toString();
+        if (const std::optional<QString> problem =
+                EditionTextProblem(record.*(*text), SettingTextMaxLength, LineBreaks::AsCrLf)) {
+            file.fail(line, QStringLiteral("setting \"%1\" %2").arg(name, *problem));
+        }
     } else if (const auto* integer = std::get_if<int Record::*>(&member)) {
         record.*(*integer) =
             integerSetting<int>(file, line, name, value, 0, std::numeric_limits<int>::max());
@@ -172,7 +178,7 @@ void checkConstants(const JsonSettingsFile& file, const EditionConstants& consta
 }
 
 void readKeySettings(const QString& path, EditionKeySettings& settings) {
-    const JsonSettingsFile file(path);
+    const JsonSettingsFile file(path, KeyJsonMaxBytes);
     const QString keyName = QStringLiteral("EditionKeyHex");
     const QString prefixName = QStringLiteral("PassPhrasePrefix");
     checkTopLevelMembers(file, {keyName, prefixName});
@@ -218,7 +224,7 @@ EditionKey ReadEditionKey(const QString& keyJsonPath) {
 
 EditionSettings ReadEditionSettings(const QString& editionJsonPath, const QString& keyJsonPath) {
     EditionSettings settings;
-    const JsonSettingsFile file(editionJsonPath);
+    const JsonSettingsFile file(editionJsonPath, EditionJsonMaxBytes);
     const QString constants = QStringLiteral("constants");
     const QString interfaceA = QStringLiteral("interfaceA");
     const QString interfaceB = QStringLiteral("interfaceB");

@@ -17,4 +17,12 @@ struct EditionSource {
 // Throws EditionSourceError at the first fault.
 EditionSource ReadEditionFolder(const QString& editionDir);
 
+// Reads edition.json and key.json of an edition folder.
+EditionSettings ReadEditionFolderSettings(const QString& editionDir);
+
+// Checks rows read from glossaryPath against the rules the settings add, then lays them out.
+ArrangedGlossary ArrangeEditionGlossary(const QString& glossaryPath,
+                                        const std::vector<GlossaryRow>& rows,
+                                        const EditionSettings& settings);
+
 } // namespace glossary::tool

@@ -1,17 +1,28 @@
 #pragma once
 
+#include "PrintableText.h"
+
 #include <QString>
 #include <stdexcept>
 
 namespace glossary::tool {
 
 // A fault in an edition's source files, located by file and line so the edition maker can
-// go straight to it. The message reads "file:line: what is wrong".
+// go straight to it. The message reads "file:line: what is wrong", with control and
+// direction characters shown escaped, since it quotes the file's own text.
 class EditionSourceError : public std::runtime_error {
 public:
     EditionSourceError(const QString& file, int line, const QString& problem)
         : std::runtime_error(
-              QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(problem).toStdString()) {}
+              PrintableUtf8(QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(problem))),
+          m_line(line), m_problem(problem) {}
+
+    int line() const { return m_line; }
+    const QString& problem() const { return m_problem; }
+
+private:
+    int m_line;
+    QString m_problem;
 };
 
 } // namespace glossary::tool

@@ -1,10 +1,14 @@
 #include "GlossaryImport.h"
 
+#include "EditionSource.h"
 #include "EditionSourceError.h"
+#include "GlossaryRules.h"
+#include "GlossaryTsvReader.h"
+#include "InputLimits.h"
 #include "TextFile.h"
 
-#include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <optional>
 
@@ -16,16 +20,236 @@ QString primarySubtag(const QString& code) {
     return code.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
 }
 
-struct TermAt {
+int lineAt(QStringView text, qsizetype position) {
+    return static_cast<int>(text.first(position).count(u'\n')) + 1;
+}
+
+// --- Encoding ---------------------------------------------------------------------------
+
+enum class ByteForm { Utf8, Utf16LittleEndian, Utf16BigEndian };
+
+ByteForm byteFormOf(const QString& path, QByteArrayView bytes) {
+    // Sized views: the marks hold NUL bytes.
+    if (bytes.startsWith(QByteArrayView("\xFF\xFE\x00\x00", 4)) ||
+        bytes.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4))) {
+        throw EditionSourceError(path, 1,
+                                 QStringLiteral("the file is UTF-32; only UTF-8 and UTF-16 "
+                                                "termbases are read"));
+    }
+    if (bytes.startsWith("\xFF\xFE")) {
+        return ByteForm::Utf16LittleEndian;
+    }
+    if (bytes.startsWith("\xFE\xFF")) {
+        return ByteForm::Utf16BigEndian;
+    }
+    return ByteForm::Utf8;
+}
+
+QString utf16Text(const QString& path, QByteArrayView bytes, ByteForm form) {
+    bytes = bytes.sliced(2); // the byte-order mark
+    if (bytes.size() % 2 != 0) {
+        throw EditionSourceError(path, 1,
+                                 QStringLiteral("the file begins as UTF-16 but has an odd number "
+                                                "of bytes"));
+    }
+    QString text(bytes.size() / 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto first = static_cast<unsigned char>(bytes[2 * i]);
+        const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
+        text[i] = QChar(static_cast<char16_t>(
+            form == ByteForm::Utf16LittleEndian ? first | (second << 8U) : (first << 8U) | second));
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (text[i].isSurrogate()) {
+            throw EditionSourceError(path, lineAt(text, i),
+                                     QStringLiteral("invalid UTF-16: an unpaired surrogate"));
+        }
+    }
+    return text;
+}
+
+QString utf8Text(const QString& path, QByteArrayView bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    try {
+        ForEachUtf8Line(path, bytes, [&text](int lineNumber, const QString& line) {
+            if (lineNumber > 1) {
+                text += u'\n';
+            }
+            text += line;
+        });
+    } catch (const EditionSourceError& error) {
+        throw EditionSourceError(path, error.line(),
+                                 QStringLiteral("invalid UTF-8: the bytes are not the UTF-8 that "
+                                                "the file declares (or that XML assumes without "
+                                                "a declaration)"));
+    }
+    return text;
+}
+
+// The encoding named in the XML declaration, or an empty text when there is none.
+QString declaredEncoding(const QString& text) {
+    static const QRegularExpression declaration(
+        QStringLiteral(R"(^\x{FEFF}?<\?xml\s[^>]*?encoding\s*=\s*["']([^"']*)["'])"));
+    const QRegularExpressionMatch match =
+        declaration.match(QStringView(text).first(std::min<qsizetype>(text.size(), 512)));
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+void checkDeclaredEncoding(const QString& path, const QString& text, ByteForm form) {
+    const QString declared = declaredEncoding(text);
+    if (declared.isEmpty()) {
+        return;
+    }
+    const QString name = declared.toLower();
+    const bool isUtf8 = name == u"utf-8" || name == u"utf8";
+    const bool isUtf16 = name == u"utf-16" || name == u"utf-16le" || name == u"utf-16be";
+    if (!isUtf8 && !isUtf16) {
+        throw EditionSourceError(path, 1,
+                                 QStringLiteral("the file declares the encoding \"%1\"; only "
+                                                "UTF-8 and UTF-16 termbases are read (convert "
+                                                "it to UTF-8)")
+                                     .arg(declared));
+    }
+    if (isUtf16 != (form != ByteForm::Utf8)) {
+        throw EditionSourceError(path, 1,
+                                 QStringLiteral("the file declares the encoding \"%1\" but its "
+                                                "bytes are %2")
+                                     .arg(declared, form == ByteForm::Utf8
+                                                        ? QStringLiteral("not UTF-16 (no UTF-16 "
+                                                                         "byte-order mark)")
+                                                        : QStringLiteral("UTF-16")));
+    }
+}
+
+// The file's text, decoded as its bytes and its declaration agree it is.
+QString tbxText(const QString& path, const QByteArray& bytes) {
+    const ByteForm form = byteFormOf(path, bytes);
+    if (form == ByteForm::Utf8) {
+        // The declaration is ASCII, so it can be checked before the bytes are decoded.
+        checkDeclaredEncoding(
+            path, QString::fromLatin1(bytes.first(std::min<qsizetype>(bytes.size(), 512))), form);
+        return utf8Text(path, bytes);
+    }
+    QString text = utf16Text(path, bytes, form);
+    checkDeclaredEncoding(path, text, form);
+    return text;
+}
+
+// --- Shape ------------------------------------------------------------------------------
+
+// Walks the markup once, without parsing it, to refuse what would make the XML reader slow
+// or deep: more than TbxMaxDepth open elements, or an element with more than
+// TbxMaxAttributes attributes (the reader compares each attribute with all before it).
+class MarkupShape {
+public:
+    MarkupShape(const QString& path, const QString& text) : m_path(path), m_text(text) {}
+
+    void check() {
+        while (m_at < m_text.size()) {
+            const qsizetype open = m_text.indexOf(u'<', m_at);
+            if (open < 0) {
+                return;
+            }
+            m_at = open + 1;
+            if (startsWith(u"!--")) {
+                skipPast(u"-->");
+            } else if (startsWith(u"![CDATA[")) {
+                skipPast(u"]]>");
+            } else if (startsWith(u"?")) {
+                skipPast(u"?>");
+            } else if (startsWith(u"!")) {
+                skipDeclaration();
+            } else if (startsWith(u"/")) {
+                skipPast(u">");
+                m_depth = std::max(0, m_depth - 1);
+            } else {
+                startTag(open);
+            }
+        }
+    }
+
+private:
+    bool startsWith(QStringView what) const {
+        return QStringView(m_text).sliced(m_at).startsWith(what);
+    }
+
+    void skipPast(QStringView end) {
+        const qsizetype found = m_text.indexOf(end, m_at);
+        m_at = found < 0 ? m_text.size() : found + end.size();
+    }
+
+    // A DOCTYPE with its internal subset in brackets, quotes respected.
+    void skipDeclaration() {
+        int brackets = 0;
+        QChar quote;
+        for (; m_at < m_text.size(); ++m_at) {
+            const QChar c = m_text[m_at];
+            if (!quote.isNull()) {
+                quote = c == quote ? QChar() : quote;
+            } else if (c == u'"' || c == u'\'') {
+                quote = c;
+            } else if (c == u'[') {
+                ++brackets;
+            } else if (c == u']') {
+                --brackets;
+            } else if (c == u'>' && brackets <= 0) {
+                ++m_at;
+                return;
+            }
+        }
+    }
+
+    void startTag(qsizetype open) {
+        int attributes = 0;
+        QChar quote;
+        for (; m_at < m_text.size(); ++m_at) {
+            const QChar c = m_text[m_at];
+            if (!quote.isNull()) {
+                quote = c == quote ? QChar() : quote;
+            } else if (c == u'"' || c == u'\'') {
+                quote = c;
+            } else if (c == u'=' && ++attributes > TbxMaxAttributes) {
+                fail(open, QStringLiteral("an element with more than %1 attributes")
+                               .arg(TbxMaxAttributes));
+            } else if (c == u'>') {
+                const bool empty = m_text[m_at - 1] == u'/';
+                ++m_at;
+                if (!empty && ++m_depth > TbxMaxDepth) {
+                    fail(open,
+                         QStringLiteral("markup nested deeper than %1 elements").arg(TbxMaxDepth));
+                }
+                return;
+            }
+        }
+    }
+
+    [[noreturn]] void fail(qsizetype position, const QString& problem) const {
+        throw EditionSourceError(m_path, lineAt(m_text, position), problem);
+    }
+
+    const QString& m_path;
+    const QString& m_text;
+    qsizetype m_at = 0;
+    int m_depth = 0;
+};
+
+// --- Entries ----------------------------------------------------------------------------
+
+struct TextAt {
     QString text;
     int line = 0;
 };
 
 // What one termEntry or conceptEntry has given so far.
 struct TbxEntry {
-    std::optional<TermAt> lang1;
-    std::optional<TermAt> lang2;
-    std::optional<QString> notes;
+    qsizetype depth = 0; // of its element
+    bool holdsAnotherEntry = false;
+    std::optional<TextAt> lang1;
+    std::optional<TextAt> lang2;
+    std::optional<TextAt> notes;
     QString sectionLanguage; // primary subtag of the open langSet/langSec, empty outside one
 };
 
@@ -37,103 +261,153 @@ bool isLanguageSection(QStringView name) {
     return name == u"langSet" || name == u"langSec";
 }
 
+// Where the text of an open term, descrip or note goes once its element closes.
+enum class TextTarget { Term, Notes };
+
+struct OpenText {
+    TextTarget target;
+    qsizetype depth;
+    int line;
+    QString text;
+};
+
 class TbxReader {
 public:
-    TbxReader(const QString& path, const QString& lang1Code, const QString& lang2Code)
-        : path_(path), lang1_(primarySubtag(lang1Code)), lang2_(primarySubtag(lang2Code)) {}
+    TbxReader(const QString& path, const QString& text, const QString& lang1Code,
+              const QString& lang2Code)
+        : m_path(path), m_xml(text), m_lang1(primarySubtag(lang1Code)),
+          m_lang2(primarySubtag(lang2Code)) {}
 
     ImportedGlossary read() {
-        QFile file(path_);
-        if (!file.open(QIODevice::ReadOnly)) {
-            throw EditionSourceError(path_, 0,
-                                     QStringLiteral("cannot read: %1").arg(file.errorString()));
-        }
-        xml_.setDevice(&file);
-        while (!xml_.atEnd()) {
-            const QXmlStreamReader::TokenType token = xml_.readNext();
-            if (token == QXmlStreamReader::DTD) {
+        while (!m_xml.atEnd()) {
+            switch (m_xml.readNext()) {
+            case QXmlStreamReader::DTD:
                 refuseEntityDeclarations();
-            } else if (token == QXmlStreamReader::StartElement) {
+                break;
+            case QXmlStreamReader::StartElement:
+                ++m_depth;
                 startElement();
-            } else if (token == QXmlStreamReader::EndElement) {
+                break;
+            case QXmlStreamReader::EndElement:
                 endElement();
+                --m_depth;
+                break;
+            case QXmlStreamReader::Characters:
+                if (m_openText) {
+                    m_openText->text += m_xml.text();
+                }
+                break;
+            default:
+                break;
             }
         }
-        if (xml_.hasError()) {
-            throw EditionSourceError(path_, line(), xml_.errorString());
+        if (m_xml.hasError()) {
+            throw EditionSourceError(m_path, line(), m_xml.errorString());
         }
-        return std::move(glossary_);
+        return std::move(m_glossary);
     }
 
 private:
-    int line() const { return static_cast<int>(xml_.lineNumber()); }
+    int line() const { return static_cast<int>(m_xml.lineNumber()); }
 
     void refuseEntityDeclarations() {
-        if (!xml_.entityDeclarations().isEmpty()) {
+        if (!m_xml.entityDeclarations().isEmpty()) {
             throw EditionSourceError(
-                path_, line(),
+                m_path, line(),
                 QStringLiteral("the DOCTYPE declares entities; they are refused for safety"));
         }
     }
 
     void startElement() {
-        const QStringView name = xml_.name();
+        const QStringView name = m_xml.name();
         if (isEntryElement(name)) {
-            entry_ = TbxEntry{};
-        } else if (!entry_) {
+            if (m_entry) {
+                // Entries do not nest; one that does is malformed, and so is the entry
+                // around it. Both are skipped and counted.
+                m_entry->holdsAnotherEntry = true;
+                ++m_glossary.skippedEntries;
+            } else {
+                m_entry.emplace();
+                m_entry->depth = m_depth;
+            }
+        } else if (!m_entry || m_openText) {
             return;
         } else if (isLanguageSection(name)) {
-            entry_->sectionLanguage =
-                primarySubtag(xml_.attributes().value(QStringLiteral("xml:lang")).toString());
+            m_entry->sectionLanguage =
+                primarySubtag(m_xml.attributes().value(QStringLiteral("xml:lang")).toString());
         } else if (name == u"term") {
-            takeTerm();
-        } else if ((name == u"descrip" || name == u"note") && entry_->sectionLanguage.isEmpty()) {
-            QString text = xml_.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-            if (!entry_->notes && !text.isEmpty()) {
-                entry_->notes = std::move(text);
-            }
-        }
-    }
-
-    void takeTerm() {
-        const int termLine = line();
-        const QString& language = entry_->sectionLanguage;
-        QString text = xml_.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-        std::optional<TermAt>* slot = language == lang1_   ? &entry_->lang1
-                                      : language == lang2_ ? &entry_->lang2
-                                                           : nullptr;
-        if (slot != nullptr && !*slot && !text.isEmpty()) {
-            *slot = TermAt{std::move(text), termLine};
+            m_openText = OpenText{TextTarget::Term, m_depth, line(), QString()};
+        } else if ((name == u"descrip" || name == u"note") && m_entry->sectionLanguage.isEmpty()) {
+            m_openText = OpenText{TextTarget::Notes, m_depth, line(), QString()};
         }
     }
 
     void endElement() {
-        const QStringView name = xml_.name();
-        if (entry_ && isLanguageSection(name)) {
-            entry_->sectionLanguage.clear();
-        } else if (entry_ && isEntryElement(name)) {
+        if (m_openText && m_openText->depth == m_depth) {
+            closeText();
+        }
+        if (!m_entry) {
+            return;
+        }
+        const QStringView name = m_xml.name();
+        if (isLanguageSection(name)) {
+            m_entry->sectionLanguage.clear();
+        } else if (isEntryElement(name) && m_entry->depth == m_depth) {
             finishEntry();
         }
     }
 
-    void finishEntry() {
-        if (entry_->lang1 && entry_->lang2) {
-            glossary_.pairs.push_back(ImportedPair{entry_->lang1->text, entry_->lang2->text,
-                                                   entry_->notes.value_or(QString()),
-                                                   entry_->lang1->line, entry_->lang2->line});
-        } else {
-            ++glossary_.skippedEntries;
+    void closeText() {
+        TextAt text{m_openText->text.trimmed(), m_openText->line};
+        const TextTarget target = m_openText->target;
+        m_openText.reset();
+        if (text.text.isEmpty()) {
+            return;
         }
-        entry_.reset();
+        if (target == TextTarget::Notes) {
+            if (!m_entry->notes) {
+                m_entry->notes = std::move(text);
+            }
+            return;
+        }
+        const QString& language = m_entry->sectionLanguage;
+        std::optional<TextAt>* slot = language == m_lang1   ? &m_entry->lang1
+                                      : language == m_lang2 ? &m_entry->lang2
+                                                            : nullptr;
+        if (slot != nullptr && !*slot) {
+            *slot = std::move(text);
+        }
     }
 
-    QString path_;
-    QString lang1_;
-    QString lang2_;
-    QXmlStreamReader xml_;
-    std::optional<TbxEntry> entry_;
-    ImportedGlossary glossary_;
+    void finishEntry() {
+        TbxEntry& entry = *m_entry;
+        if (entry.lang1 && entry.lang2 && !entry.holdsAnotherEntry) {
+            if (m_glossary.pairs.size() == static_cast<std::size_t>(GlossaryMaxPairs)) {
+                throw EditionSourceError(
+                    m_path, entry.lang1->line,
+                    QStringLiteral("more than %1 pairs").arg(GlossaryMaxPairs));
+            }
+            const TextAt notes = entry.notes.value_or(TextAt{QString(), entry.lang1->line});
+            m_glossary.pairs.push_back(ImportedPair{entry.lang1->text, entry.lang2->text,
+                                                    notes.text, entry.lang1->line,
+                                                    entry.lang2->line, notes.line});
+        } else {
+            ++m_glossary.skippedEntries;
+        }
+        m_entry.reset();
+    }
+
+    const QString& m_path;
+    QXmlStreamReader m_xml;
+    QString m_lang1;
+    QString m_lang2;
+    qsizetype m_depth = 0;
+    std::optional<TbxEntry> m_entry;
+    std::optional<OpenText> m_openText;
+    ImportedGlossary m_glossary;
 };
+
+// --- CAT-tool TSV -----------------------------------------------------------------------
 
 bool isHeader(const QStringList& fields, const QString& lang1Code, const QString& lang2Code) {
     const auto same = [](const QString& field, const QString& expected) {
@@ -143,16 +417,7 @@ bool isHeader(const QStringList& fields, const QString& lang1Code, const QString
            (same(fields[0], QStringLiteral("source")) && same(fields[1], QStringLiteral("target")));
 }
 
-void checkTerm(const QString& path, int line, const QString& term) {
-    if (term.isEmpty()) {
-        throw EditionSourceError(path, line, QStringLiteral("empty term"));
-    }
-    if (term.contains(u'\t') || term.contains(u'\n') || term.contains(u'\r')) {
-        throw EditionSourceError(
-            path, line,
-            QStringLiteral("a term holds a tab or a line break: \"%1\"").arg(term.simplified()));
-    }
-}
+// --- Edition glossary -------------------------------------------------------------------
 
 void checkUnique(const QString& path, QHash<QString, int>& seen, const QString& term, int line,
                  const char* language) {
@@ -166,13 +431,20 @@ void checkUnique(const QString& path, QHash<QString, int>& seen, const QString& 
     seen.insert(term, line);
 }
 
+// Notes as the edition holds them: line breaks of any kind as CR LF, tabs as spaces.
+QString editionNotes(const QString& notes) {
+    QString text = notes;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    text.replace(u'\t', u' ');
+    return text;
+}
+
 QString escapedNotes(const QString& notes) {
     QString text = notes;
     text.replace(u'\\', QStringLiteral("\\\\"));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
-    text.replace(u'\r', QStringLiteral("\\n"));
-    text.replace(u'\n', QStringLiteral("\\n"));
-    text.replace(u'\t', u' ');
     return text;
 }
 
@@ -180,37 +452,44 @@ QString escapedNotes(const QString& notes) {
 
 ImportedGlossary ReadTbxGlossary(const QString& path, const QString& lang1Code,
                                  const QString& lang2Code) {
-    return TbxReader(path, lang1Code, lang2Code).read();
+    const QString text = tbxText(path, ReadInputBytes(path, ImportFileMaxBytes));
+    MarkupShape(path, text).check();
+    return TbxReader(path, text, lang1Code, lang2Code).read();
 }
 
 ImportedGlossary ReadCatTsvGlossary(const QString& path, const QString& lang1Code,
                                     const QString& lang2Code) {
-    const QStringList lines = ReadUtf8Lines(path);
     ImportedGlossary glossary;
     bool firstLine = true;
-    for (qsizetype index = 0; index < lines.size(); ++index) {
-        const int lineNumber = static_cast<int>(index) + 1;
-        if (lines[index].trimmed().isEmpty()) {
-            continue;
-        }
-        const QStringList fields = lines[index].split(u'\t');
-        if (fields.size() < 2 || fields.size() > 3) {
-            throw EditionSourceError(
-                path, lineNumber,
-                QStringLiteral("expected source, target and an optional comment, tab-separated"));
-        }
-        const bool header = firstLine && isHeader(fields, lang1Code, lang2Code);
-        firstLine = false;
-        if (!header) {
+    ForEachUtf8Line(
+        path, ReadInputBytes(path, ImportFileMaxBytes), [&](int lineNumber, const QString& line) {
+            if (line.trimmed().isEmpty()) {
+                return;
+            }
+            const QStringList fields = line.split(u'\t');
+            if (fields.size() < 2 || fields.size() > 3) {
+                throw EditionSourceError(path, lineNumber,
+                                         QStringLiteral("expected source, target and an optional "
+                                                        "comment, tab-separated"));
+            }
+            const bool header = firstLine && isHeader(fields, lang1Code, lang2Code);
+            firstLine = false;
+            if (header) {
+                return;
+            }
+            if (glossary.pairs.size() == static_cast<std::size_t>(GlossaryMaxPairs)) {
+                throw EditionSourceError(
+                    path, lineNumber, QStringLiteral("more than %1 pairs").arg(GlossaryMaxPairs));
+            }
             glossary.pairs.push_back(ImportedPair{fields[0].trimmed(), fields[1].trimmed(),
-                                                  fields.value(2).trimmed(), lineNumber,
+                                                  fields.value(2).trimmed(), lineNumber, lineNumber,
                                                   lineNumber});
-        }
-    }
+        });
     return glossary;
 }
 
-QString EditionGlossaryTsv(const QString& path, const ImportedGlossary& glossary) {
+QByteArray EditionGlossaryTsv(const QString& path, const ImportedGlossary& glossary,
+                              const EditionSettings& settings) {
     if (glossary.pairs.empty()) {
         throw EditionSourceError(path, 0, QStringLiteral("no usable term pairs"));
     }
@@ -219,14 +498,24 @@ QString EditionGlossaryTsv(const QString& path, const ImportedGlossary& glossary
     QString text = QStringLiteral("id\tlang1\tlang2\tnotes\n");
     int pairId = 0;
     for (const ImportedPair& pair : glossary.pairs) {
-        checkTerm(path, pair.lang1Line, pair.lang1);
-        checkTerm(path, pair.lang2Line, pair.lang2);
+        const GlossaryRow row{0, pairId, pair.lang1, pair.lang2, editionNotes(pair.notes)};
+        const RowLines lines{pair.lang1Line, pair.lang2Line, pair.notesLine};
+        CheckRowTexts(path, row, lines);
+        CheckRowForEdition(path, row, lines, settings);
         checkUnique(path, lang1Seen, pair.lang1, pair.lang1Line, "language-1");
-        checkUnique(path, lang2Seen, pair.lang2, pair.lang2Line, "language-2");
-        text += QString::number(pairId++) + u'\t' + pair.lang1 + u'\t' + pair.lang2 + u'\t' +
-                escapedNotes(pair.notes) + u'\n';
+        if (settings.constants.LanguageCount == 2) {
+            checkUnique(path, lang2Seen, pair.lang2, pair.lang2Line, "language-2");
+        }
+        text += QString::number(pairId++) + u'\t' + row.lang1 + u'\t' + row.lang2 + u'\t' +
+                escapedNotes(row.notes) + u'\n';
     }
-    return text;
+    QByteArray bytes = text.toUtf8();
+    text.clear();
+    // The file must read back as verify reads it; the checks above make this hold, and a
+    // fault here is the tool's own.
+    const QString resultName = QStringLiteral("%1 (as glossary.tsv)").arg(path);
+    ArrangeEditionGlossary(resultName, ParseGlossaryTsv(resultName, bytes), settings);
+    return bytes;
 }
 
 } // namespace glossary::tool

@@ -1,10 +1,12 @@
 #include "GlossaryTsvReader.h"
 
 #include "EditionSourceError.h"
+#include "GlossaryRules.h"
+#include "InputLimits.h"
 #include "TextFile.h"
 
 #include <QStringList>
-#include <map>
+#include <algorithm>
 
 namespace glossary::tool {
 
@@ -12,8 +14,6 @@ namespace {
 
 const QString expectedHeader = QStringLiteral("id\tlang1\tlang2\tnotes");
 constexpr qsizetype columnCount = 4;
-// Far above any real term; it keeps a stray huge line out of the program and its messages.
-constexpr qsizetype termLengthLimit = 200;
 
 int parsePairId(const QString& path, int lineNumber, const QString& column) {
     const bool allDigits =
@@ -24,18 +24,6 @@ int parsePairId(const QString& path, int lineNumber, const QString& column) {
             path, lineNumber, QStringLiteral("pair ID \"%1\" is not a decimal number").arg(column));
     }
     return column.toInt();
-}
-
-void checkTermLength(const QString& path, int lineNumber, const char* columnName,
-                     const QString& term) {
-    if (term.size() > termLengthLimit) {
-        throw EditionSourceError(
-            path, lineNumber,
-            QStringLiteral("%1 term too long: %2 UTF-16 code units, at most %3")
-                .arg(QLatin1String(columnName))
-                .arg(term.size())
-                .arg(termLengthLimit));
-    }
 }
 
 GlossaryRow parseRow(const QString& path, int lineNumber, const QString& line) {
@@ -57,24 +45,18 @@ GlossaryRow parseRow(const QString& path, int lineNumber, const QString& line) {
     row.pairId = parsePairId(path, lineNumber, columns[0]);
     row.lang1 = columns[1];
     row.lang2 = columns[2];
-    if (row.lang1.isEmpty()) {
-        throw EditionSourceError(path, lineNumber, QStringLiteral("empty lang1 term"));
-    }
-    if (row.lang2.isEmpty()) {
-        throw EditionSourceError(path, lineNumber, QStringLiteral("empty lang2 term"));
-    }
-    checkTermLength(path, lineNumber, "lang1", row.lang1);
-    checkTermLength(path, lineNumber, "lang2", row.lang2);
     if (!UnescapeNotes(columns[3], row.notes)) {
         throw EditionSourceError(
             path, lineNumber, QStringLiteral("bad escape in notes: only \\n and \\\\ are allowed"));
     }
+    CheckRowTexts(path, row, OneLine(lineNumber));
     return row;
 }
 
+// Each ID of 0 to N-1 once; the line of each ID's row is kept to name the first of two.
 void checkPairIds(const QString& path, const std::vector<GlossaryRow>& rows) {
-    std::map<int, int> lineOfPairId;
     const int pairCount = static_cast<int>(rows.size());
+    std::vector<int> lineOfPairId(rows.size(), 0);
     for (const GlossaryRow& row : rows) {
         if (row.pairId >= pairCount) {
             throw EditionSourceError(path, row.line,
@@ -82,13 +64,14 @@ void checkPairIds(const QString& path, const std::vector<GlossaryRow>& rows) {
                                          .arg(row.pairId)
                                          .arg(pairCount - 1));
         }
-        const auto [existing, inserted] = lineOfPairId.emplace(row.pairId, row.line);
-        if (!inserted) {
+        int& firstLine = lineOfPairId[static_cast<std::size_t>(row.pairId)];
+        if (firstLine != 0) {
             throw EditionSourceError(path, row.line,
                                      QStringLiteral("duplicate pair ID %1 (first on line %2)")
                                          .arg(row.pairId)
-                                         .arg(existing->second));
+                                         .arg(firstLine));
         }
+        firstLine = row.line;
     }
 }
 
@@ -116,22 +99,36 @@ bool UnescapeNotes(const QString& escaped, QString& text) {
     return true;
 }
 
-std::vector<GlossaryRow> ReadGlossaryTsv(const QString& path) {
-    const QStringList lines = ReadUtf8Lines(path);
-    if (lines.isEmpty() || lines.front() != expectedHeader) {
-        throw EditionSourceError(
-            path, 1, QStringLiteral("the header must be \"id<TAB>lang1<TAB>lang2<TAB>notes\""));
-    }
+std::vector<GlossaryRow> ParseGlossaryTsv(const QString& path, QByteArrayView bytes) {
     std::vector<GlossaryRow> rows;
-    rows.reserve(static_cast<std::size_t>(lines.size()));
-    for (qsizetype index = 1; index < lines.size(); ++index) {
-        rows.push_back(parseRow(path, static_cast<int>(index) + 1, lines[index]));
-    }
+    ForEachUtf8Line(path, bytes, [&](int lineNumber, const QString& line) {
+        if (lineNumber == 1) {
+            if (line != expectedHeader) {
+                throw EditionSourceError(
+                    path, 1,
+                    QStringLiteral("the header must be \"id<TAB>lang1<TAB>lang2<TAB>notes\""));
+            }
+            return;
+        }
+        if (rows.size() == static_cast<std::size_t>(GlossaryMaxPairs)) {
+            throw EditionSourceError(path, lineNumber,
+                                     QStringLiteral("more than %1 pairs").arg(GlossaryMaxPairs));
+        }
+        rows.push_back(parseRow(path, lineNumber, line));
+    });
     if (rows.empty()) {
-        throw EditionSourceError(path, 1, QStringLiteral("the glossary has no pairs"));
+        throw EditionSourceError(path, 1,
+                                 bytes.isEmpty() || bytes == "\xEF\xBB\xBF"
+                                     ? QStringLiteral("the header must be \"id<TAB>lang1<TAB>"
+                                                      "lang2<TAB>notes\"")
+                                     : QStringLiteral("the glossary has no pairs"));
     }
     checkPairIds(path, rows);
     return rows;
+}
+
+std::vector<GlossaryRow> ReadGlossaryTsv(const QString& path) {
+    return ParseGlossaryTsv(path, ReadInputBytes(path, GlossaryTsvMaxBytes));
 }
 
 } // namespace glossary::tool

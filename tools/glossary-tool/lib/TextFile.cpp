@@ -4,35 +4,46 @@
 #include "Utf8.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <cstdio>
 #include <string_view>
 
 namespace glossary::tool {
 
 namespace {
 
-QByteArray readBytesWithoutBom(const QString& path) {
-    QFile file(path);
-    const bool opened = path == StandardInputPath ? file.open(stdin, QIODevice::ReadOnly)
-                                                  : file.open(QIODevice::ReadOnly);
-    if (!opened) {
-        throw EditionSourceError(
-            SourceName(path), 0,
-            QStringLiteral("cannot read the file: %1").arg(file.errorString()));
-    }
-    QByteArray bytes = file.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        bytes.remove(0, 3);
-    }
-    return bytes;
+[[noreturn]] void refuse(const QString& path, const QString& problem) {
+    throw EditionSourceError(SourceName(path), 0, problem);
 }
 
-QString decodeLine(const QString& path, int lineNumber, QByteArrayView bytes) {
-    std::optional<QString> text =
-        DecodeUtf8Strictly(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
-    if (!text) {
-        throw EditionSourceError(SourceName(path), lineNumber, QStringLiteral("invalid UTF-8"));
+QString tooLarge(qint64 maxBytes) {
+    return QStringLiteral("the input is larger than the %1 bytes allowed").arg(maxBytes);
+}
+
+// Reads to the end, in pieces, so that an endless stream is cut off at the bound instead of
+// filling memory.
+QByteArray readStandardInput(qint64 maxBytes) {
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly)) {
+        refuse(StandardInputPath,
+               QStringLiteral("cannot read standard input: %1").arg(input.errorString()));
     }
-    return *std::move(text);
+    QByteArray bytes;
+    char piece[65536];
+    for (;;) {
+        const qint64 count = input.read(piece, sizeof piece);
+        if (count < 0) {
+            refuse(StandardInputPath,
+                   QStringLiteral("cannot read standard input: %1").arg(input.errorString()));
+        }
+        if (count == 0) {
+            return bytes;
+        }
+        if (bytes.size() + count > maxBytes) {
+            refuse(StandardInputPath, tooLarge(maxBytes));
+        }
+        bytes.append(piece, static_cast<qsizetype>(count));
+    }
 }
 
 } // namespace
@@ -41,10 +52,43 @@ QString SourceName(const QString& path) {
     return path == StandardInputPath ? QStringLiteral("<standard input>") : path;
 }
 
-QStringList ReadUtf8Lines(const QString& path) {
-    const QByteArray bytes = readBytesWithoutBom(path);
-    QStringList lines;
+QByteArray ReadInputBytes(const QString& path, qint64 maxBytes) {
+    if (path == StandardInputPath) {
+        return readStandardInput(maxBytes);
+    }
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        refuse(path, info.isDir() ? QStringLiteral("this is a folder, not a file")
+                                  : QStringLiteral("not a regular file (a device, pipe or "
+                                                   "socket is never read)"));
+    }
+    if (info.exists() && info.size() > maxBytes) {
+        refuse(path, QStringLiteral("the file has %1 bytes, more than the %2 allowed")
+                         .arg(info.size())
+                         .arg(maxBytes));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        refuse(path, QStringLiteral("cannot read the file: %1").arg(file.errorString()));
+    }
+    // One byte more than allowed shows a file that grew since it was measured.
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        refuse(path, QStringLiteral("cannot read the file: %1").arg(file.errorString()));
+    }
+    if (bytes.size() > maxBytes) {
+        refuse(path, tooLarge(maxBytes));
+    }
+    return bytes;
+}
+
+void ForEachUtf8Line(const QString& path, QByteArrayView bytes,
+                     const std::function<void(int lineNumber, QString text)>& take) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        bytes = bytes.sliced(3);
+    }
     qsizetype start = 0;
+    int lineNumber = 0;
     while (start < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
         const qsizetype next = end < 0 ? bytes.size() : end + 1;
@@ -54,17 +98,27 @@ QStringList ReadUtf8Lines(const QString& path) {
         if (end > start && bytes[end - 1] == '\r') {
             --end;
         }
-        const int lineNumber = static_cast<int>(lines.size()) + 1;
-        lines.append(
-            decodeLine(path, lineNumber, QByteArrayView(bytes).sliced(start, end - start)));
+        ++lineNumber;
+        const QByteArrayView line = bytes.sliced(start, end - start);
+        std::optional<QString> text = DecodeUtf8Strictly(
+            std::string_view(line.data(), static_cast<std::size_t>(line.size())));
+        if (!text) {
+            throw EditionSourceError(SourceName(path), lineNumber, QStringLiteral("invalid UTF-8"));
+        }
+        take(lineNumber, *std::move(text));
         start = next;
     }
+}
+
+QStringList ReadUtf8Lines(const QString& path, qint64 maxBytes) {
+    QStringList lines;
+    ForEachUtf8Line(path, ReadInputBytes(path, maxBytes),
+                    [&lines](int, QString text) { lines.append(std::move(text)); });
     return lines;
 }
 
-QString ReadUtf8Text(const QString& path) {
-    const QStringList lines = ReadUtf8Lines(path);
-    return lines.join(QLatin1Char('\n'));
+QString ReadUtf8Text(const QString& path, qint64 maxBytes) {
+    return ReadUtf8Lines(path, maxBytes).join(QLatin1Char('\n'));
 }
 
 } // namespace glossary::tool

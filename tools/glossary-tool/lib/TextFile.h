@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace glossary::tool {
 
@@ -9,14 +12,22 @@ namespace glossary::tool {
 inline const QString StandardInputPath = QStringLiteral("-");
 QString SourceName(const QString& path);
 
-// The lines of a UTF-8 text file of an edition: a leading byte-order mark is dropped, CRLF
-// and LF line ends are both accepted, and one final line end does not make an extra line.
-// Throws EditionSourceError naming the file and line when the file cannot be read or a line
-// is not valid UTF-8.
-QStringList ReadUtf8Lines(const QString& path);
+// The bytes of an input file, or of standard input for StandardInputPath. Only a regular file
+// (or a link to one) is read, never a folder, device or pipe, and at most maxBytes bytes:
+// anything larger is refused before it is read. Throws EditionSourceError naming the file.
+QByteArray ReadInputBytes(const QString& path, qint64 maxBytes);
 
-// The whole file as text, with the same checks; line ends are kept. StandardInputPath reads
-// standard input to its end.
-QString ReadUtf8Text(const QString& path);
+// Calls take(lineNumber, text) for each line of UTF-8 bytes read from path: a leading
+// byte-order mark is dropped (a U+FEFF anywhere else is text), CRLF and LF line ends are both
+// accepted, and one final line end does not make an extra line. Throws EditionSourceError
+// naming the file and line when a line is not valid UTF-8.
+void ForEachUtf8Line(const QString& path, QByteArrayView bytes,
+                     const std::function<void(int lineNumber, QString text)>& take);
+
+// The lines of a UTF-8 text file of at most maxBytes bytes, as above.
+QStringList ReadUtf8Lines(const QString& path, qint64 maxBytes);
+
+// The whole file as text, with the same checks; line ends become LF.
+QString ReadUtf8Text(const QString& path, qint64 maxBytes);
 
 } // namespace glossary::tool

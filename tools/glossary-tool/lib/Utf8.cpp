@@ -61,8 +61,14 @@ std::optional<QString> DecodeUtf8Strictly(std::string_view bytes) {
         if (codePoint < shape->smallestCodePoint || surrogate || codePoint > 0x10FFFF) {
             return std::nullopt;
         }
-        const char32_t asUtf32[] = {codePoint};
-        text.append(QString::fromUcs4(asUtf32, 1));
+        // Appended unit by unit: the UTF-32 conversions take a U+FEFF for a byte-order mark
+        // and drop it.
+        if (QChar::requiresSurrogates(codePoint)) {
+            text.append(QChar(QChar::highSurrogate(codePoint)));
+            text.append(QChar(QChar::lowSurrogate(codePoint)));
+        } else {
+            text.append(QChar(static_cast<char16_t>(codePoint)));
+        }
         position += static_cast<std::size_t>(shape->continuationBytes) + 1;
     }
     return text;

@@ -1,4 +1,4 @@
-#include "presentation/DroppedSearchText.h"
+#include "text/DroppedSearchText.h"
 
 namespace glossary {
 

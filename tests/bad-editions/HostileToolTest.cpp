@@ -1,0 +1,470 @@
+// glossary-tool used as a careless or hostile user would: folders it must not empty, inputs
+// too large, too deep or of the wrong kind, texts that would break the generated source or
+// the terminal, and a command line used wrongly. Each case states the exit status and the
+// start of the message (naming file:line where there is a file), and the runner checks that
+// every file that existed before is byte-identical afterwards, that the tool ends in time,
+// and that nothing it prints holds a raw control character.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+const QByteArray Glossary = "id\tlang1\tlang2\tnotes\n"
+                            "0\tanodo\tanode\t\n"
+                            "1\tbatteria\tbattery\tuna riga\\nun'altra\n"
+                            "2\tcavo\tcable\t\n";
+
+const QByteArray Key = "{\n"
+                       "    \"EditionKeyHex\": \"0123456789abcdef0123\",\n"
+                       "    \"PassPhrasePrefix\": \"Ab3De6Gh9J\"\n"
+                       "}\n";
+
+// A folder for one case: "ed" holds a valid two-language edition with a key.
+class Workspace {
+public:
+    Workspace() {
+        QFile edition(QStringLiteral(TEST_EDITIONS_DIR "/notes/edition.json"));
+        EXPECT_TRUE(edition.open(QIODevice::ReadOnly));
+        Write("ed/edition.json", edition.readAll());
+        Write("ed/key.json", Key);
+        Write("ed/glossary.tsv", Glossary);
+    }
+
+    QString Path(const QString& relative = QString()) const {
+        return relative.isEmpty() ? m_dir.path() : m_dir.filePath(relative);
+    }
+
+    QByteArray Read(const char* relative) const {
+        QFile file(Path(QLatin1String(relative)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void Write(const char* relative, const QByteArray& content) const {
+        const QString path = Path(QLatin1String(relative));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << relative;
+        ASSERT_EQ(file.write(content), content.size());
+    }
+
+    void Replace(const char* relative, const QByteArray& from, const QByteArray& to) const {
+        QByteArray content = Read(relative);
+        ASSERT_TRUE(content.contains(from)) << from.toStdString();
+        Write(relative, content.replace(from, to));
+    }
+
+    void Link(const char* relative, const QString& target) const {
+        ASSERT_TRUE(QFile::link(target, Path(QLatin1String(relative)))) << relative;
+    }
+
+    void MakeFolder(const char* relative) const {
+        ASSERT_TRUE(QDir().mkpath(Path(QLatin1String(relative))));
+    }
+
+    // A file that claims size bytes without taking them on disk.
+    void Sparse(const char* relative, qint64 size) const {
+        QFile file(Path(QLatin1String(relative)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(file.resize(size));
+    }
+
+    void Fifo(const char* relative) const {
+#ifndef _WIN32
+        ASSERT_EQ(mkfifo(QFile::encodeName(Path(QLatin1String(relative))).constData(), 0600), 0);
+#else
+        GTEST_SKIP() << "no named pipes in the file system here";
+#endif
+    }
+
+    // Everything under the folder: each file's bytes, each link's target, each folder.
+    std::map<QString, QByteArray> Snapshot() const {
+        std::map<QString, QByteArray> entries;
+        QDirIterator it(Path(),
+                        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo info(it.next());
+            const QString name = QDir(Path()).relativeFilePath(info.filePath());
+            if (info.isSymLink()) {
+                entries[name] = "link to " + QFile::encodeName(info.symLinkTarget());
+            } else if (info.isDir()) {
+                entries[name] = "folder";
+            } else if (info.isFile() && info.size() < 64 * 1024 * 1024) {
+                QFile file(info.filePath());
+                entries[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : "unreadable";
+            } else {
+                entries[name] = "special or large, " + QByteArray::number(info.size());
+            }
+        }
+        return entries;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+struct HostileCase {
+    const char* name;
+    std::function<void(const Workspace&)> setUp;
+    QStringList arguments; // "%W" stands for the workspace folder
+    int exitCode;
+    const char* message; // the start of standard error ("%W" as above), or of standard output
+                         // for a status of 0
+    QByteArray standardInput = {};
+    const char* workingFolder = ""; // under the workspace
+};
+
+void PrintTo(const HostileCase& hostile, std::ostream* out) {
+    *out << hostile.name;
+}
+
+struct ToolRun {
+    bool finished = false;
+    int exitCode = -1;
+    QByteArray standardOutput;
+    QByteArray standardError;
+};
+
+ToolRun RunTool(const QStringList& arguments, const QString& workingFolder,
+                const QByteArray& standardInput) {
+    QProcess tool;
+    tool.setWorkingDirectory(workingFolder);
+    tool.start(QStringLiteral(GLOSSARY_TOOL_PATH), arguments);
+    EXPECT_TRUE(tool.waitForStarted(30000));
+    tool.write(standardInput);
+    tool.closeWriteChannel();
+    ToolRun run;
+    run.finished = tool.waitForFinished(60000);
+    if (!run.finished) {
+        tool.kill();
+        tool.waitForFinished(5000);
+    }
+    run.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    run.standardOutput = tool.readAllStandardOutput();
+    run.standardError = tool.readAllStandardError();
+    return run;
+}
+
+bool HoldsRawControl(const QByteArray& bytes) {
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7F;
+    });
+}
+
+class HostileUse : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileUse, IsAnsweredAsExpectedAndChangesNothing) {
+    const HostileCase& hostile = GetParam();
+    const Workspace workspace;
+    hostile.setUp(workspace);
+    if (::testing::Test::IsSkipped()) {
+        return;
+    }
+    const std::map<QString, QByteArray> before = workspace.Snapshot();
+    QStringList arguments = hostile.arguments;
+    arguments.replaceInStrings(QStringLiteral("%W"), workspace.Path());
+
+    const ToolRun run = RunTool(arguments, workspace.Path(QLatin1String(hostile.workingFolder)),
+                                hostile.standardInput);
+
+    ASSERT_TRUE(run.finished) << "the tool did not end within a minute";
+    EXPECT_EQ(run.exitCode, hostile.exitCode) << run.standardError.toStdString();
+    const QString expected =
+        QString::fromUtf8(hostile.message).replace(QStringLiteral("%W"), workspace.Path());
+    const QString shown =
+        QString::fromUtf8(hostile.exitCode == 0 ? run.standardOutput : run.standardError);
+    EXPECT_TRUE(shown.startsWith(expected))
+        << "expected: " << expected.toStdString() << "\ngot: " << shown.left(400).toStdString();
+    EXPECT_FALSE(HoldsRawControl(run.standardOutput)) << run.standardOutput.toStdString();
+    EXPECT_FALSE(HoldsRawControl(run.standardError)) << run.standardError.toStdString();
+    if (hostile.exitCode != 0) {
+        EXPECT_TRUE(run.standardOutput.isEmpty()) << run.standardOutput.toStdString();
+    }
+    const std::map<QString, QByteArray> after = workspace.Snapshot();
+    EXPECT_EQ(after.size(), before.size()) << "files came or went";
+    for (const auto& [name, content] : before) {
+        const auto now = after.find(name);
+        EXPECT_TRUE(now != after.end() && now->second == content)
+            << name.toStdString() << " changed or went";
+    }
+}
+
+void Nothing(const Workspace&) {}
+
+std::string CaseName(const ::testing::TestParamInfo<HostileCase>& caseInfo) {
+    return caseInfo.param.name;
+}
+
+// A synth edition already in place, which synth may replace.
+void EarlierSynth(const Workspace& workspace) {
+    workspace.Write("out/edition.json", "{}");
+    workspace.Write("out/key.json", Key);
+    workspace.Write("out/glossary.tsv", Glossary);
+}
+
+QByteArray CatTsvWithTerm(const QByteArray& term) {
+    return "albero\tshaft\n" + term + "\tvalve\n";
+}
+
+QByteArray TbxWith(const QByteArray& entries, const QByteArray& declaration = {}) {
+    return declaration + "<martif><text><body>\n" + entries + "\n</body></text></martif>\n";
+}
+
+QByteArray TbxEntry(const QByteArray& lang1, const QByteArray& lang2) {
+    return "<termEntry><langSet xml:lang=\"it\"><tig><term>" + lang1 +
+           "</term></tig></langSet><langSet xml:lang=\"en\"><tig><term>" + lang2 +
+           "</term></tig></langSet></termEntry>";
+}
+
+const QStringList ImportTsv = {
+    QStringLiteral("import"),  QStringLiteral("--format"), QStringLiteral("tsv"),
+    QStringLiteral("--lang1"), QStringLiteral("it"),       QStringLiteral("--lang2"),
+    QStringLiteral("en"),      QStringLiteral("%W/in"),    QStringLiteral("%W/ed")};
+
+QStringList ImportTbx() {
+    QStringList arguments = ImportTsv;
+    arguments[2] = QStringLiteral("tbx");
+    return arguments;
+}
+
+const QStringList Verify = {QStringLiteral("verify"), QStringLiteral("%W/ed")};
+
+QStringList Build(const QString& symbol = QStringLiteral("compiledEdition")) {
+    return {QStringLiteral("build"), QStringLiteral("%W/ed"), QStringLiteral("%W/gen"),
+            QStringLiteral("--symbol"), symbol};
+}
+
+QStringList Synth(const QString& outDir) {
+    return {QStringLiteral("synth"),  QStringLiteral("--pairs"), QStringLiteral("5"),
+            QStringLiteral("--seed"), QStringLiteral("1"),       outDir};
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(NeverDestroy, HostileUse, ::testing::Values(
+    HostileCase{"SynthIntoFolderWithOtherFiles",
+        [](const Workspace& w) { EarlierSynth(w); w.Write("out/thesis.odt", "years of work"); },
+        Synth("%W/out"), 1, "glossary-tool: %W/out holds thesis.odt, which synth did not write"},
+    HostileCase{"SynthIntoCurrentFolder", [](const Workspace& w) { w.Write("a/notes.txt", "x"); },
+        Synth("."), 1, "glossary-tool: . names no folder synth could make", {}, "a"},
+    HostileCase{"SynthIntoParentFolder", [](const Workspace& w) { w.MakeFolder("a/b"); },
+        Synth(".."), 1, "glossary-tool: .. names no folder synth could make", {}, "a/b"},
+    HostileCase{"SynthThroughLinkToFolder",
+        [](const Workspace& w) { EarlierSynth(w); w.Link("link", w.Path("out")); },
+        Synth("%W/link"), 1, "glossary-tool: %W/link is a symbolic link"},
+    HostileCase{"SynthOverLinkedEditionFile",
+        [](const Workspace& w) {
+            EarlierSynth(w);
+            QFile::remove(w.Path("out/key.json"));
+            w.Link("out/key.json", w.Path("ed/key.json"));
+        },
+        Synth("%W/out"), 1, "glossary-tool: %W/out holds key.json, which synth did not write"},
+    HostileCase{"SynthOverAFile", [](const Workspace& w) { w.Write("out", "mine"); },
+        Synth("%W/out"), 1, "glossary-tool: %W/out exists and is not a folder"},
+    HostileCase{"SynthWithFolderNamedLikeItsFile",
+        [](const Workspace& w) { w.Write("out/key.json/inside", "mine"); },
+        Synth("%W/out"), 1, "glossary-tool: %W/out holds key.json, which synth did not write"},
+    HostileCase{"BuildOverLinkedOutput",
+        [](const Workspace& w) { w.MakeFolder("gen"); w.Link("gen/compiledEdition.cpp", w.Path("ed/glossary.tsv")); },
+        Build(), 1, "%W/gen/compiledEdition.cpp is a symbolic link"},
+    HostileCase{"BuildOverAFolder", [](const Workspace& w) { w.Write("gen/compiledEdition.cpp/x", "mine"); },
+        Build(), 1, "%W/gen/compiledEdition.cpp exists and is not a regular file"},
+    HostileCase{"ImportOverLinkedGlossary",
+        [](const Workspace& w) {
+            w.Write("other.tsv", Glossary);
+            QFile::remove(w.Path("ed/glossary.tsv"));
+            w.Link("ed/glossary.tsv", w.Path("other.tsv"));
+            w.Write("in", CatTsvWithTerm("valvola"));
+        },
+        ImportTsv, 1, "glossary-tool: %W/ed/glossary.tsv is a symbolic link"}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(ImportChecksFirst, HostileUse, ::testing::Values(
+    HostileCase{"TenMillionCharacterTerm",
+        [](const Workspace& w) { w.Write("in", CatTsvWithTerm(QByteArray(10000000, 'v'))); },
+        ImportTsv, 1, "%W/in:2: lang1 term too long: 10000000 UTF-16 code units, at most 200"},
+    HostileCase{"ControlCharacterInTerm",
+        [](const Workspace& w) { w.Write("in", CatTsvWithTerm("val\x1B]0;owned\x07vola")); },
+        ImportTsv, 1, "%W/in:2: lang1 term holds the control character \\u001B at position 4"},
+    HostileCase{"TermInNoLetterGroup",
+        [](const Workspace& w) { w.Write("in", CatTsvWithTerm("3-way valve")); },
+        ImportTsv, 1, "%W/in:2: lang1 term \"3-way valve\" does not begin with a letter a to z"},
+    HostileCase{"NotesTooLong",
+        [](const Workspace& w) { w.Write("in", "albero\tshaft\t" + QByteArray(8001, 'n') + "\n"); },
+        ImportTsv, 1, "%W/in:1: notes too long: 8001 UTF-16 code units, at most 8000"},
+    HostileCase{"TbxTermOnItsOwnLine",
+        [](const Workspace& w) {
+            w.Write("in", TbxWith(TbxEntry("albero", "shaft") + "\n" + TbxEntry("val\nvola", "valve")));
+        },
+        ImportTbx(), 1, "%W/in:3: lang1 term holds the control character \\u000A"},
+    HostileCase{"TwoLanguagesIntoOneLanguageEdition",
+        [](const Workspace& w) {
+            w.Replace("ed/edition.json", "\"LanguageCount\": 2", "\"LanguageCount\": 1");
+            w.Write("in", CatTsvWithTerm("valvola"));
+        },
+        ImportTsv, 1, "%W/in:1: an edition with one language repeats the lang1 term"},
+    HostileCase{"EditionWithoutSettings",
+        [](const Workspace& w) { QFile::remove(w.Path("ed/edition.json")); w.Write("in", CatTsvWithTerm("valvola")); },
+        ImportTsv, 1, "%W/ed/edition.json:0: cannot read the file"}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(BoundedResources, HostileUse, ::testing::Values(
+    HostileCase{"GlossaryIsEndlessDevice",
+        [](const Workspace& w) { QFile::remove(w.Path("ed/glossary.tsv")); w.Link("ed/glossary.tsv", QStringLiteral("/dev/zero")); },
+        Verify, 1, "%W/ed/glossary.tsv:0: not a regular file"},
+    HostileCase{"GlossaryIsPipe",
+        [](const Workspace& w) { QFile::remove(w.Path("ed/glossary.tsv")); w.Fifo("ed/glossary.tsv"); },
+        Verify, 1, "%W/ed/glossary.tsv:0: not a regular file"},
+    HostileCase{"SettingsAreAFolder",
+        [](const Workspace& w) { QFile::remove(w.Path("ed/edition.json")); w.MakeFolder("ed/edition.json"); },
+        Verify, 1, "%W/ed/edition.json:0: this is a folder, not a file"},
+    HostileCase{"SparseKeyFile",
+        [](const Workspace& w) { w.Sparse("ed/key.json", qint64{4} * 1024 * 1024 * 1024); },
+        Verify, 1, "%W/ed/key.json:0: the file has 4294967296 bytes, more than the 65536 allowed"},
+    HostileCase{"SparseGlossary",
+        [](const Workspace& w) { w.Sparse("ed/glossary.tsv", qint64{300} * 1024 * 1024); },
+        Verify, 1, "%W/ed/glossary.tsv:0: the file has 314572800 bytes, more than the 268435456 allowed"},
+    HostileCase{"KeyFromEndlessStandardInput", Nothing,
+        {QStringLiteral("encrypt"), QStringLiteral("--key"), QStringLiteral("-"), QStringLiteral("x")},
+        1, "<standard input>:0: the input is larger than the 65536 bytes allowed",
+        QByteArray(1024 * 1024, ' ')},
+    HostileCase{"ImportFromDevice", Nothing,
+        {QStringLiteral("import"), QStringLiteral("--format"), QStringLiteral("tbx"), QStringLiteral("--lang1"),
+         QStringLiteral("it"), QStringLiteral("--lang2"), QStringLiteral("en"), QStringLiteral("/dev/zero"), QStringLiteral("%W/ed")},
+        1, "/dev/zero:0: not a regular file"},
+    HostileCase{"TbxNestedFiftyThousandDeep",
+        [](const Workspace& w) {
+            w.Write("in", TbxWith("\n" + TbxEntry(QByteArray("<hi>").repeated(50000) + "x" +
+                                                 QByteArray("</hi>").repeated(50000), "x")));
+        },
+        ImportTbx(), 1, "%W/in:3: markup nested deeper than 100 elements"},
+    HostileCase{"TbxTwoHundredThousandAttributes",
+        [](const Workspace& w) {
+            QByteArray attributes;
+            for (int i = 0; i < 200000; ++i) {
+                attributes += " a" + QByteArray::number(i) + "=\"1\"";
+            }
+            w.Write("in", "<martif\n" + attributes + "/>\n");
+        },
+        ImportTbx(), 1, "%W/in:1: an element with more than 64 attributes"},
+    HostileCase{"TbxEntityExpansion",
+        [](const Workspace& w) {
+            w.Write("in", "<?xml version=\"1.0\"?>\n<!DOCTYPE martif [<!ENTITY a \"aaaaaaaaaa\">"
+                          "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>\n<martif>&b;</martif>\n");
+        },
+        ImportTbx(), 1, "%W/in:2: the DOCTYPE declares entities"}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(CompilerTakesWhatVerifyAccepts, HostileUse, ::testing::Values(
+    HostileCase{"LoneSurrogateInSettings",
+        [](const Workspace& w) { w.Replace("ed/edition.json", "\"About...\"", "\"About\\ud800\""); },
+        Build(), 1, "%W/ed/edition.json:94: setting \"AboutText\" holds an unpaired surrogate \\uD800"},
+    HostileCase{"ReversedSurrogatesInSettings",
+        [](const Workspace& w) { w.Replace("ed/edition.json", "\"About...\"", "\"\\udc00\\ud800\""); },
+        Verify, 1, "%W/ed/edition.json:94: setting \"AboutText\" holds an unpaired surrogate \\uDC00"},
+    HostileCase{"TenMegabyteSettingsText",
+        [](const Workspace& w) { w.Replace("ed/edition.json", "\"About...\"", '"' + QByteArray(1000000, 'a') + '"'); },
+        Verify, 1, "%W/ed/edition.json:94: setting \"AboutText\" too long: 1000000 UTF-16 code units, at most 4000"},
+    HostileCase{"SettingsFileOverItsBound",
+        [](const Workspace& w) { w.Replace("ed/edition.json", "\"About...\"", '"' + QByteArray(2000000, 'a') + '"'); },
+        Verify, 1, "%W/ed/edition.json:0: the file has "},
+    HostileCase{"TenMegabyteNotes",
+        [](const Workspace& w) { w.Replace("ed/glossary.tsv", "una riga", QByteArray(10000000, 'n')); },
+        Build(), 1, "%W/ed/glossary.tsv:3: notes too long: 10000010 UTF-16 code units, at most 8000"},
+    HostileCase{"SymbolIsKeyword", Nothing, Build(QStringLiteral("class")), 1,
+        "glossary-tool: --symbol \"class\" is a C++ keyword or a name the generated code"},
+    HostileCase{"SymbolUsedByGeneratedCode", Nothing, Build(QStringLiteral("notes")), 1,
+        "glossary-tool: --symbol \"notes\" is a C++ keyword or a name the generated code"},
+    HostileCase{"SymbolIsQtMacro", Nothing, Build(QStringLiteral("emit")), 1,
+        "glossary-tool: --symbol \"emit\" is a C++ keyword or a name the generated code"},
+    HostileCase{"SymbolReservedUnderscore", Nothing, Build(QStringLiteral("_Edition")), 1,
+        "glossary-tool: --symbol \"_Edition\" is not a C++ identifier"},
+    HostileCase{"SymbolWithDoubleUnderscore", Nothing, Build(QStringLiteral("my__edition")), 1,
+        "glossary-tool: --symbol \"my__edition\" holds \"__\""},
+    HostileCase{"SymbolNotAscii", Nothing, Build(QStringLiteral("edizione\u00E8")), 1,
+        "glossary-tool: --symbol \"edizione\u00E8\" is not a C++ identifier"}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(TerminalSafety, HostileUse, ::testing::Values(
+    HostileCase{"EscapeSequenceInTerm",
+        [](const Workspace& w) { w.Replace("ed/glossary.tsv", "\tcavo\t", "\tca\x1B[2Jvo\t"); },
+        Verify, 1, "%W/ed/glossary.tsv:4: lang1 term holds the control character \\u001B at position 3"},
+    HostileCase{"RawControlInJsonString",
+        [](const Workspace& w) { w.Replace("ed/edition.json", "\"About...\"", "\"About\x1B]0;owned\x07\""); },
+        Verify, 1, "%W/ed/edition.json:"},
+    HostileCase{"EscapedControlInJsonString",
+        [](const Workspace& w) { w.Replace("ed/edition.json", "\"About...\"", "\"About\\u001b[2J\""); },
+        Verify, 1, "%W/ed/edition.json:94: setting \"AboutText\" holds the control character \\u001B at position 6"},
+    HostileCase{"LoneLineFeedInSettings",
+        [](const Workspace& w) { w.Replace("ed/edition.json", "\"About...\"", "\"About\\n\""); },
+        Verify, 1, "%W/ed/edition.json:94: setting \"AboutText\" holds the control character \\u000A at position 6 (a line break must be CR LF)"},
+    HostileCase{"CarriageReturnInNotes",
+        [](const Workspace& w) { w.Replace("ed/glossary.tsv", "una riga", "una\rriga"); },
+        Verify, 1, "%W/ed/glossary.tsv:3: notes holds the control character \\u000D at position 4"},
+    HostileCase{"EscapeSequenceInPathAndOption", Nothing,
+        {QStringLiteral("verify"), QStringLiteral("--\x1B[2J")}, 1,
+        "glossary-tool: unknown option --\\u001B[2J"},
+    HostileCase{"EscapeSequenceAsCommand", Nothing, {QStringLiteral("\x1B]0;owned\x07")}, 1,
+        "glossary-tool: unknown command \"\\u001B]0;owned\\u0007\""},
+    HostileCase{"DirectionOverrideInSearchedTerm",
+        [](const Workspace& w) { w.Replace("ed/glossary.tsv", "\tcable\t", "\tca\xE2\x80\xAE" "ble\t"); },
+        {QStringLiteral("search"), QStringLiteral("%W/ed"), QStringLiteral("cavo")}, 0,
+        "cavo\tca\\u202Eble\n"}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, HostileUse, ::testing::Values(
+    HostileCase{"HelpOption", Nothing, {QStringLiteral("--help")}, 0, "usage:\n"},
+    HostileCase{"ShortHelpOption", Nothing, {QStringLiteral("-h")}, 0, "usage:\n"},
+    HostileCase{"HelpCommand", Nothing, {QStringLiteral("help")}, 0, "usage:\n"},
+    HostileCase{"HelpOnACommand", Nothing, {QStringLiteral("help"), QStringLiteral("import")}, 0,
+        "usage: glossary-tool import"},
+    HostileCase{"CommandHelp", Nothing, {QStringLiteral("synth"), QStringLiteral("--help")}, 0,
+        "usage: glossary-tool synth"},
+    HostileCase{"RepeatedOption", Nothing,
+        {QStringLiteral("search"), QStringLiteral("%W/ed"), QStringLiteral("--in"), QStringLiteral("1"),
+         QStringLiteral("--in"), QStringLiteral("2"), QStringLiteral("cavo")},
+        1, "glossary-tool: --in is given more than once"},
+    HostileCase{"RepeatedKey", [](const Workspace& w) { w.Write("other.json", Key); },
+        {QStringLiteral("encrypt"), QStringLiteral("--key"), QStringLiteral("%W/ed/key.json"),
+         QStringLiteral("--key"), QStringLiteral("%W/other.json"), QStringLiteral("x")},
+        1, "glossary-tool: --key is given more than once"},
+    HostileCase{"KeyTypedInPlaceOfPath", Nothing,
+        {QStringLiteral("decrypt"), QStringLiteral("--key"), QStringLiteral("0123456789abcdef0123"), QStringLiteral("AAAA")},
+        1, "<--key file>:0: cannot read the file: No such file or directory\n"},
+    HostileCase{"KeyFileNotJson", [](const Workspace& w) { w.Write("k", "0123456789abcdef0123"); },
+        {QStringLiteral("decrypt"), QStringLiteral("--key"), QStringLiteral("%W/k"), QStringLiteral("AAAA")},
+        1, "<--key file>:1: bad JSON"},
+    HostileCase{"DecryptNotBase64", Nothing,
+        {QStringLiteral("decrypt"), QStringLiteral("--key"), QStringLiteral("%W/ed/key.json"),
+         QStringLiteral("AAAA"), QStringLiteral("not base64!")},
+        1, "glossary-tool: stored text 2 is not Base64"},
+    HostileCase{"WriteIntoAFile", [](const Workspace& w) { w.Write("gen", "a file"); },
+        Build(), 1, "cannot create the folder of %W/gen/compiledEdition.cpp: "},
+    HostileCase{"TbxDeclaresLatin1",
+        [](const Workspace& w) {
+            w.Write("in", TbxWith(TbxEntry("citt\xC3\xA0", "city"), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"));
+        },
+        ImportTbx(), 1, "%W/in:1: the file declares the encoding \"ISO-8859-1\""},
+    HostileCase{"TbxLatin1BytesWithoutDeclaration",
+        [](const Workspace& w) { w.Write("in", TbxWith("\n" + TbxEntry("citt\xE0", "city"))); },
+        ImportTbx(), 1, "%W/in:3: invalid UTF-8"},
+    HostileCase{"TbxUtf8BytesDeclaredUtf16",
+        [](const Workspace& w) {
+            w.Write("in", TbxWith(TbxEntry("albero", "shaft"), "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n"));
+        },
+        ImportTbx(), 1, "%W/in:1: the file declares the encoding \"UTF-16\" but its bytes are not UTF-16"}),
+    CaseName);
+// clang-format on
+
+} // namespace

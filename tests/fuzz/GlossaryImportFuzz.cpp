@@ -1,0 +1,52 @@
+// Import on arbitrary files, TBX or CAT-tool TSV (the first byte chooses, and whether the
+// edition has one language or two): either the glossary.tsv it makes reads back through
+// verify's own rules with every pair as imported, or the file is refused with
+// "file:line: problem". A glossary that verify would refuse is never made.
+#include "EditionFolderFixture.h"
+#include "FuzzCheck.h"
+#include "lib/EditionSource.h"
+#include "lib/EditionSourceError.h"
+#include "lib/GlossaryImport.h"
+#include "lib/GlossaryTsvReader.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace gf = glossary::fuzz;
+namespace gt = glossary::tool;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+    static const gf::EditionFolderFixture folder;
+    static const gt::EditionSettings oneLanguage =
+        gt::ReadEditionFolderSettings(folder.PathOf("."));
+    if (Size == 0) {
+        return 0;
+    }
+    const bool tbx = (Data[0] & 1U) == 0;
+    gt::EditionSettings settings = oneLanguage;
+    settings.constants.LanguageCount = (Data[0] & 2U) == 0 ? 1 : 2;
+    const QByteArray content = gf::EditionFolderFixture::BytesOf(Data + 1, Size - 1);
+    folder.Write("import", content);
+    const QString path = folder.PathOf("import");
+    const QString it = QStringLiteral("it");
+    const QString en = QStringLiteral("en");
+
+    try {
+        const gt::ImportedGlossary glossary =
+            tbx ? gt::ReadTbxGlossary(path, it, en) : gt::ReadCatTsvGlossary(path, it, en);
+        const QByteArray tsv = gt::EditionGlossaryTsv(path, glossary, settings);
+        const std::vector<gt::GlossaryRow> rows = gt::ParseGlossaryTsv(path, tsv);
+        FUZZ_CHECK(rows.size() == glossary.pairs.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            FUZZ_CHECK(rows[i].pairId == static_cast<int>(i));
+            FUZZ_CHECK(rows[i].lang1 == glossary.pairs[i].lang1);
+            FUZZ_CHECK(rows[i].lang2 == glossary.pairs[i].lang2);
+        }
+        const gt::ArrangedGlossary arranged = gt::ArrangeEditionGlossary(path, rows, settings);
+        FUZZ_CHECK(arranged.lang1Entries.size() == rows.size());
+    } catch (const gt::EditionSourceError& error) {
+        FUZZ_CHECK(gf::EditionFolderFixture::NamesFileAndLine(QString::fromStdString(error.what()),
+                                                              path, content));
+    }
+    return 0;
+}

@@ -1,0 +1,74 @@
+#include "CommandLine.h"
+
+#include <algorithm>
+
+namespace glossary::tool {
+
+namespace {
+
+const QString endOfOptions = QStringLiteral("--");
+
+bool looksLikeOption(const QString& argument) {
+    return argument.size() > 1 && argument.startsWith(u'-');
+}
+
+// An option as a problem may show it: "--key=…" would carry its value.
+QString optionName(const QString& argument) {
+    const qsizetype equals = argument.indexOf(u'=');
+    return equals < 0 ? argument : argument.first(equals) + QStringLiteral("=…");
+}
+
+} // namespace
+
+bool AsksForHelp(const QStringList& arguments) {
+    for (const QString& argument : arguments) {
+        if (argument == endOfOptions) {
+            return false;
+        }
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<CommandLine> ParseCommandLine(const QStringList& arguments,
+                                            std::span<const OptionSpec> known, QString& problem) {
+    CommandLine parsed;
+    bool optionsEnded = false;
+    for (qsizetype index = 0; index < arguments.size(); ++index) {
+        const QString& argument = arguments[index];
+        if (optionsEnded || !looksLikeOption(argument)) {
+            parsed.positional.append(argument);
+            continue;
+        }
+        if (argument == endOfOptions) {
+            optionsEnded = true;
+            continue;
+        }
+        const auto spec = std::find_if(known.begin(), known.end(), [&](const OptionSpec& option) {
+            return argument == QLatin1String(option.name);
+        });
+        if (spec == known.end()) {
+            problem = QStringLiteral("unknown option %1 (put -- before a text that begins with "
+                                     "a dash)")
+                          .arg(optionName(argument));
+            return std::nullopt;
+        }
+        if (parsed.options.contains(argument)) {
+            problem = QStringLiteral("%1 is given more than once").arg(argument);
+            return std::nullopt;
+        }
+        if (!spec->takesValue) {
+            parsed.options.insert(argument, QString());
+        } else if (index + 1 == arguments.size()) {
+            problem = QStringLiteral("%1 needs a value").arg(argument);
+            return std::nullopt;
+        } else {
+            parsed.options.insert(argument, arguments[++index]);
+        }
+    }
+    return parsed;
+}
+
+} // namespace glossary::tool

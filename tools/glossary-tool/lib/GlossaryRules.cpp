@@ -1,0 +1,70 @@
+#include "GlossaryRules.h"
+
+#include "DictionaryOrder.h"
+#include "EditionSourceError.h"
+#include "EditionText.h"
+#include "InputLimits.h"
+
+namespace glossary::tool {
+
+namespace {
+
+void checkTerm(const QString& path, int line, const char* column, const QString& term) {
+    if (term.isEmpty()) {
+        throw EditionSourceError(path, line,
+                                 QStringLiteral("empty %1 term").arg(QLatin1String(column)));
+    }
+    if (const std::optional<QString> problem =
+            EditionTextProblem(term, TermMaxLength, LineBreaks::Refused)) {
+        throw EditionSourceError(path, line,
+                                 QStringLiteral("%1 term %2").arg(QLatin1String(column), *problem));
+    }
+}
+
+void checkLetterGroup(const QString& path, int line, const char* column, const QString& term) {
+    if (!LetterGroupOf(term)) {
+        throw EditionSourceError(path, line,
+                                 QStringLiteral("%1 term \"%2\" does not begin with a letter "
+                                                "a to z after accent folding")
+                                     .arg(QLatin1String(column), term));
+    }
+}
+
+void checkNoLineBreakMarker(const QString& path, int line, const QString& text) {
+    if (text.contains(QStringLiteral("#13#10"), Qt::CaseInsensitive)) {
+        throw EditionSourceError(path, line,
+                                 QStringLiteral("\"#13#10\" would be shown as a line break in "
+                                                "an edition without a key"));
+    }
+}
+
+} // namespace
+
+void CheckRowTexts(const QString& path, const GlossaryRow& row, const RowLines& lines) {
+    checkTerm(path, lines.lang1, "lang1", row.lang1);
+    checkTerm(path, lines.lang2, "lang2", row.lang2);
+    if (const std::optional<QString> problem =
+            EditionTextProblem(row.notes, NotesMaxLength, LineBreaks::AsCrLf)) {
+        throw EditionSourceError(path, lines.notes, QStringLiteral("notes %1").arg(*problem));
+    }
+}
+
+void CheckRowForEdition(const QString& path, const GlossaryRow& row, const RowLines& lines,
+                        const EditionSettings& settings) {
+    checkLetterGroup(path, lines.lang1, "lang1", row.lang1);
+    checkLetterGroup(path, lines.lang2, "lang2", row.lang2);
+    if (!settings.hasKey()) {
+        checkNoLineBreakMarker(path, lines.lang1, row.lang1);
+        checkNoLineBreakMarker(path, lines.lang2, row.lang2);
+        checkNoLineBreakMarker(path, lines.notes, row.notes);
+    }
+    // A one-language edition lists its terms once in each list; repeating the term in the
+    // lang2 column keeps both lists, and so the partner links, the same.
+    if (settings.constants.LanguageCount == 1 && row.lang2 != row.lang1) {
+        throw EditionSourceError(path, lines.lang2,
+                                 QStringLiteral("an edition with one language repeats the lang1 "
+                                                "term in the lang2 column"));
+    }
+}
+
+} // namespace glossary::tool
