@@ -75,7 +75,10 @@ same_window installed "$installed/bilingual-glossary.exe"
 WINEPREFIX=$GLOSSARY_WINE_PREFIX wineserver -w
 "$wine_run" reg query "$uninstall_key" >/dev/null 2>&1 && fail "uninstaller: the uninstall entry stayed"
 after=$(cd "$wine_c" && find . -path ./windows -prune -o -print | sort)
-left=$(comm -13 <(echo "$before") <(echo "$after") | grep -v '/Temp\(/\|$\)' || true)
+# The per-user Programs folder is Windows' own (a fresh prefix lacks it until the first
+# install), and Temp is where the uninstaller runs from.
+left=$(comm -13 <(echo "$before") <(echo "$after") |
+    grep -v '/Temp\(/\|$\)\|^\./users/[^/]*/AppData/Local/Programs$' || true)
 [[ -z "$left" ]] || fail "uninstaller left behind: $left"
 WINEPREFIX=$GLOSSARY_WINE_PREFIX wineserver -k 2>/dev/null || true
 
