@@ -1,7 +1,6 @@
 #include "search/SearchController.h"
 
 #include "dictionary/DictionaryLoading.h"
-#include "edition/HexToString.h"
 #include "search/EntryTexts.h"
 
 #include <cstddef>
@@ -9,22 +8,9 @@
 
 namespace glossary {
 
-namespace {
-
-EntryDecipherer DeciphererOf(const EditionConstants& Constants) {
-    // The key piece lives only as long as the decipherer needs to take it.
-    QString strEditionKey =
-        Constants.EditionKeyHex.isEmpty() ? QString() : HexToString(Constants.EditionKeyHex);
-    EntryDecipherer decipherer(Constants.PassPhrasePrefix, strEditionKey);
-    WipeText(strEditionKey);
-    return decipherer;
-}
-
-} // namespace
-
 SearchController::SearchController(const Edition& GlossaryEdition)
     : FEdition(GlossaryEdition), FStore(LoadDictionaryStore(GlossaryEdition)),
-      FDecipherer(DeciphererOf(GlossaryEdition.constants)) {
+      FDecipherer(EditionKey(GlossaryEdition.key)) {
     SetInterfaceLanguage(InterfaceLanguage::A);
 }
 

@@ -47,9 +47,6 @@ PlainEdition::PlainEdition(const EditionSource& Source) {
     m_lang2FirstLetters = FirstLetterRecordsOf(glossary.lang2FirstLetters);
 
     m_edition.constants = Source.settings.constants;
-    // The texts are held plain: no key is needed, so none is kept.
-    m_edition.constants.EditionKeyHex.clear();
-    m_edition.constants.PassPhrasePrefix.clear();
     m_edition.interfaceA = Source.settings.interfaceA;
     m_edition.interfaceB = Source.settings.interfaceB;
     m_edition.lang1Entries = m_lang1Entries;
