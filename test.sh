@@ -2,13 +2,21 @@
 # Installs what is missing, checks the formatting, builds every target with warnings as errors
 # and runs every test and a memcheck session of the window; then runs the whole suite again
 # built with AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a few
-# seconds. Exits non-zero when any of these fails.
+# seconds; with GLOSSARY_TEST_WINDOWS=1 then the Windows leg under Wine. Exits non-zero when
+# any of these fails.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
 
 failures=()
+# The time of each leg, printed at the end.
+leg_times=()
+leg_start=$SECONDS
+leg_done() {
+    leg_times+=("$1: $((SECONDS - leg_start)) s")
+    leg_start=$SECONDS
+}
 
 # Every source must be as scripts/format.sh leaves it.
 ./scripts/format.sh --check || failures+=("formatting")
@@ -22,6 +30,7 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure --ti
 # A scripted session of the window under valgrind's memcheck: no leak and no memory error with
 # the program's own code in the stack.
 ./scripts/valgrind-window.sh "$build_dir" || failures+=("memcheck")
+leg_done "build, tests and memcheck"
 
 # Any sanitizer finding ends the test at once with a failure. Leak reports are suppressed only
 # for Qt and system libraries (tests/sanitizers/lsan.supp), never for the project's code.
@@ -38,10 +47,22 @@ LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
 UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$sanitize_dir" --output-on-failure --timeout 900 ||
     failures+=("sanitizer tests")
+leg_done "sanitizers"
 fi
 
 # A short regression run of every fuzz target from its seed corpus.
 ./tests/fuzz/run.sh "${FUZZ_SECONDS:-5}" || failures+=("fuzzing")
+leg_done "fuzzing"
+
+# The Windows leg: the whole project cross-built for Windows, its tests, window and packages
+# under Wine (scripts/windows/test-windows.sh). Off until it has passed whole from a clean
+# clone; GLOSSARY_TEST_WINDOWS=1 runs it.
+if [[ "${GLOSSARY_TEST_WINDOWS:-0}" == 1 ]]; then
+    ./scripts/windows/test-windows.sh "$build_dir/tools/glossary-tool/glossary-tool" ||
+        failures+=("Windows leg")
+    leg_done "Windows"
+fi
+printf 'leg times: %s\n' "${leg_times[@]}"
 
 if ((${#failures[@]} > 0)); then
     echo "FAILED: ${failures[*]}" >&2

@@ -4,6 +4,10 @@ if(WIN32)
     # windows.h would otherwise define min and max as macros over std::min and std::max.
     target_compile_definitions(glossary_compiler_settings INTERFACE NOMINMAX)
 endif()
+if(WIN32 AND (GLOSSARY_SANITIZE OR GLOSSARY_FUZZ))
+    # MinGW has neither AddressSanitizer nor libFuzzer, and MSVC's are not set up here.
+    message(FATAL_ERROR "GLOSSARY_SANITIZE and GLOSSARY_FUZZ are for Linux builds")
+endif()
 if(MSVC)
     # Windows builds: the same strictness in MSVC's terms; UTF-8 sources for the u"" literals.
     target_compile_options(glossary_compiler_settings INTERFACE /W4 /permissive- /utf-8)

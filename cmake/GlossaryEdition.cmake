@@ -17,17 +17,22 @@ function(glossary_add_edition TARGET DIR SYMBOL)
     endforeach()
     set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/${TARGET}")
     set(generated "${out_dir}/${SYMBOL}.cpp")
-    set(run_tool "")
-    if(WIN32)
+    set(run_tool $<TARGET_FILE:glossary-tool>)
+    set(tool_depends glossary-tool)
+    if(CMAKE_CROSSCOMPILING)
+        # The tool runs here, so it is the one built for this machine (cmake/WindowsCross.cmake).
+        set(run_tool "${GLOSSARY_EDITION_TOOL}")
+        set(tool_depends ${GLOSSARY_EDITION_TOOL_DEPENDS})
+    elseif(WIN32)
         # Windows finds a program's DLLs on the PATH: the tool needs Qt's at build time.
         set(run_tool ${CMAKE_COMMAND} -E env
-            --modify "PATH=path_list_prepend:$<TARGET_FILE_DIR:Qt6::Core>" --)
+            --modify "PATH=path_list_prepend:$<TARGET_FILE_DIR:Qt6::Core>" -- ${run_tool})
     endif()
     add_custom_command(
         OUTPUT "${generated}"
-        COMMAND ${run_tool} $<TARGET_FILE:glossary-tool> build "${edition_dir}" "${out_dir}"
+        COMMAND ${run_tool} build "${edition_dir}" "${out_dir}"
             --symbol "${SYMBOL}"
-        DEPENDS glossary-tool ${edition_files}
+        DEPENDS ${tool_depends} ${edition_files}
         COMMENT "Compiling the edition ${edition_dir}"
         VERBATIM)
     add_library(${TARGET} STATIC "${generated}")

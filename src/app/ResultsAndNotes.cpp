@@ -90,6 +90,8 @@ void TfMain::miResultsCopyClick() {
     }
 }
 
+// A drag needs a selected row to take its text from. Should the selection be gone by the time
+// the drag is detected, no drag starts: one would only carry an empty text.
 void TfMain::DragOutOfResults() {
     if (const std::optional<QString> text = PointedText(*lvResults, iLastMouseX, iColumn1Width)) {
         DropTextSource1->Drag(*text);

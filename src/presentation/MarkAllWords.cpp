@@ -64,6 +64,9 @@ void MarkAllWords(QTextEdit& RE, const QString& TheWord, const QColor& Color, Fo
 
     const QTextCharFormat format = MarkFormat(Color, Style);
     QTextCursor lastMark;
+    // Each search runs to the end of the notes. A range of the start plus the summed lengths of
+    // the laid-out lines, which leave the line breaks out, would stop short of the last
+    // characters of notes with many lines and leave their occurrences unmarked.
     while (const std::optional<Found> found = FindFrom(searched, word, start, options)) {
         Found mark = *found;
         if (folded) {

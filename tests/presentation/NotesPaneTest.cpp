@@ -102,6 +102,32 @@ private slots:
         QCOMPARE(notes.edit->width(), 298);
     }
 
+    // Notes over 100 characters are laid out at the narrow width from the start: the edit is
+    // narrowed before any of their text is set.
+    void longNotesNarrowTheEditBeforeTheirTextIsSet_data() {
+        QTest::addColumn<int>("languageCount");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("widthAtFirstText");
+        QTest::newRow("100 characters") << 2 << 100 << 298;
+        QTest::newRow("101 characters") << 2 << 101 << 281;
+        QTest::newRow("101 characters under a heading") << 1 << 101 << 281;
+    }
+
+    void longNotesNarrowTheEditBeforeTheirTextIsSet() {
+        QFETCH(int, languageCount);
+        QFETCH(int, length);
+        QFETCH(int, widthAtFirstText);
+        NotesForm notes(languageCount);
+        notes.pane->SetNotesText(QStringLiteral("Una nota breve."), QStringLiteral("x"));
+        QCOMPARE(notes.edit->width(), 298);
+        QList<int> widthsAtText;
+        connect(notes.edit, &QTextEdit::textChanged, this,
+                [&] { widthsAtText << notes.edit->width(); });
+        notes.pane->SetNotesText(QString(length, u'n'), QStringLiteral("x"));
+        QVERIFY(!widthsAtText.isEmpty());
+        QCOMPARE(widthsAtText.first(), widthAtFirstText);
+    }
+
     void emptyNotesEmptyThePane() {
         NotesForm notes(1);
         notes.pane->SetNotesText(QStringLiteral("riga\r\n").repeated(80), QStringLiteral("x"));

@@ -110,6 +110,28 @@ private slots:
         QCOMPARE(w.label(), QStringLiteral("%1 concordanze").arg(w.rows()));
     }
 
+    // A dropped text too short to search shows the minimum-length message; the box keeps the
+    // text as dropped and the list stays as it was.
+    void droppedShortTextShowsTheMinimumLengthMessage_data() {
+        QTest::addColumn<QString>("dropped");
+        QTest::newRow("two letters") << "ab";
+        QTest::newRow("blank") << "    ";
+        QTest::newRow("two letters among spaces") << "  ab \t";
+        QTest::newRow("empty") << "";
+    }
+
+    void droppedShortTextShowsTheMinimumLengthMessage() {
+        QFETCH(QString, dropped);
+        WindowDriver w(editions::itEnEdition());
+        w.select(5);
+        const test::MessageBoxWatcher boxes;
+        QVERIFY(test::DropText(*w.searchBox(), dropped, Qt::CopyAction));
+        QCOMPARE(boxes.texts, QStringList{w.window.minSearchLengthMessage()});
+        QCOMPARE(w.searchBox()->text(), dropped);
+        QCOMPARE(w.rows(), 319);
+        QCOMPARE(w.currentRow(), 5);
+    }
+
     void moveOnlyDropIsRefused() {
         WindowDriver w(editions::itEnEdition());
         QVERIFY(!test::DropText(*w.searchBox(), QStringLiteral("accumulatore"), Qt::MoveAction));

@@ -578,6 +578,10 @@ private slots:
     }
 
     void stayOnTopFollowsTheCheckBoxAndKeepsThePlace() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps the window on top through SetWindowPos and leaves Qt's flag alone; "
+              "windows_platform_tests reads the native window's style");
+#endif
         const Edition edition = editions::itEnEdition();
         TfMain window(edition);
         window.show();

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Starts a Windows build of the program under Wine on a private virtual X display with Qt's
+# windows platform, waits for its window, writes a picture of the window to OUTPUT.png, types
+# SEARCH into the search box with xdotool and writes the window again to OUTPUT-search.png.
+# Fails when the window does not show or its picture is blank.
+# usage: check-window.sh BUILD_DIR PROGRAM.exe OUTPUT.png [SEARCH]
+#   GLOSSARY_WINE_PREFIX chooses another Wine prefix than the build's tests use.
+set -euo pipefail
+build=$1
+program=$2
+output=$3
+search=${4:-}
+title_part=${GLOSSARY_WINDOW_TITLE:-Glossario}
+
+display_number=$((200 + RANDOM % 100))
+while [[ -e "/tmp/.X${display_number}-lock" ]]; do display_number=$((display_number + 1)); done
+export DISPLAY=":${display_number}"
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+program_pid=
+cleanup() {
+    [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null
+    # Every process of the prefix ends, so that no file of the program stays in use.
+    WINEPREFIX=${GLOSSARY_WINE_PREFIX:-$build/wine-prefix} wineserver -k 2>/dev/null || true
+    WINEPREFIX=${GLOSSARY_WINE_PREFIX:-$build/wine-prefix} wineserver -w 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT
+for _ in $(seq 100); do
+    [[ -e "/tmp/.X11-unix/X${display_number}" ]] && break
+    sleep 0.1
+done
+
+"$build/wine-run.sh" "$program" >/dev/null 2>&1 &
+program_pid=$!
+# A new prefix builds its font cache at the first window: minutes on a busy machine.
+window=$(timeout 300 xdotool search --sync --onlyvisible --name "$title_part" | head -n 1) || {
+    echo "check-window: no window named \"$title_part\" appeared" >&2
+    exit 1
+}
+# The list fills and the about panel's first showing ends within a few seconds.
+sleep "${GLOSSARY_WINDOW_SETTLE:-8}"
+mkdir -p "$(dirname "$output")"
+
+# A picture of one window, refused when it is all of one colour.
+shoot() {
+    import -window "$window" "$1"
+    local colours
+    colours=$(convert "$1" -format '%k' info:)
+    if ((colours < 16)); then
+        echo "check-window: $1 is blank ($colours colours)" >&2
+        exit 1
+    fi
+}
+shoot "$output"
+echo "check-window: $(xdotool getwindowname "$window") shown, $output"
+if [[ -n "$search" ]]; then
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+    xdotool type --delay 80 "$search"
+    xdotool key Return
+    sleep 3
+    shoot "${output%.png}-search.png"
+fi

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The Windows leg of the test run: cross-builds the whole project for x86-64 Windows with
+# warnings as errors, runs the test suite under Wine, shows the real window under Wine on a
+# virtual display, makes the portable zip and the installer and tests both under Wine.
+# Qt for Windows comes from ../shared/toolchains/ beside the project when there is one, else
+# from scripts/windows/build-qt.sh's cache, which builds it on first use.
+# usage: scripts/windows/test-windows.sh HOST_TOOL   (glossary-tool built for this machine)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+host_tool=$(realpath "$1")
+
+shared_qt=../shared/toolchains/qt-6.4.2-mingw-w64-x86_64
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+if [[ -f "$shared_qt/lib/cmake/Qt6/Qt6Config.cmake" && "$qt_version" == 6.4.2+* ]]; then
+    qt=$(realpath "$shared_qt")
+else
+    qt=$(scripts/windows/build-qt.sh | tail -n 1)
+fi
+echo "Windows leg: Qt from $qt"
+
+build=build/windows
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLOSSARY_WERROR=ON \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake -DCMAKE_PREFIX_PATH="$qt" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DGLOSSARY_HOST_TOOL="$host_tool"
+cmake --build "$build"
+
+failures=()
+ctest --test-dir "$build" --output-on-failure --timeout 900 -j2 || failures+=("Windows tests")
+
+picture=$build/window-windows.png
+# Qt puts a Windows build's programs together in the build folder, beside each other's DLLs.
+scripts/windows/check-window.sh "$build" "$build/glossary.exe" "$picture" capacit ||
+    failures+=("Windows window")
+
+if cmake --build "$build" --target windows_packages; then
+    scripts/windows/check-packages.sh "$build" "$host_tool" "$picture" ||
+        failures+=("Windows packages")
+else
+    failures+=("Windows packages")
+fi
+
+if ((${#failures[@]} > 0)); then
+    echo "Windows leg FAILED: ${failures[*]}" >&2
+    exit 1
+fi
+echo "Windows leg passed"
