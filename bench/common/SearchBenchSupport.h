@@ -5,7 +5,6 @@
 
 #include "dictionary/DictionaryLoading.h"
 #include "dictionary/EntryDecipherer.h"
-#include "edition/HexToString.h"
 #include "search/FullSearch.h"
 
 #include <QByteArray>
@@ -25,8 +24,7 @@ namespace glossary::bench {
 struct EditionUnderTest {
     explicit EditionUnderTest(const Edition& compiled)
         : edition(compiled), store(LoadDictionaryStore(edition)),
-          decipherer(edition.constants.PassPhrasePrefix,
-                     HexToString(edition.constants.EditionKeyHex)),
+          decipherer(EditionKey(edition.key)),
           messages(
               ComposeSearchMessages(edition.interfaceB, edition.constants, InterfaceLanguage::B)) {}
 
@@ -57,16 +55,15 @@ struct EditionUnderTest {
 // UTF-16LE bytes as the CAST-256 key, the encryption of a zero block as the starting vector.
 class ReferenceDecipherer {
 public:
-    explicit ReferenceDecipherer(const EditionConstants& constants) {
-        QString passPhrase = constants.PassPhrasePrefix + HexToString(constants.EditionKeyHex);
-        CryptoPP::SecByteBlock phraseBytes(static_cast<std::size_t>(passPhrase.size()) * 2);
-        for (qsizetype i = 0; i < passPhrase.size(); ++i) {
-            const char16_t unit = passPhrase.at(i).unicode();
+    explicit ReferenceDecipherer(const EditionKey& editionKey) {
+        const std::u16string_view passPhrase = editionKey.passPhrase();
+        CryptoPP::SecByteBlock phraseBytes(passPhrase.size() * 2);
+        for (std::size_t i = 0; i < passPhrase.size(); ++i) {
+            const char16_t unit = passPhrase[i];
             phraseBytes[static_cast<std::size_t>(2 * i)] = static_cast<CryptoPP::byte>(unit & 0xFF);
             phraseBytes[static_cast<std::size_t>(2 * i + 1)] =
                 static_cast<CryptoPP::byte>(unit >> 8);
         }
-        passPhrase.fill(QChar(0));
         CryptoPP::SecByteBlock key(CryptoPP::SHA1::DIGESTSIZE);
         CryptoPP::SHA1().CalculateDigest(key, phraseBytes, phraseBytes.size());
         const CryptoPP::byte zeroBlock[CryptoPP::CAST256::BLOCKSIZE] = {};
@@ -99,7 +96,7 @@ inline std::vector<CryptoPP::byte> CipherBytesOf(const QString& stored) {
 class CipherFloorWork {
 public:
     explicit CipherFloorWork(const EditionUnderTest& edition)
-        : m_reference(edition.edition.constants) {
+        : m_reference(EditionKey(edition.edition.key)) {
         for (const QString* stored : edition.StoredTerms()) {
             m_texts.push_back(CipherBytesOf(*stored));
         }

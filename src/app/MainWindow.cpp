@@ -2,7 +2,6 @@
 
 #include "app/Skin.h"
 #include "dictionary/DictionaryLoading.h"
-#include "edition/HexToString.h"
 #include "presentation/HorizontalScrollBarHook.h"
 
 #include <QAction>
@@ -51,13 +50,7 @@ TfMain::~TfMain() {
 void TfMain::FormCreate() {
     blnFirstActivation = true;
     const EditionConstants& constants = m_edition.constants;
-    {
-        // The key piece lives only as long as the decipherer needs to take it.
-        QString strEditionKey =
-            constants.EditionKeyHex.isEmpty() ? QString() : HexToString(constants.EditionKeyHex);
-        m_decipherer.emplace(constants.PassPhrasePrefix, strEditionKey);
-        strEditionKey.fill(QChar(0));
-    }
+    m_decipherer.emplace(EditionKey(m_edition.key));
     m_store = LoadDictionaryStore(m_edition);
     strLang1Name = m_edition.interfaceA.OwnLanguageName;
     strLang2Name = m_edition.interfaceB.OwnLanguageName;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dictionary/EditionKey.h"
+
 #include <QString>
 #include <memory>
 
@@ -11,16 +13,15 @@ class TCast256;
 
 // Turns stored texts of the dictionary into the texts that are shown and searched.
 //
-// With a key (strEditionKey not empty) a stored text is Base64 of the CAST-256/CFB-8
-// ciphertext of the text's UTF-16LE bytes under the pass phrase PassPhrasePrefix +
-// strEditionKey. The cipher is set up once here, and the pass phrase wiped straight after;
-// each text then starts again from the starting vector, which gives the same texts as a
-// fresh set-up per text.
+// With a key a stored text is Base64 of the CAST-256/CFB-8 ciphertext of the text's UTF-16LE
+// bytes under the edition key's pass phrase. The cipher is set up once here; each text then
+// starts again from the starting vector, which gives the same texts as a fresh set-up per
+// text.
 //
 // Without a key a stored text is the text itself with line breaks written "#13#10".
 class EntryDecipherer {
 public:
-    EntryDecipherer(const QString& PassPhrasePrefix, const QString& strEditionKey);
+    explicit EntryDecipherer(const EditionKey& key);
     ~EntryDecipherer();
     EntryDecipherer(const EntryDecipherer&) = delete;
     EntryDecipherer& operator=(const EntryDecipherer&) = delete;
@@ -34,9 +35,5 @@ public:
 private:
     std::unique_ptr<crypto::TCast256> m_cipher; // none in an edition without a key
 };
-
-// Overwrites the characters of a text holding key material, then empties it. A copy that
-// still shares the text's characters keeps them, so wipe the last holder.
-void WipeText(QString& text);
 
 } // namespace glossary

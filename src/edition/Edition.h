@@ -8,6 +8,14 @@
 
 namespace glossary {
 
+// The key settings as an edition holds them: the pass-phrase prefix and the edition key as
+// hexadecimal digits, two a character; both empty in an edition whose texts are stored plain.
+// Only EditionKey reads them; never show or log them.
+struct EditionKeySettings {
+    QString PassPhrasePrefix;
+    QString EditionKeyHex;
+};
+
 // One entry of a language list as the data preparation wrote it: the stored (possibly
 // enciphered) term, the partner's index in the other list, the letter group and the pair ID.
 struct EditionEntryRecord {
@@ -27,6 +35,7 @@ struct EditionFirstLetterRecord {
 // the glossary in stored form. The records point into static data of the generated source.
 struct Edition {
     EditionConstants constants;
+    EditionKeySettings key;
     InterfaceStrings interfaceA;
     InterfaceStrings interfaceB;
     std::span<const EditionEntryRecord> lang1Entries;

@@ -9,9 +9,7 @@ namespace glossary {
 // glossary and its two interface string tables. Flags are bytes tested for equality with 1
 // (or 0 where the code says so), never as general truth values.
 struct EditionConstants {
-    // Edition constants proper.
-    QString EditionKeyHex; // second half of the pass phrase, two hex digits a character; empty =
-                           // plain texts
+    // Edition constants proper. The key settings are kept apart (EditionKeySettings).
     QString Lang2NameIntA;
     int Lang2NameWidthIntA = 0;
     QString Lang1NameIntB;
@@ -37,7 +35,6 @@ struct EditionConstants {
     std::uint8_t ShowSearchProgress = 0;
 
     // Fixed values of the main window.
-    QString PassPhrasePrefix; // first half of the pass phrase; never shown or logged
     int SearchTextMaxLength = 40;
     int NotesEditWidth = 281;
     int NotesPaneWidth = 298;

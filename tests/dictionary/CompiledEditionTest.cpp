@@ -2,7 +2,6 @@
 #include "TestEditions.h"
 #include "dictionary/DictionaryLoading.h"
 #include "dictionary/EntryDecipherer.h"
-#include "edition/HexToString.h"
 #include "lib/GlossaryTsvReader.h"
 
 #include <QDir>
@@ -33,9 +32,7 @@ TEST_P(CompiledEditionTest, DeciphersBackToItsSource) {
     testing::ExpectStoreInvariants(store);
     ASSERT_EQ(store.iEntryCount, static_cast<int>(rows.size()));
 
-    QString editionKey = HexToString(edition.constants.EditionKeyHex);
-    const EntryDecipherer decipherer(edition.constants.PassPhrasePrefix, editionKey);
-    WipeText(editionKey);
+    const EntryDecipherer decipherer{EditionKey(edition.key)};
     std::vector<const tool::GlossaryRow*> rowById(rows.size());
     for (const tool::GlossaryRow& row : rows) {
         rowById[static_cast<std::size_t>(row.pairId)] = &row;
@@ -69,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NotesEdition, IsKeyedWithSearchableNotes) {
     const Edition& edition = editions::notesEdition();
-    EXPECT_EQ(edition.constants.EditionKeyHex.size(), 20);
-    EXPECT_EQ(edition.constants.PassPhrasePrefix.size(), 10);
+    EXPECT_EQ(edition.key.EditionKeyHex.size(), 20);
+    EXPECT_EQ(edition.key.PassPhrasePrefix.size(), 10);
     EXPECT_EQ(edition.constants.LanguageCount, 2);
     EXPECT_EQ(edition.constants.HasNotes, 1);
     EXPECT_EQ(edition.constants.NotesSearchable, 1);

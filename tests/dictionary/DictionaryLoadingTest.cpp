@@ -32,7 +32,7 @@ TEST(DictionaryLoading, PlainOneLanguageEditionListsItsTermsInDictionaryOrder) {
     const Edition& edition = plainOneLanguageEdition();
     EXPECT_EQ(edition.constants.LanguageCount, 1);
     EXPECT_EQ(edition.constants.EmptySearchMode, QStringLiteral("b"));
-    EXPECT_TRUE(edition.constants.EditionKeyHex.isEmpty());
+    EXPECT_TRUE(edition.key.EditionKeyHex.isEmpty());
 
     const DictionaryStore store = LoadDictionaryStore(edition);
     EXPECT_EQ(store.iEntryCount, 42);
@@ -60,7 +60,7 @@ TEST(DictionaryLoading, NotesOneLanguageEditionShowsNotesWithLineBreaks) {
     EXPECT_EQ(edition.constants.LanguageCount, 1);
 
     const DictionaryStore store = LoadDictionaryStore(edition);
-    const EntryDecipherer decipherer(edition.constants.PassPhrasePrefix, QString());
+    const EntryDecipherer decipherer{EditionKey(edition.key)};
     bool sawBobina = false;
     for (const TDictionaryEntry& entry : store.arrLang1Entries) {
         if (decipherer.DecryptThis(entry.LanguageA()) == QStringLiteral("bobina")) {

@@ -3,7 +3,6 @@
 #include "crypto/Base64.h"
 #include "crypto/Cast256.h"
 #include "crypto/Sha1.h"
-#include "edition/HexToString.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +22,7 @@ void PrintTo(const KeylessCase& keylessCase, std::ostream* out) {
 class KeylessDecipherment : public ::testing::TestWithParam<KeylessCase> {};
 
 TEST_P(KeylessDecipherment, ShowsTheStoredTextWithLineBreaksRestored) {
-    const EntryDecipherer decipherer{QString(), QString()};
+    const EntryDecipherer decipherer{EditionKey()};
     EXPECT_EQ(decipherer.DecryptThis(GetParam().stored), GetParam().shown);
 }
 
@@ -41,18 +40,22 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral("#13#1#10")}),
     [](const ::testing::TestParamInfo<KeylessCase>& caseInfo) { return caseInfo.param.name; });
 
-const QString prefix = QStringLiteral("Tq7Vx2Kp9L");
-const QString editionKey = HexToString(QStringLiteral("5a1f03c7e9b2480d6e11"));
+const EditionKeySettings keySettings{QStringLiteral("Tq7Vx2Kp9L"),
+                                     QStringLiteral("5a1f03c7e9b2480d6e11")};
+
+// The pass phrase of the key settings above: the prefix, then a character per pair of digits.
+const std::u16string passPhrase = u"Tq7Vx2Kp9L\u005A\u001F\u0003\u00C7\u00E9\u00B2\u0048\u000D"
+                                  u"\u006E\u0011";
 
 // The stored form as the data preparation makes it, with a fresh cipher for the one text.
 QString storedFormOf(const QString& term) {
     crypto::TCast256 cipher;
-    cipher.InitStr((prefix + editionKey).toStdU16String(), crypto::HashClassOf<crypto::TSha1>);
+    cipher.InitStr(passPhrase, crypto::HashClassOf<crypto::TSha1>);
     return QString::fromStdU16String(cipher.EncryptString(term.toStdU16String()));
 }
 
 TEST(KeyedDecipherment, GivesBackEveryTextWithOneSetUpCipher) {
-    const EntryDecipherer decipherer(prefix, editionKey);
+    const EntryDecipherer decipherer{EditionKey(keySettings)};
     const QString terms[] = {
         QStringLiteral("relè"),
         QString::fromUtf16(u"impedenza \u03A9"),                 // above U+00FF
@@ -74,18 +77,18 @@ TEST(KeyedDecipherment, DropsTheLastByteOfAnOddByteCount) {
     ASSERT_EQ(ciphertext.size(), 4U);
     const QString oddStored = QString::fromStdString(crypto::B64EncodeText(ciphertext + 'x'));
 
-    const EntryDecipherer decipherer(prefix, editionKey);
+    const EntryDecipherer decipherer{EditionKey(keySettings)};
     EXPECT_EQ(decipherer.DecryptThis(oddStored), QStringLiteral("AB"));
 }
 
 TEST(KeyedDecipherment, LeavesLineBreakMarkersAsTheyAre) {
-    const EntryDecipherer decipherer(prefix, editionKey);
+    const EntryDecipherer decipherer{EditionKey(keySettings)};
     const QString term = QStringLiteral("a#13#10b");
     EXPECT_EQ(decipherer.DecryptThis(storedFormOf(term)), term);
 }
 
 TEST(KeyedDecipherment, KeepsALeadingCharacterThatLooksLikeAByteOrderMark) {
-    const EntryDecipherer decipherer(prefix, editionKey);
+    const EntryDecipherer decipherer{EditionKey(keySettings)};
     for (const char16_t first : {u'\uFEFF', u'\uFFFE'}) {
         const QString term = QChar(first) + QStringLiteral("nota");
         EXPECT_EQ(decipherer.DecryptThis(storedFormOf(term)), term);
@@ -95,23 +98,22 @@ TEST(KeyedDecipherment, KeepsALeadingCharacterThatLooksLikeAByteOrderMark) {
 // A stored text made by another, independent implementation of the stored form: editions
 // prepared elsewhere must stay readable, and this program must store a term the same way.
 TEST(KeyedDecipherment, AgreesWithAStoredTextMadeElsewhere) {
-    const QString otherPrefix = QStringLiteral("Abc123Xyz9");
-    const QString otherKey = HexToString(QStringLiteral("0102030405060708090a"));
+    const EditionKey otherKey(
+        {QStringLiteral("Abc123Xyz9"), QStringLiteral("0102030405060708090a")});
     const QString term = QStringLiteral("cavo elettrico");
     const QString stored = QStringLiteral("ZJQ62/wL5OdrzR1e9x6b0QTQ46J89wL+ctOGBw==");
 
-    const EntryDecipherer decipherer(otherPrefix, otherKey);
+    const EntryDecipherer decipherer(otherKey);
     EXPECT_EQ(decipherer.DecryptThis(stored), term);
 
-    crypto::TCast256 cipher;
-    cipher.InitStr((otherPrefix + otherKey).toStdU16String(), crypto::HashClassOf<crypto::TSha1>);
-    EXPECT_EQ(QString::fromStdU16String(cipher.EncryptString(term.toStdU16String())), stored);
+    const std::unique_ptr<crypto::TCast256> cipher = otherKey.SetUpCipher();
+    EXPECT_EQ(QString::fromStdU16String(cipher->EncryptString(term.toStdU16String())), stored);
 }
 
 TEST(KeyedDecipherment, AWrongKeyGivesAWrongTextOfTheSameLength) {
-    QString otherKey = editionKey;
-    otherKey[9] = QChar(u'\u0012');
-    const EntryDecipherer decipherer(prefix, otherKey);
+    // The last character of the edition key differs: 0x12 for 0x11.
+    const EntryDecipherer decipherer{
+        EditionKey({keySettings.PassPhrasePrefix, QStringLiteral("5a1f03c7e9b2480d6e12")})};
     const QString term = QStringLiteral("trasformatore");
     const QString shown = decipherer.DecryptThis(storedFormOf(term));
     EXPECT_EQ(shown.size(), term.size());

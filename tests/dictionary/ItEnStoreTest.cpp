@@ -1,7 +1,6 @@
 #include "TestEditions.h"
 #include "dictionary/DictionaryLoading.h"
 #include "dictionary/EntryDecipherer.h"
-#include "edition/HexToString.h"
 
 #include <gtest/gtest.h>
 #include <utility>
@@ -100,10 +99,8 @@ TEST_F(ItEnStore, PairIdsAreTheEnglishIndexButFor158And159) {
 }
 
 TEST_F(ItEnStore, StoredTextsAreEncipheredTermsOfTheStatedLengths) {
-    ASSERT_EQ(edition.constants.EditionKeyHex.size(), 20);
-    QString editionKey = HexToString(edition.constants.EditionKeyHex);
-    const EntryDecipherer decipherer(edition.constants.PassPhrasePrefix, editionKey);
-    WipeText(editionKey);
+    ASSERT_EQ(edition.key.EditionKeyHex.size(), 20);
+    const EntryDecipherer decipherer{EditionKey(edition.key)};
     const struct {
         const std::vector<TDictionaryEntry>& entries;
         int shortestStored, longestStored, shortestTerm, longestTerm;

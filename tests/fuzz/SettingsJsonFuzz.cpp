@@ -32,10 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     try {
         const gt::EditionSettings settings =
             gt::ReadEditionSettings(folder.PathOf("edition.json"), folder.PathOf("key.json"));
-        const QString& key = settings.constants.EditionKeyHex;
+        const QString& key = settings.key.EditionKeyHex;
         FUZZ_CHECK(key.isEmpty() ||
                    (key.size() == 20 && std::all_of(key.begin(), key.end(), IsHexDigit)));
-        FUZZ_CHECK(key.isEmpty() == settings.constants.PassPhrasePrefix.isEmpty());
+        FUZZ_CHECK(key.isEmpty() == settings.key.PassPhrasePrefix.isEmpty());
         FUZZ_CHECK(settings.constants.LanguageCount == 1 || settings.constants.LanguageCount == 2);
     } catch (const gt::EditionSourceError& error) {
         FUZZ_CHECK(gf::EditionFolderFixture::NamesFileAndLine(QString::fromStdString(error.what()),

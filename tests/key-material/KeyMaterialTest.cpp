@@ -1,13 +1,14 @@
 // Key material after use: the cipher's key schedule and vectors hold the wipe pattern after
 // a decipherment, and no freed block of memory still holds the pass phrase, the edition key,
-// the digest made from them or the starting vector derived from it.
+// the digest made from them or the starting vector derived from it; the edition's key type
+// holds exactly the pass phrase while it lives and leaves nothing behind when it goes.
 #include "FreedMemoryWatch.h"
 #include "KeyMaterialAccess.h"
 #include "crypto/Cast256.h"
 #include "crypto/SecureWipe.h"
 #include "crypto/Sha1.h"
+#include "dictionary/EditionKey.h"
 #include "dictionary/EntryDecipherer.h"
-#include "edition/HexToString.h"
 
 #include <QString>
 #include <array>
@@ -22,7 +23,10 @@ namespace gc = crypto;
 using Bytes = std::vector<std::uint8_t>;
 
 const QString Prefix = QStringLiteral("Tq7Vx2Kp9L");
-const QString EditionKey = HexToString(QStringLiteral("5a1f03c7e9b2480d6e11"));
+const EditionKeySettings KeySettings{Prefix, QStringLiteral("5a1f03c7e9b2480d6e11")};
+// The edition key of the settings above, a character per pair of digits.
+const QString DecodedKey = QString::fromUtf16(u"\u005A\u001F\u0003\u00C7\u00E9\u00B2\u0048"
+                                              u"\u000D\u006E\u0011");
 
 Bytes Utf16LE(const QString& text) {
     Bytes bytes;
@@ -35,8 +39,8 @@ Bytes Utf16LE(const QString& text) {
 
 // The secrets of the pass phrase above, worked out here with the primitives themselves.
 struct Secrets {
-    Bytes passPhrase = Utf16LE(Prefix + EditionKey);
-    Bytes editionKey = Utf16LE(EditionKey);
+    Bytes passPhrase = Utf16LE(Prefix + DecodedKey);
+    Bytes editionKey = Utf16LE(DecodedKey);
     Bytes digest = Bytes(20);
     Bytes digestWords = Bytes(20); // the digest as SHA-1 holds it, in host-order words
     Bytes startingVector = Bytes(16);
@@ -82,12 +86,12 @@ const QString Terms[] = {
 
 QString StoredFormOf(const QString& term) {
     gc::TCast256 cipher;
-    cipher.InitStr((Prefix + EditionKey).toStdU16String(), gc::HashClassOf<gc::TSha1>);
+    cipher.InitStr((Prefix + DecodedKey).toStdU16String(), gc::HashClassOf<gc::TSha1>);
     return QString::fromStdU16String(cipher.EncryptString(term.toStdU16String()));
 }
 
 TEST(KeyMaterial, EachDeciphermentEndsWithTheCipherBurntToTheWipePattern) {
-    const std::u16string passPhrase = (Prefix + EditionKey).toStdU16String();
+    const std::u16string passPhrase = (Prefix + DecodedKey).toStdU16String();
     for (const QString& term : Terms) {
         const std::u16string stored = StoredFormOf(term).toStdU16String();
         gc::TCast256 cipher;
@@ -101,7 +105,7 @@ TEST(KeyMaterial, EachDeciphermentEndsWithTheCipherBurntToTheWipePattern) {
 
 TEST(KeyMaterial, PassPhraseSetUpAndDecipheringLeaveNoSecretInFreedMemory) {
     const Secrets secrets;
-    const std::u16string passPhrase = (Prefix + EditionKey).toStdU16String();
+    const std::u16string passPhrase = (Prefix + DecodedKey).toStdU16String();
     const std::u16string stored = StoredFormOf(Terms[1]).toStdU16String();
     const std::vector<Bytes> watched = secrets.All();
     const test::FreedMemoryWatch watch(watched);
@@ -123,10 +127,55 @@ TEST(KeyMaterial, TheProgramsDeciphererLeavesNoSecretInFreedMemory) {
     const std::vector<Bytes> watched = secrets.All();
     const test::FreedMemoryWatch watch(watched);
     {
-        const auto decipherer = std::make_unique<EntryDecipherer>(Prefix, EditionKey);
+        const auto decipherer = std::make_unique<EntryDecipherer>(EditionKey(KeySettings));
         for (std::size_t k = 0; k < stored.size(); ++k) {
             EXPECT_EQ(decipherer->DecryptThis(stored[k]), Terms[k]);
         }
+    }
+    ExpectNoneFound(watch);
+}
+
+TEST(EditionKey, HoldsThePrefixFollowedByTheDecodedKey) {
+    const EditionKey key(KeySettings);
+    EXPECT_EQ(key.passPhrase(), (Prefix + DecodedKey).toStdU16String());
+    EXPECT_FALSE(key.isEmpty());
+    EXPECT_NE(key.SetUpCipher(), nullptr);
+}
+
+TEST(EditionKey, WithoutKeySettingsIsEmptyAndSetsUpNoCipher) {
+    const EditionKey key(EditionKeySettings{});
+    EXPECT_TRUE(key.isEmpty());
+    EXPECT_EQ(key.SetUpCipher(), nullptr);
+    EXPECT_TRUE(EditionKey().isEmpty());
+}
+
+TEST(EditionKey, MovedFromIsEmpty) {
+    EditionKey from(KeySettings);
+    const EditionKey to(std::move(from));
+    EXPECT_TRUE(from.isEmpty()); // NOLINT(bugprone-use-after-move): the state is the point
+    EXPECT_EQ(to.passPhrase(), (Prefix + DecodedKey).toStdU16String());
+    EditionKey assigned;
+    assigned = EditionKey(KeySettings);
+    EXPECT_EQ(assigned.passPhrase(), to.passPhrase());
+}
+
+// The key is made, moved, assigned over and used to set up a cipher, all on the heap, so that
+// every block it held is searched when it is freed.
+TEST(EditionKey, LeavesNoSecretInFreedMemory) {
+    const Secrets secrets;
+    const QString stored = StoredFormOf(Terms[0]);
+    const std::vector<Bytes> watched = secrets.All();
+    const test::FreedMemoryWatch watch(watched);
+    {
+        auto made = std::make_unique<EditionKey>(KeySettings);
+        auto moved = std::make_unique<EditionKey>(std::move(*made));
+        made.reset();
+        auto assigned = std::make_unique<EditionKey>(KeySettings);
+        *assigned = std::move(*moved);
+        moved.reset();
+        const EntryDecipherer decipherer(*assigned);
+        assigned.reset();
+        EXPECT_EQ(decipherer.DecryptThis(stored), Terms[0]);
     }
     ExpectNoneFound(watch);
 }

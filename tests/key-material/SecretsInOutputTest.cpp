@@ -3,7 +3,7 @@
 // its subcommands on a copy of a keyed test edition (and on copies spoilt in the key file);
 // the program runs for a moment on the offscreen platform with every place it could write
 // to pointed at an empty folder.
-#include "edition/HexToString.h"
+#include "dictionary/EditionKey.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -17,11 +17,6 @@
 
 namespace glossary {
 namespace {
-
-struct EditionKeySettings {
-    QString prefix;
-    QString keyHex;
-};
 
 EditionKeySettings ReadKeySettings(const QString& path) {
     QFile file(path);
@@ -37,14 +32,17 @@ QByteArray Utf16LE(const QString& text) {
 
 // What must never appear in clear anywhere: the pass phrase in either encoding.
 QList<QByteArray> PassPhraseForms(const EditionKeySettings& key) {
-    const QString passPhrase = key.prefix + HexToString(key.keyHex);
+    const EditionKey editionKey(key);
+    const QString passPhrase = QString::fromUtf16(
+        editionKey.passPhrase().data(), static_cast<qsizetype>(editionKey.passPhrase().size()));
     return {passPhrase.toUtf8(), Utf16LE(passPhrase), passPhrase.toLatin1()};
 }
 
 // What must not appear in what a run prints: the key settings themselves as well.
 QList<QByteArray> PrintedSecrets(const EditionKeySettings& key) {
-    return PassPhraseForms(key) + QList<QByteArray>{key.prefix.toUtf8(), key.keyHex.toUtf8(),
-                                                    key.keyHex.toUpper().toUtf8()};
+    return PassPhraseForms(key) + QList<QByteArray>{key.PassPhrasePrefix.toUtf8(),
+                                                    key.EditionKeyHex.toUtf8(),
+                                                    key.EditionKeyHex.toUpper().toUtf8()};
 }
 
 void ExpectFreeOf(const QByteArray& text, const QList<QByteArray>& secrets, const QString& where) {
@@ -123,7 +121,7 @@ QList<QByteArray> NotesTexts() {
 TEST(SecretsInOutput, ToolSubcommandsPrintAndWriteNoKeyOrNotesInClear) {
     const EditionKeySettings key =
         ReadKeySettings(QStringLiteral(TEST_EDITIONS_DIR "/notes/key.json"));
-    ASSERT_FALSE(key.keyHex.isEmpty());
+    ASSERT_FALSE(key.EditionKeyHex.isEmpty());
     const QList<QByteArray> notes = NotesTexts();
     ASSERT_GE(notes.size(), 3);
     const KeyedEditionCopy copy;

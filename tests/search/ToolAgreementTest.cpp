@@ -2,7 +2,6 @@
 #include "dictionary/DictionaryLoading.h"
 #include "dictionary/EntryDecipherer.h"
 #include "edition/CompiledEdition.h"
-#include "edition/HexToString.h"
 #include "search/FullSearch.h"
 #include "text/DroppedSearchText.h"
 
@@ -54,8 +53,7 @@ ToolRun RunTool(const ToolQuery& query) {
 FullSearchOutcome SearchCompiledEdition(const ToolQuery& query, SearchMessages& messages) {
     const Edition& edition = query.edition();
     const DictionaryStore store = LoadDictionaryStore(edition);
-    const EntryDecipherer decipherer(edition.constants.PassPhrasePrefix,
-                                     HexToString(edition.constants.EditionKeyHex));
+    const EntryDecipherer decipherer{EditionKey(edition.key)};
     messages = ComposeSearchMessages(query.interface == InterfaceLanguage::A ? edition.interfaceA
                                                                              : edition.interfaceB,
                                      edition.constants, query.interface);

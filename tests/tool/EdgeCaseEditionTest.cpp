@@ -3,7 +3,6 @@
 // this test by the build, and what the program reads back from them equals the source.
 #include "TestEditions.h"
 #include "dictionary/EntryDecipherer.h"
-#include "edition/HexToString.h"
 #include "lib/EditionFields.h"
 #include "lib/EditionSource.h"
 #include "lib/InputLimits.h"
@@ -45,8 +44,7 @@ TEST_P(EdgeCaseEditionTest, CompilesAndReadsBackAsWritten) {
     const EditionSource source =
         ReadEditionFolder(QStringLiteral(TEST_EDITIONS_DIR "/") + QLatin1String(GetParam().folder));
     const Edition& edition = GetParam().compiled();
-    const EntryDecipherer decipherer(edition.constants.PassPhrasePrefix,
-                                     HexToString(edition.constants.EditionKeyHex));
+    const EntryDecipherer decipherer{EditionKey(edition.key)};
 
     qsizetype longestSetting = 0;
     ExpectSameTexts(source.settings.constants, edition.constants, EditionConstantFields(),

@@ -20,8 +20,7 @@ TEST(EditionCodeGenerator, WritesLongTextsInPiecesEveryCompilerTakes) {
         longNotes += QStringLiteral("nota %1 è; ").arg(i);
     }
     source.glossary.notes.at(0) = longNotes;
-    const StoredTextMaker storedForm(source.settings.constants.PassPhrasePrefix,
-                                     source.settings.constants.EditionKeyHex);
+    const StoredTextMaker storedForm{EditionKey(source.settings.key)};
     const QString code = QString::fromStdString(
         GenerateEditionCode(source, storedForm, QStringLiteral("longNotes")));
 

@@ -36,8 +36,7 @@ TEST(SynthCommand, WritesAKeyedEditionThatBuilds) {
     EXPECT_EQ(source.glossary.lang1Entries.size(), 50U);
     EXPECT_TRUE(source.settings.hasKey());
     EXPECT_GT(source.glossary.lang1FirstLetters.size(), 5U);
-    const StoredTextMaker storedForm(source.settings.constants.PassPhrasePrefix,
-                                     source.settings.constants.EditionKeyHex);
+    const StoredTextMaker storedForm{EditionKey(source.settings.key)};
     EXPECT_FALSE(GenerateEditionCode(source, storedForm, QStringLiteral("synth50")).empty());
     // Only the finished folder is left behind, no staging folder beside it.
     EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),

@@ -54,8 +54,7 @@ int RunBuildCommand(const QStringList& arguments) {
     }
     try {
         const EditionSource source = ReadEditionFolder(parsed->editionDir);
-        const StoredTextMaker storedForm(source.settings.constants.PassPhrasePrefix,
-                                         source.settings.constants.EditionKeyHex);
+        const StoredTextMaker storedForm{EditionKey(source.settings.key)};
         const std::string code = GenerateEditionCode(source, storedForm, parsed->symbol);
         const QString outputPath = QDir(parsed->outDir).filePath(parsed->symbol + ".cpp");
         if (!WriteFileIfChanged(outputPath, code, problem)) {

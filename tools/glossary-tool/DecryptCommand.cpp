@@ -1,7 +1,6 @@
 #include "KeyOptions.h"
 #include "Subcommand.h"
 #include "dictionary/EntryDecipherer.h"
-#include "edition/HexToString.h"
 
 #include <algorithm>
 
@@ -32,19 +31,13 @@ int RunDecryptCommand(const QStringList& arguments) {
     }
     for (qsizetype index = 0; index < options->texts.size(); ++index) {
         if (!isBase64(options->texts[index])) {
-            WipeText(options->key.prefix);
-            WipeText(options->key.keyHex);
             return UsageError(command, QStringLiteral("stored text %1 is not Base64 (A-Z, a-z, "
                                                       "0-9, + and / in groups of four, = at "
                                                       "the end)")
                                            .arg(index + 1));
         }
     }
-    QString editionKey = HexToString(options->key.keyHex);
-    const EntryDecipherer decipherer(options->key.prefix, editionKey);
-    WipeText(editionKey);
-    WipeText(options->key.prefix);
-    WipeText(options->key.keyHex);
+    const EntryDecipherer decipherer(options->key);
     for (const QString& stored : options->texts) {
         PrintLine(decipherer.DecryptThis(stored));
     }

@@ -1,6 +1,5 @@
 #include "KeyOptions.h"
 #include "Subcommand.h"
-#include "dictionary/EntryDecipherer.h"
 #include "lib/StoredTextMaker.h"
 
 namespace glossary::tool {
@@ -11,9 +10,7 @@ int RunEncryptCommand(const QStringList& arguments) {
     if (!options) {
         return 1;
     }
-    const StoredTextMaker storedForm(options->key.prefix, options->key.keyHex);
-    WipeText(options->key.prefix);
-    WipeText(options->key.keyHex);
+    const StoredTextMaker storedForm(options->key);
     for (const QString& term : options->texts) {
         PrintLine(storedForm.StoredFormOf(term));
     }

@@ -92,6 +92,15 @@ void appendFields(std::string& out, const char* typeName, const Record& record,
     out += "        },\n";
 }
 
+// The key settings are compiled in as they are; only EditionKey makes a key of them.
+void appendKeySettings(std::string& out, const EditionKeySettings& key) {
+    out += "        EditionKeySettings{\n";
+    out +=
+        "            .PassPhrasePrefix = staticText(" + utf16Literal(key.PassPhrasePrefix) + "),\n";
+    out += "            .EditionKeyHex = staticText(" + utf16Literal(key.EditionKeyHex) + "),\n";
+    out += "        },\n";
+}
+
 void appendEntries(std::string& out, const char* name, const std::vector<ArrangedEntry>& entries,
                    const StoredTextMaker& storedForm) {
     out += "constexpr EditionEntryRecord ";
@@ -318,6 +327,7 @@ std::string GenerateEditionCode(const EditionSource& source, const StoredTextMak
     out += "const Edition& " + symbol.toStdString() + "() {\n";
     out += "    static const Edition edition{\n";
     appendFields(out, "EditionConstants", source.settings.constants, EditionConstantFields());
+    appendKeySettings(out, source.settings.key);
     appendFields(out, "InterfaceStrings", source.settings.interfaceA, InterfaceStringFields());
     appendFields(out, "InterfaceStrings", source.settings.interfaceB, InterfaceStringFields());
     out += "        lang1Entries,\n        lang2Entries,\n        notes,\n"

@@ -8,7 +8,6 @@ namespace glossary::tool {
 namespace {
 
 const std::array constantFields = {
-    ConstantField{"EditionKeyHex", &EditionConstants::EditionKeyHex},
     ConstantField{"Lang2NameIntA", &EditionConstants::Lang2NameIntA},
     ConstantField{"Lang2NameWidthIntA", &EditionConstants::Lang2NameWidthIntA},
     ConstantField{"Lang1NameIntB", &EditionConstants::Lang1NameIntB},
@@ -32,7 +31,6 @@ const std::array constantFields = {
     ConstantField{"CompactLayout", &EditionConstants::CompactLayout},
     ConstantField{"MaxResults", &EditionConstants::MaxResults},
     ConstantField{"ShowSearchProgress", &EditionConstants::ShowSearchProgress},
-    ConstantField{"PassPhrasePrefix", &EditionConstants::PassPhrasePrefix},
     ConstantField{"SearchTextMaxLength", &EditionConstants::SearchTextMaxLength},
     ConstantField{"NotesEditWidth", &EditionConstants::NotesEditWidth},
     ConstantField{"NotesPaneWidth", &EditionConstants::NotesPaneWidth},
@@ -88,11 +86,6 @@ std::span<const ConstantField> EditionConstantFields() {
 
 std::span<const InterfaceField> InterfaceStringFields() {
     return interfaceFields;
-}
-
-bool IsKeySetting(const ConstantField& field) {
-    return field.member == FieldMember<EditionConstants>(&EditionConstants::EditionKeyHex) ||
-           field.member == FieldMember<EditionConstants>(&EditionConstants::PassPhrasePrefix);
 }
 
 } // namespace glossary::tool

@@ -28,7 +28,4 @@ std::span<const ConstantField> EditionConstantFields();
 // Every field of InterfaceStrings, in declaration order.
 std::span<const InterfaceField> InterfaceStringFields();
 
-// The two fields of EditionConstants that key.json holds rather than edition.json.
-bool IsKeySetting(const ConstantField& field);
-
 } // namespace glossary::tool

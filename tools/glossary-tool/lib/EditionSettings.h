@@ -1,7 +1,6 @@
 #pragma once
 
-#include "edition/EditionConstants.h"
-#include "edition/InterfaceStrings.h"
+#include "edition/Edition.h"
 
 namespace glossary::tool {
 
@@ -9,10 +8,11 @@ namespace glossary::tool {
 // key settings of key.json.
 struct EditionSettings {
     EditionConstants constants;
+    EditionKeySettings key;
     InterfaceStrings interfaceA;
     InterfaceStrings interfaceB;
 
-    bool hasKey() const { return !constants.EditionKeyHex.isEmpty(); }
+    bool hasKey() const { return !key.EditionKeyHex.isEmpty(); }
 };
 
 } // namespace glossary::tool

@@ -135,17 +135,6 @@ void readSection(const JsonSettingsFile& file, const QString& section, const QJs
     }
 }
 
-// The constants of edition.json: all but the key settings, which key.json keeps apart.
-std::vector<ConstantField> publicConstantFields() {
-    std::vector<ConstantField> fields;
-    for (const ConstantField& field : EditionConstantFields()) {
-        if (!IsKeySetting(field)) {
-            fields.push_back(field);
-        }
-    }
-    return fields;
-}
-
 QJsonObject sectionObject(const JsonSettingsFile& file, const QString& section) {
     const QJsonValue value = file.root().value(section);
     if (!value.isObject()) {
@@ -188,7 +177,7 @@ void checkConstants(const JsonSettingsFile& file, const EditionConstants& consta
     }
 }
 
-void readKeySettings(const QString& path, EditionConstants& constants) {
+void readKeySettings(const QString& path, EditionKeySettings& settings) {
     const JsonSettingsFile file(path, KeyJsonMaxBytes);
     const QString keyName = QStringLiteral("EditionKeyHex");
     const QString prefixName = QStringLiteral("PassPhrasePrefix");
@@ -213,21 +202,24 @@ void readKeySettings(const QString& path, EditionConstants& constants) {
         file.fail(file.lineOf(QString(), prefixName),
                   QStringLiteral("PassPhrasePrefix must be 10 ASCII letters or digits"));
     }
-    constants.EditionKeyHex = std::move(key);
-    constants.PassPhrasePrefix = std::move(prefix);
+    settings.EditionKeyHex = std::move(key);
+    settings.PassPhrasePrefix = std::move(prefix);
 }
 
 } // namespace
 
 EditionKey ReadEditionKey(const QString& keyJsonPath) {
-    EditionConstants constants;
-    readKeySettings(keyJsonPath, constants);
-    if (constants.EditionKeyHex.isEmpty()) {
+    EditionKeySettings settings;
+    readKeySettings(keyJsonPath, settings);
+    if (settings.EditionKeyHex.isEmpty()) {
         throw EditionSourceError(SourceName(keyJsonPath), 1,
                                  QStringLiteral("no key: EditionKeyHex and PassPhrasePrefix "
                                                 "are empty"));
     }
-    return {std::move(constants.EditionKeyHex), std::move(constants.PassPhrasePrefix)};
+    EditionKey key(settings);
+    WipeText(settings.EditionKeyHex);
+    WipeText(settings.PassPhrasePrefix);
+    return key;
 }
 
 EditionSettings ReadEditionSettings(const QString& editionJsonPath, const QString& keyJsonPath) {
@@ -238,13 +230,13 @@ EditionSettings ReadEditionSettings(const QString& editionJsonPath, const QStrin
     const QString interfaceB = QStringLiteral("interfaceB");
     checkTopLevelMembers(file, {constants, interfaceA, interfaceB});
     readSection<EditionConstants>(file, constants, sectionObject(file, constants),
-                                  publicConstantFields(), settings.constants);
+                                  EditionConstantFields(), settings.constants);
     readSection<InterfaceStrings>(file, interfaceA, sectionObject(file, interfaceA),
                                   InterfaceStringFields(), settings.interfaceA);
     readSection<InterfaceStrings>(file, interfaceB, sectionObject(file, interfaceB),
                                   InterfaceStringFields(), settings.interfaceB);
     checkConstants(file, settings.constants);
-    readKeySettings(keyJsonPath, settings.constants);
+    readKeySettings(keyJsonPath, settings.key);
     return settings;
 }
 

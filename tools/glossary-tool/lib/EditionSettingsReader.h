@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditionSettings.h"
+#include "dictionary/EditionKey.h"
 
 #include <QString>
 
@@ -11,14 +12,8 @@ namespace glossary::tool {
 // digits and the prefix 10 ASCII letters or digits, or both empty. Throws EditionSourceError.
 EditionSettings ReadEditionSettings(const QString& editionJsonPath, const QString& keyJsonPath);
 
-// The key of an edition: its two key.json settings, checked as above and not empty.
-struct EditionKey {
-    QString keyHex;
-    QString prefix;
-};
-
-// Reads a key.json on its own, or the same JSON from standard input when the path is "-".
-// Throws EditionSourceError.
+// Reads a key.json on its own, or the same JSON from standard input when the path is "-",
+// and makes the edition's key of it; the key must not be empty. Throws EditionSourceError.
 EditionKey ReadEditionKey(const QString& keyJsonPath);
 
 } // namespace glossary::tool

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dictionary/EditionKey.h"
+
 #include <QString>
 #include <memory>
 
@@ -12,13 +14,13 @@ class TCast256;
 namespace glossary::tool {
 
 // Turns a plain term or notes text into the form the edition stores. With a key: Base64 of
-// the CAST-256/CFB-8 ciphertext of the text's UTF-16LE bytes under the pass phrase
-// PassPhrasePrefix + HexToString(EditionKeyHex), every text starting from the same starting
-// vector. Without a key: the text itself with its CR LF line breaks written "#13#10".
+// the CAST-256/CFB-8 ciphertext of the text's UTF-16LE bytes under the edition key's pass
+// phrase, every text starting from the same starting vector. Without a key: the text itself with
+// its CR LF line breaks written "#13#10".
 class StoredTextMaker {
 public:
-    // Empty EditionKeyHex: an edition without a key. The pass phrase is wiped after set-up.
-    StoredTextMaker(const QString& PassPhrasePrefix, const QString& EditionKeyHex);
+    // An empty key: an edition without a key.
+    explicit StoredTextMaker(const EditionKey& key);
     ~StoredTextMaker();
     StoredTextMaker(const StoredTextMaker&) = delete;
     StoredTextMaker& operator=(const StoredTextMaker&) = delete;
