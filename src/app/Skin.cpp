@@ -1,7 +1,6 @@
 #include "app/Skin.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
@@ -16,17 +15,13 @@ QString WindowFontFamily() {
     if (QFontDatabase::hasFamily(tahoma)) {
         return tahoma;
     }
-#ifdef Q_OS_LINUX
-    // Debian ships a font with Tahoma's metrics among Wine's fonts, outside fontconfig's reach.
-    const QString fontFile = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
-    if (QFileInfo::exists(fontFile)) {
-        const int id = QFontDatabase::addApplicationFont(fontFile);
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (!families.isEmpty()) {
-            return families.first();
-        }
+    // Where the system has none, the Tahoma-metric font held inside the program, if the build
+    // put one in.
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/font/window-font.ttf"));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (!families.isEmpty()) {
+        return families.first();
     }
-#endif
     return QStringLiteral("DejaVu Sans");
 }
 
