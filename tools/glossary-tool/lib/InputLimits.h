@@ -10,7 +10,7 @@ namespace glossary::tool {
 
 // Files, in bytes.
 constexpr qint64 GlossaryTsvMaxBytes = qint64{256} * 1024 * 1024;
-constexpr qint64 ImportFileMaxBytes = qint64{256} * 1024 * 1024;
+constexpr qint64 ImportFileMaxBytes = qint64{64} * 1024 * 1024;
 constexpr qint64 EditionJsonMaxBytes = qint64{1} * 1024 * 1024;
 constexpr qint64 KeyJsonMaxBytes = qint64{64} * 1024;
 

@@ -20,30 +20,33 @@ QString tooLarge(qint64 maxBytes) {
     return QStringLiteral("the input is larger than the %1 bytes allowed").arg(maxBytes);
 }
 
-// Reads to the end, in pieces, so that an endless stream is cut off at the bound instead of
-// filling memory.
+// Reads to the end in pieces, so that memory follows what is there (not the bound) and an
+// endless stream is cut off at the bound instead of filling memory.
+QByteArray readBounded(QFile& input, const QString& path, qint64 maxBytes) {
+    QByteArray bytes;
+    char piece[65536];
+    for (;;) {
+        const qint64 count = input.read(piece, sizeof piece);
+        if (count < 0) {
+            refuse(path, QStringLiteral("cannot read the file: %1").arg(input.errorString()));
+        }
+        if (count == 0) {
+            return bytes;
+        }
+        if (bytes.size() + count > maxBytes) {
+            refuse(path, tooLarge(maxBytes));
+        }
+        bytes.append(piece, static_cast<qsizetype>(count));
+    }
+}
+
 QByteArray readStandardInput(qint64 maxBytes) {
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly)) {
         refuse(StandardInputPath,
                QStringLiteral("cannot read standard input: %1").arg(input.errorString()));
     }
-    QByteArray bytes;
-    char piece[65536];
-    for (;;) {
-        const qint64 count = input.read(piece, sizeof piece);
-        if (count < 0) {
-            refuse(StandardInputPath,
-                   QStringLiteral("cannot read standard input: %1").arg(input.errorString()));
-        }
-        if (count == 0) {
-            return bytes;
-        }
-        if (bytes.size() + count > maxBytes) {
-            refuse(StandardInputPath, tooLarge(maxBytes));
-        }
-        bytes.append(piece, static_cast<qsizetype>(count));
-    }
+    return readBounded(input, StandardInputPath, maxBytes);
 }
 
 } // namespace
@@ -71,15 +74,8 @@ QByteArray ReadInputBytes(const QString& path, qint64 maxBytes) {
     if (!file.open(QIODevice::ReadOnly)) {
         refuse(path, QStringLiteral("cannot read the file: %1").arg(file.errorString()));
     }
-    // One byte more than allowed shows a file that grew since it was measured.
-    QByteArray bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        refuse(path, QStringLiteral("cannot read the file: %1").arg(file.errorString()));
-    }
-    if (bytes.size() > maxBytes) {
-        refuse(path, tooLarge(maxBytes));
-    }
-    return bytes;
+    // Bounded again while reading: the file may have grown since it was measured.
+    return readBounded(file, path, maxBytes);
 }
 
 void ForEachUtf8Line(const QString& path, QByteArrayView bytes,
