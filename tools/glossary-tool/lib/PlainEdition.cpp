@@ -20,7 +20,7 @@ FirstLetterRecordsOf(const std::vector<ArrangedFirstLetter>& table) {
 
 PlainEdition::PlainEdition(const EditionSource& Source) {
     const ArrangedGlossary& glossary = Source.glossary;
-    const StoredTextMaker plain{QString(), QString()};
+    const StoredTextMaker plain{EditionKey()};
     // Reserved up front: the records hold views of these texts.
     m_storedTexts.reserve(glossary.lang1Entries.size() + glossary.lang2Entries.size() +
                           glossary.notes.size());
