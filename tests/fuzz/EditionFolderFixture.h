@@ -52,7 +52,18 @@ public:
         static const QRegularExpression lineAndProblem(QStringLiteral("^(\\d+): \\S"));
         const QRegularExpressionMatch match =
             lineAndProblem.match(QStringView(Message).sliced(Path.size() + 1));
-        return match.hasMatch() && match.captured(1).toLongLong() <= Content.count('\n') + 1;
+        return match.hasMatch() && match.captured(1).toLongLong() <= LineCountOf(Content);
+    }
+
+    // Lines as the readers count them: XML also ends a line at a bare carriage return.
+    static qsizetype LineCountOf(const QByteArray& Content) {
+        qsizetype lines = 1;
+        for (qsizetype i = 0; i < Content.size(); ++i) {
+            const bool bareReturn =
+                Content[i] == '\r' && (i + 1 == Content.size() || Content[i + 1] != '\n');
+            lines += Content[i] == '\n' || bareReturn ? 1 : 0;
+        }
+        return lines;
     }
 
 private:
