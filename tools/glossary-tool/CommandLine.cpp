@@ -46,10 +46,11 @@ std::optional<CommandLine> ParseCommandLine(const QStringList& arguments,
             optionsEnded = true;
             continue;
         }
-        const auto spec = std::find_if(known.begin(), known.end(), [&](const OptionSpec& option) {
-            return argument == QLatin1String(option.name);
-        });
-        if (spec == known.end()) {
+        const auto knownOption =
+            std::find_if(known.begin(), known.end(), [&](const OptionSpec& option) {
+                return argument == QLatin1String(option.name);
+            });
+        if (knownOption == known.end()) {
             problem = QStringLiteral("unknown option %1 (put -- before a text that begins with "
                                      "a dash)")
                           .arg(optionName(argument));
@@ -59,7 +60,7 @@ std::optional<CommandLine> ParseCommandLine(const QStringList& arguments,
             problem = QStringLiteral("%1 is given more than once").arg(argument);
             return std::nullopt;
         }
-        if (!spec->takesValue) {
+        if (!knownOption->takesValue) {
             parsed.options.insert(argument, QString());
         } else if (index + 1 == arguments.size()) {
             problem = QStringLiteral("%1 needs a value").arg(argument);
