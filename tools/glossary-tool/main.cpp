@@ -83,7 +83,9 @@ std::optional<QStringList> CommandArguments(int argc, char* argv[], int& badArgu
 
 int main(int argc, char* argv[]) {
 #ifdef Q_OS_WIN
-    // The same bytes as elsewhere: UTF-8 with bare line feeds, whatever the console does.
+    // The same bytes as elsewhere: UTF-8 with bare line feeds, whatever the console does, and
+    // a key read from standard input byte for byte.
+    _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif

@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
 #include <string_view>
 
 namespace glossary::tool {
@@ -41,8 +40,11 @@ QByteArray readBounded(QFile& input, const QString& path, qint64 maxBytes) {
 }
 
 QByteArray readStandardInput(qint64 maxBytes) {
+    // Through the descriptor, not the C library's stream: on Windows the stream reports the
+    // end of a pipe as a read error, the descriptor as its end.
+    constexpr int kStandardInputDescriptor = 0;
     QFile input;
-    if (!input.open(stdin, QIODevice::ReadOnly)) {
+    if (!input.open(kStandardInputDescriptor, QIODevice::ReadOnly)) {
         refuse(StandardInputPath,
                QStringLiteral("cannot read standard input: %1").arg(input.errorString()));
     }
