@@ -1,8 +1,36 @@
 #include "text/LocaleLowerCase.h"
 
+#ifdef Q_OS_WIN
+#include <string>
+#include <windows.h>
+#endif
+
 namespace glossary {
 
 namespace {
+
+// The locale's own conversion. Qt for Windows is built without ICU, and there QLocale::toLower
+// applies the default rules whatever the locale, so Windows' linguistic casing does the work.
+QString LowerByLocaleRules(const QLocale& Locale, const QString& Text) {
+#ifdef Q_OS_WIN
+    if (Text.isEmpty()) {
+        return Text;
+    }
+    const std::wstring localeName = Locale.name().replace(u'_', u'-').toStdWString();
+    const std::wstring source = Text.toStdWString();
+    constexpr DWORD kFlags = LCMAP_LOWERCASE | LCMAP_LINGUISTIC_CASING;
+    const int length = LCMapStringEx(localeName.c_str(), kFlags, source.c_str(), int(source.size()),
+                                     nullptr, 0, nullptr, nullptr, 0);
+    if (length > 0) {
+        std::wstring lowered(std::size_t(length), L'\0');
+        if (LCMapStringEx(localeName.c_str(), kFlags, source.c_str(), int(source.size()),
+                          lowered.data(), length, nullptr, nullptr, 0) == length) {
+            return QString::fromStdWString(lowered);
+        }
+    }
+#endif
+    return Locale.toLower(Text);
+}
 
 // Turkish and Azerbaijani lower "I" to a dotless i, Lithuanian lowers "I", "Ì" and "Í"
 // with a combining dot; every other locale lowers Latin-1 letters by the default mapping.
@@ -29,7 +57,7 @@ void LocaleLowerCase::Apply(QString& Text) const {
     // One read-only pass finds out whether the fast path applies and where it must start
     // writing, so that a text already in lower case is neither copied nor detached.
     if (!FLatin1HasDefaultRules) {
-        Text = FLocale.toLower(Text);
+        Text = LowerByLocaleRules(FLocale, Text);
         return;
     }
     const QChar* chars = Text.constData();
@@ -37,7 +65,7 @@ void LocaleLowerCase::Apply(QString& Text) const {
     for (qsizetype i = 0; i < Text.size(); ++i) {
         const char16_t c = chars[i].unicode();
         if (c > 0x00FF) {
-            Text = FLocale.toLower(Text);
+            Text = LowerByLocaleRules(FLocale, Text);
             return;
         }
         if (firstChange < 0 && Latin1Lower(c) != c) {
