@@ -10,7 +10,43 @@
 #include <QToolButton>
 #include <QWindow>
 
+#ifdef Q_OS_WIN
+#include <QCoreApplication>
+#include <windows.h>
+#endif
+
 namespace glossary {
+
+#ifdef Q_OS_WIN
+namespace {
+
+// Alt+Space pressed in the window opens its own system menu, as the skin's frame does, not
+// the one Windows keeps for framed windows.
+class SystemMenuKeyFilter : public QAbstractNativeEventFilter {
+public:
+    SystemMenuKeyFilter(QWidget& window, CaptionBar& bar) : m_window(window), m_bar(bar) {}
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "windows_generic_MSG") {
+            return false;
+        }
+        const MSG& msg = *static_cast<const MSG*>(message);
+        if (msg.message != WM_SYSKEYDOWN || msg.wParam != VK_SPACE ||
+            m_window.windowHandle() == nullptr ||
+            msg.hwnd != reinterpret_cast<HWND>(m_window.windowHandle()->winId())) {
+            return false;
+        }
+        m_bar.OpenSystemMenu();
+        return true;
+    }
+
+private:
+    QWidget& m_window;
+    CaptionBar& m_bar;
+};
+
+} // namespace
+#endif
 
 CaptionBar::CaptionBar(QWidget* window) : QWidget(window), m_window(window) {
     setObjectName(QStringLiteral("skinCaption"));
@@ -44,7 +80,14 @@ CaptionBar::CaptionBar(QWidget* window) : QWidget(window), m_window(window) {
     m_closeButton = AddButton("skinCloseButton");
     layout->addWidget(m_closeButton);
     connect(m_closeButton, &QToolButton::clicked, window, &QWidget::close);
+#ifdef Q_OS_WIN
+    m_systemMenuKey = std::make_unique<SystemMenuKeyFilter>(*window, *this);
+    QCoreApplication::instance()->installNativeEventFilter(m_systemMenuKey.get());
+#endif
 }
+
+// The filter takes itself out of the application's list as it goes.
+CaptionBar::~CaptionBar() = default;
 
 // The buttons stay out of the tab order, as a system frame's buttons do: the keyboard reaches
 // what they do through the system menu and the window manager's keys.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QPoint>
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 class QMenu;
@@ -29,9 +31,13 @@ public:
     static constexpr int kHeight = 22;
 
     explicit CaptionBar(QWidget* window);
+    ~CaptionBar() override;
+    CaptionBar(const CaptionBar&) = delete;
+    CaptionBar& operator=(const CaptionBar&) = delete;
 
     // The menu the system-menu button opens.
     void SetSystemMenu(QMenu* menu);
+    void OpenSystemMenu();
     void SetButtonTexts(const CaptionButtonTexts& texts);
 
 protected:
@@ -43,7 +49,6 @@ protected:
 
 private:
     QToolButton* AddButton(const char* name);
-    void OpenSystemMenu();
     void SetRolledUp(bool rolledUp);
 
     QWidget* m_window;
@@ -56,6 +61,9 @@ private:
     int m_unrolledHeight = 0;
     bool m_movingByHand = false;
     QPoint m_grabOffset;
+    // Windows takes Alt+Space for its own system menu before Qt sees the key; this hands it
+    // to the window's menu instead. None elsewhere.
+    std::unique_ptr<QAbstractNativeEventFilter> m_systemMenuKey;
 };
 
 } // namespace glossary
