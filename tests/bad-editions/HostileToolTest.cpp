@@ -64,8 +64,14 @@ public:
         Write(relative, content.replace(from, to));
     }
 
-    void Link(const char* relative, const QString& target) const {
+    void Link(const char* relative, [[maybe_unused]] const QString& target) const {
+#ifndef _WIN32
         ASSERT_TRUE(QFile::link(target, Path(QLatin1String(relative)))) << relative;
+#else
+        GTEST_SKIP() << "QFile::link makes a shell shortcut here, and a symbolic link needs a "
+                        "right that a test run does not have: "
+                     << relative;
+#endif
     }
 
     void MakeFolder(const char* relative) const {
@@ -79,7 +85,7 @@ public:
         ASSERT_TRUE(file.resize(size));
     }
 
-    void Fifo(const char* relative) const {
+    void Fifo([[maybe_unused]] const char* relative) const {
 #ifndef _WIN32
         ASSERT_EQ(mkfifo(QFile::encodeName(Path(QLatin1String(relative))).constData(), 0600), 0);
 #else
@@ -202,6 +208,19 @@ TEST_P(HostileUse, IsAnsweredAsExpectedAndChangesNothing) {
 }
 
 void Nothing(const Workspace&) {}
+
+void NeedsDeviceFiles(const Workspace&) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no device files in the file system here";
+#endif
+}
+
+// How the system says that a file is not there, as the tool passes it on.
+#ifdef _WIN32
+#define NO_SUCH_FILE "File not found."
+#else
+#define NO_SUCH_FILE "No such file or directory"
+#endif
 
 std::string CaseName(const ::testing::TestParamInfo<HostileCase>& caseInfo) {
     return caseInfo.param.name;
@@ -339,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(BoundedResources, HostileUse, ::testing::Values(
         {QStringLiteral("encrypt"), QStringLiteral("--key"), QStringLiteral("-"), QStringLiteral("x")},
         1, "<standard input>:0: the input is larger than the 65536 bytes allowed",
         QByteArray(1024 * 1024, ' ')},
-    HostileCase{"ImportFromDevice", Nothing,
+    HostileCase{"ImportFromDevice", NeedsDeviceFiles,
         {QStringLiteral("import"), QStringLiteral("--format"), QStringLiteral("tbx"), QStringLiteral("--lang1"),
          QStringLiteral("it"), QStringLiteral("--lang2"), QStringLiteral("en"), QStringLiteral("/dev/zero"), QStringLiteral("%W/ed")},
         1, "/dev/zero:0: not a regular file"},
@@ -441,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, HostileUse, ::testing::Values(
         1, "glossary-tool: --key is given more than once"},
     HostileCase{"KeyTypedInPlaceOfPath", Nothing,
         {QStringLiteral("decrypt"), QStringLiteral("--key"), QStringLiteral("0123456789abcdef0123"), QStringLiteral("AAAA")},
-        1, "<--key file>:0: cannot read the file: No such file or directory\n"},
+        1, "<--key file>:0: cannot read the file: " NO_SUCH_FILE "\n"},
     HostileCase{"KeyFileNotJson", [](const Workspace& w) { w.Write("k", "0123456789abcdef0123"); },
         {QStringLiteral("decrypt"), QStringLiteral("--key"), QStringLiteral("%W/k"), QStringLiteral("AAAA")},
         1, "<--key file>:1: bad JSON"},

@@ -536,7 +536,10 @@ private slots:
             onTop->setChecked(checked);
             QCoreApplication::processEvents();
             QCOMPARE(window.windowHandle(), native);
+#ifndef Q_OS_WIN
+            // Windows keeps Qt's flag out of it (windows_platform_tests reads the native style).
             QCOMPARE(native->flags().testFlag(Qt::WindowStaysOnTopHint), checked);
+#endif
             QVERIFY(native->isVisible());
             QCOMPARE(QApplication::activeWindow(), expectedActive);
             QCOMPARE(QGuiApplication::focusWindow(), expectedActive->windowHandle());
