@@ -2,8 +2,8 @@
 # Installs what is missing, checks the formatting, builds every target with warnings as errors
 # and runs every test and a memcheck session of the window; then runs the whole suite again
 # built with AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a few
-# seconds; with GLOSSARY_TEST_WINDOWS=1 then the Windows leg under Wine. Exits non-zero when
-# any of these fails.
+# seconds; then the Windows leg: the whole project cross-built for Windows, its tests, window
+# and packages under Wine. Exits non-zero when any of these fails.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -55,9 +55,9 @@ fi
 leg_done "fuzzing"
 
 # The Windows leg: the whole project cross-built for Windows, its tests, window and packages
-# under Wine (scripts/windows/test-windows.sh). Off until it has passed whole from a clean
-# clone; GLOSSARY_TEST_WINDOWS=1 runs it.
-if [[ "${GLOSSARY_TEST_WINDOWS:-0}" == 1 ]]; then
+# under Wine (scripts/windows/test-windows.sh). GLOSSARY_TEST_WINDOWS=0 skips it for a quick
+# local run.
+if [[ "${GLOSSARY_TEST_WINDOWS:-1}" == 1 ]]; then
     ./scripts/windows/test-windows.sh "$build_dir/tools/glossary-tool/glossary-tool" ||
         failures+=("Windows leg")
     leg_done "Windows"

@@ -17,7 +17,7 @@ packages=(
     time                                      # peak memory of whole processes (bench/startup)
     valgrind                                  # memcheck session of the window in the test run
     g++-mingw-w64-x86-64-posix mingw-w64-tools  # the Windows build (scripts/windows/)
-    wine wine64 xdotool                       # its tests and its window, run under Wine
+    wine wine64 xdotool xclip                 # its tests and its window, run under Wine
     nsis zip unzip                            # its installer and portable zip
 )
 

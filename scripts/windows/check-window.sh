@@ -2,14 +2,17 @@
 # Starts a Windows build of the program under Wine on a private virtual X display with Qt's
 # windows platform, waits for its window, writes a picture of the window to OUTPUT.png, types
 # SEARCH into the search box with xdotool and writes the window again to OUTPUT-search.png.
-# Fails when the window does not show or its picture is blank.
-# usage: check-window.sh BUILD_DIR PROGRAM.exe OUTPUT.png [SEARCH]
+# With EXPECTED_TERMS (a file, one term a line) it then reads the list's rows as a user copies
+# them (Ctrl+C on each row, Down to the next) and compares their terms with it.
+# Fails when the window does not show, its picture is blank or the rows differ.
+# usage: check-window.sh BUILD_DIR PROGRAM.exe OUTPUT.png [SEARCH [EXPECTED_TERMS]]
 #   GLOSSARY_WINE_PREFIX chooses another Wine prefix than the build's tests use.
 set -euo pipefail
 build=$1
 program=$2
 output=$3
 search=${4:-}
+expected_terms=${5:-}
 title_part=${GLOSSARY_WINDOW_TITLE:-Glossario}
 
 display_number=$((200 + RANDOM % 100))
@@ -32,6 +35,8 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 
+# The pointer stays off the window: the list copies the column it last pointed at.
+xdotool mousemove 1023 767
 "$build/wine-run.sh" "$program" >/dev/null 2>&1 &
 program_pid=$!
 # A new prefix builds its font cache at the first window: minutes on a busy machine.
@@ -39,8 +44,8 @@ window=$(timeout 300 xdotool search --sync --onlyvisible --name "$title_part" | 
     echo "check-window: no window named \"$title_part\" appeared" >&2
     exit 1
 }
-# The list fills and the about panel's first showing ends within a few seconds.
-sleep "${GLOSSARY_WINDOW_SETTLE:-8}"
+# The list fills at once; the about panel of the first activation closes after 10 seconds.
+sleep "${GLOSSARY_WINDOW_SETTLE:-13}"
 mkdir -p "$(dirname "$output")"
 
 # A picture of one window, refused when it is all of one colour.
@@ -61,4 +66,26 @@ if [[ -n "$search" ]]; then
     xdotool key Return
     sleep 3
     shoot "${output%.png}-search.png"
+fi
+
+# The rows, term by term, from the first: Shift+Tab leads from the search box to the list.
+if [[ -n "$expected_terms" ]]; then
+    xdotool key shift+Tab Home
+    shown=()
+    for _ in $(seq 200); do
+        printf '' | xclip -selection clipboard
+        xdotool key ctrl+c
+        sleep 0.5
+        term=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r')
+        # At the last row Down leaves the selection where it is.
+        ((${#shown[@]} > 0)) && [[ "$term" == "${shown[-1]}" ]] && break
+        shown+=("$term")
+        xdotool key Down
+        sleep 0.3
+    done
+    if ! diff -u "$expected_terms" <(printf '%s\n' "${shown[@]}") >&2; then
+        echo "check-window: the rows differ from the expected terms" >&2
+        exit 1
+    fi
+    echo "check-window: ${#shown[@]} rows as expected"
 fi

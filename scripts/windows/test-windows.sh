@@ -29,9 +29,12 @@ failures=()
 ctest --test-dir "$build" --output-on-failure --timeout 900 -j2 || failures+=("Windows tests")
 
 picture=$build/window-windows.png
+# The rows a typed search gives must be the ones the Linux engine finds.
+search=capacit
+"$host_tool" search editions/it-en -- "$search" | head -n -1 | cut -f 1 >"$build/expected-terms.txt"
 # Qt puts a Windows build's programs together in the build folder, beside each other's DLLs.
-scripts/windows/check-window.sh "$build" "$build/glossary.exe" "$picture" capacit ||
-    failures+=("Windows window")
+scripts/windows/check-window.sh "$build" "$build/glossary.exe" "$picture" "$search" \
+    "$build/expected-terms.txt" || failures+=("Windows window")
 
 if cmake --build "$build" --target windows_packages; then
     scripts/windows/check-packages.sh "$build" "$host_tool" "$picture" ||

@@ -1,9 +1,12 @@
 #include "app/Skin.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
 namespace glossary {
@@ -44,6 +47,12 @@ QIcon WindowIcon() {
 } // namespace
 
 void ApplySkin(QWidget& window) {
+    // The skin draws over one base style on every system, so that rows, boxes and their
+    // measures are the same; the native styles of Windows would add their own padding.
+    const QString baseStyle = QStringLiteral("Fusion");
+    if (QApplication::style()->name().compare(baseStyle, Qt::CaseInsensitive) != 0) {
+        QApplication::setStyle(QStyleFactory::create(baseStyle));
+    }
     // Tahoma 8 points at 96 dots per inch: 11 pixels high. Widgets styled by a style sheet
     // take their font from the sheet rather than from their parent, so it is set there too.
     const QString family = WindowFontFamily();
