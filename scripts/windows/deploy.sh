@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Lays out the portable program in DEST as Qt's deployment tool would: the program and
 # glossary-tool, the DLLs they import (followed through the import tables, skipping Windows'
-# own), the windows platform plugin and the native style plugin with theirs.
+# own) and the windows platform plugin with theirs. No style plugin: the skin draws over Qt's
+# built-in Fusion style.
 # usage: scripts/windows/deploy.sh PROGRAM.exe TOOL.exe QT_PREFIX DEST
 set -euo pipefail
 program=$1
@@ -32,12 +33,11 @@ copy_imports() {
 }
 
 rm -rf "$dest"
-mkdir -p "$dest/platforms" "$dest/styles"
+mkdir -p "$dest/platforms"
 cp "$program" "$dest/bilingual-glossary.exe"
 cp "$tool" "$dest/glossary-tool.exe"
 cp "$qt/plugins/platforms/qwindows.dll" "$dest/platforms/"
-cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$dest/styles/"
-for file in "$dest"/*.exe "$dest"/platforms/*.dll "$dest"/styles/*.dll; do
+for file in "$dest"/*.exe "$dest"/platforms/*.dll; do
     copy_imports "$file"
 done
 # Copies of read-only files are read-only; the compiler's DLLs come with their symbols.

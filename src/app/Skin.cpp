@@ -58,6 +58,11 @@ void ApplySkin(QWidget& window) {
     const QString family = WindowFontFamily();
     QFont font(family);
     font.setPixelSize(11);
+#ifdef Q_OS_WIN
+    // Hinted to whole pixels across, Windows sets every glyph a little wider than FreeType
+    // does elsewhere, and long captions no longer fit their places.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     window.setFont(font);
     window.setAttribute(Qt::WA_StyledBackground);
     const QString fontRule =

@@ -1,0 +1,65 @@
+// The name, version and maker that Explorer and Task Manager read from the program file are
+// the edition's.
+#include "edition/CompiledEdition.h"
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <vector>
+#include <windows.h>
+
+namespace glossary {
+namespace {
+
+class ProgramVersionInfo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::wstring program = QString::fromUtf8(GLOSSARY_PROGRAM_PATH).toStdWString();
+        const DWORD size = GetFileVersionInfoSizeW(program.c_str(), nullptr);
+        ASSERT_GT(size, 0U) << "no version information in " << GLOSSARY_PROGRAM_PATH;
+        m_block.resize(size);
+        ASSERT_TRUE(GetFileVersionInfoW(program.c_str(), 0, size, m_block.data()));
+    }
+
+    QString Text(const wchar_t* name) {
+        const std::wstring path = std::wstring(L"\\StringFileInfo\\000004b0\\") + name;
+        void* value = nullptr;
+        UINT length = 0;
+        if (!VerQueryValueW(m_block.data(), path.c_str(), &value, &length) || length == 0) {
+            return {};
+        }
+        // The length counts the closing null.
+        return QString::fromWCharArray(static_cast<const wchar_t*>(value), int(length) - 1);
+    }
+
+    std::vector<BYTE> m_block;
+};
+
+TEST_F(ProgramVersionInfo, NamesTheProgramAsTheEditionDoes) {
+    const EditionConstants& constants = editions::compiledEdition().constants;
+    EXPECT_EQ(Text(L"FileDescription"), constants.AppStartTitle);
+    EXPECT_EQ(Text(L"ProductName"), constants.AppStartTitle);
+    EXPECT_EQ(Text(L"ProductVersion"), constants.VersionNumber);
+    EXPECT_EQ(Text(L"LegalCopyright"), constants.CopyrightLine);
+    EXPECT_TRUE(constants.CopyrightLine.contains(Text(L"CompanyName")));
+    EXPECT_FALSE(Text(L"CompanyName").isEmpty());
+}
+
+TEST_F(ProgramVersionInfo, FileVersionIsTheEditionsVersion) {
+    void* value = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(m_block.data(), L"\\", &value, &length));
+    const auto& fixed = *static_cast<const VS_FIXEDFILEINFO*>(value);
+    const std::vector<int> fileVersion{HIWORD(fixed.dwFileVersionMS), LOWORD(fixed.dwFileVersionMS),
+                                       HIWORD(fixed.dwFileVersionLS), LOWORD(fixed.dwFileVersionLS)};
+    // "2.0.07" is 2.0.7.0: each part a number, missing parts 0.
+    const QStringList parts = editions::compiledEdition().constants.VersionNumber.split(u'.');
+    std::vector<int> editionVersion(4, 0);
+    for (qsizetype index = 0; index < parts.size() && index < 4; ++index) {
+        editionVersion[std::size_t(index)] = parts[index].toInt();
+    }
+    EXPECT_EQ(fileVersion, editionVersion);
+}
+
+} // namespace
+} // namespace glossary
