@@ -15,6 +15,12 @@ search=${4:-}
 expected_terms=${5:-}
 title_part=${GLOSSARY_WINDOW_TITLE:-Glossario}
 
+prefix=${GLOSSARY_WINE_PREFIX:-$build/wine-prefix}
+# Wine's desktop keeps the display of the first program of the prefix's session: one still
+# running without a display (a console program, the prefix's creation) is ended first.
+WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+WINEPREFIX=$prefix wineserver -w 2>/dev/null || true
+
 display_number=$((200 + RANDOM % 100))
 while [[ -e "/tmp/.X${display_number}-lock" ]]; do display_number=$((display_number + 1)); done
 export DISPLAY=":${display_number}"
@@ -24,8 +30,8 @@ program_pid=
 cleanup() {
     [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null
     # Every process of the prefix ends, so that no file of the program stays in use.
-    WINEPREFIX=${GLOSSARY_WINE_PREFIX:-$build/wine-prefix} wineserver -k 2>/dev/null || true
-    WINEPREFIX=${GLOSSARY_WINE_PREFIX:-$build/wine-prefix} wineserver -w 2>/dev/null || true
+    WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+    WINEPREFIX=$prefix wineserver -w 2>/dev/null || true
     kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
 }
