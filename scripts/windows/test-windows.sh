@@ -9,6 +9,14 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 host_tool=$(realpath "$1")
 
+# The time of each step, printed at the end.
+step_times=()
+step_start=$SECONDS
+step_done() {
+    step_times+=("$1: $((SECONDS - step_start)) s")
+    step_start=$SECONDS
+}
+
 shared_qt=../shared/toolchains/qt-6.4.2-mingw-w64-x86_64
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 if [[ -f "$shared_qt/lib/cmake/Qt6/Qt6Config.cmake" && "$qt_version" == 6.4.2+* ]]; then
@@ -17,6 +25,7 @@ else
     qt=$(scripts/windows/build-qt.sh | tail -n 1)
 fi
 echo "Windows leg: Qt from $qt"
+step_done "Qt for Windows"
 
 build=build/windows
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLOSSARY_WERROR=ON \
@@ -24,9 +33,11 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLOSSARY_WER
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DGLOSSARY_HOST_TOOL="$host_tool"
 cmake --build "$build"
+step_done "cross build"
 
 failures=()
 ctest --test-dir "$build" --output-on-failure --timeout 900 -j2 || failures+=("Windows tests")
+step_done "tests under Wine"
 
 picture=$build/window-windows.png
 # The rows a typed search gives must be the ones the Linux engine finds.
@@ -35,6 +46,7 @@ search=capacit
 # Qt puts a Windows build's programs together in the build folder, beside each other's DLLs.
 scripts/windows/check-window.sh "$build" "$build/glossary.exe" "$picture" "$search" \
     "$build/expected-terms.txt" || failures+=("Windows window")
+step_done "window"
 
 if cmake --build "$build" --target windows_packages; then
     scripts/windows/check-packages.sh "$build" "$host_tool" "$picture" ||
@@ -42,6 +54,8 @@ if cmake --build "$build" --target windows_packages; then
 else
     failures+=("Windows packages")
 fi
+step_done "zip and installer"
+printf 'Windows leg times: %s\n' "${step_times[@]}"
 
 if ((${#failures[@]} > 0)); then
     echo "Windows leg FAILED: ${failures[*]}" >&2
