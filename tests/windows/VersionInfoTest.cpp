@@ -51,7 +51,8 @@ TEST_F(ProgramVersionInfo, FileVersionIsTheEditionsVersion) {
     ASSERT_TRUE(VerQueryValueW(m_block.data(), L"\\", &value, &length));
     const auto& fixed = *static_cast<const VS_FIXEDFILEINFO*>(value);
     const std::vector<int> fileVersion{HIWORD(fixed.dwFileVersionMS), LOWORD(fixed.dwFileVersionMS),
-                                       HIWORD(fixed.dwFileVersionLS), LOWORD(fixed.dwFileVersionLS)};
+                                       HIWORD(fixed.dwFileVersionLS),
+                                       LOWORD(fixed.dwFileVersionLS)};
     // "2.0.07" is 2.0.7.0: each part a number, missing parts 0.
     const QStringList parts = editions::compiledEdition().constants.VersionNumber.split(u'.');
     std::vector<int> editionVersion(4, 0);
