@@ -53,11 +53,11 @@ TEST_F(ProgramVersionInfo, FileVersionIsTheEditionsVersion) {
     const std::vector<int> fileVersion{HIWORD(fixed.dwFileVersionMS), LOWORD(fixed.dwFileVersionMS),
                                        HIWORD(fixed.dwFileVersionLS),
                                        LOWORD(fixed.dwFileVersionLS)};
-    // "2.0.07" is 2.0.7.0: each part a number, missing parts 0.
-    const QStringList parts = editions::compiledEdition().constants.VersionNumber.split(u'.');
+    // "2.0.07" is 2.0.7.0: each dotted field a number, missing fields 0.
+    const QStringList fields = editions::compiledEdition().constants.VersionNumber.split(u'.');
     std::vector<int> editionVersion(4, 0);
-    for (qsizetype index = 0; index < parts.size() && index < 4; ++index) {
-        editionVersion[std::size_t(index)] = parts[index].toInt();
+    for (qsizetype index = 0; index < fields.size() && index < 4; ++index) {
+        editionVersion[std::size_t(index)] = fields[index].toInt();
     }
     EXPECT_EQ(fileVersion, editionVersion);
 }
