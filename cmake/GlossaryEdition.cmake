@@ -2,8 +2,9 @@
 #
 # Makes the static library TARGET from the edition folder DIR: glossary-tool checks the
 # folder and writes it as C++ source at build time, defining
-# `const glossary::Edition& glossary::editions::SYMBOL()`. The source is rebuilt when the
-# folder's files or the tool change, and left untouched when its content stays the same.
+# `const glossary::Edition& glossary::editions::glossary_SYMBOL()` (the prefix keeps the name
+# clear of every macro). The source is rebuilt when the folder's files or the tool change,
+# and left untouched when its content stays the same.
 # With GENERATED after SYMBOL, the folder's files are made by a custom command of the same
 # directory and need not exist yet when the project is configured.
 function(glossary_add_edition TARGET DIR SYMBOL)
