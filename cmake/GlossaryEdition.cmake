@@ -7,17 +7,11 @@
 # and left untouched when its content stays the same.
 # With GENERATED after SYMBOL, the folder's files are made by a custom command of the same
 # directory and need not exist yet when the project is configured.
-function(glossary_add_edition TARGET DIR SYMBOL)
-    get_filename_component(edition_dir "${DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
-    set(edition_files
-        "${edition_dir}/edition.json" "${edition_dir}/key.json" "${edition_dir}/glossary.tsv")
-    foreach(file IN LISTS edition_files)
-        if(NOT "GENERATED" IN_LIST ARGN AND NOT EXISTS "${file}")
-            message(FATAL_ERROR "Edition ${edition_dir} has no ${file}")
-        endif()
-    endforeach()
-    set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/${TARGET}")
-    set(generated "${out_dir}/${SYMBOL}.cpp")
+# glossary_edition_tool(COMMAND_VAR DEPENDS_VAR)
+#
+# The command that runs glossary-tool at build time, and what a custom command running it
+# depends on.
+function(glossary_edition_tool COMMAND_VAR DEPENDS_VAR)
     set(run_tool $<TARGET_FILE:glossary-tool>)
     set(tool_depends glossary-tool)
     if(CMAKE_CROSSCOMPILING)
@@ -29,6 +23,22 @@ function(glossary_add_edition TARGET DIR SYMBOL)
         set(run_tool ${CMAKE_COMMAND} -E env
             --modify "PATH=path_list_prepend:$<TARGET_FILE_DIR:Qt6::Core>" -- ${run_tool})
     endif()
+    set(${COMMAND_VAR} ${run_tool} PARENT_SCOPE)
+    set(${DEPENDS_VAR} ${tool_depends} PARENT_SCOPE)
+endfunction()
+
+function(glossary_add_edition TARGET DIR SYMBOL)
+    get_filename_component(edition_dir "${DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    set(edition_files
+        "${edition_dir}/edition.json" "${edition_dir}/key.json" "${edition_dir}/glossary.tsv")
+    foreach(file IN LISTS edition_files)
+        if(NOT "GENERATED" IN_LIST ARGN AND NOT EXISTS "${file}")
+            message(FATAL_ERROR "Edition ${edition_dir} has no ${file}")
+        endif()
+    endforeach()
+    set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/${TARGET}")
+    set(generated "${out_dir}/${SYMBOL}.cpp")
+    glossary_edition_tool(run_tool tool_depends)
     add_custom_command(
         OUTPUT "${generated}"
         COMMAND ${run_tool} build "${edition_dir}" "${out_dir}"

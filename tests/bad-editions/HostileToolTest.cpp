@@ -281,9 +281,9 @@ void CopiedEdition(const Workspace& workspace) {
     }
 }
 
-// Owner and mode of a file or folder, as the system tells them.
-QString OwnerAndMode([[maybe_unused]] const QString& path) {
 #ifndef _WIN32
+// Owner and mode of a file or folder, as the system tells them.
+QString OwnerAndMode(const QString& path) {
     struct stat status {};
     if (stat(QFile::encodeName(path).constData(), &status) != 0) {
         return QStringLiteral("missing");
@@ -292,10 +292,8 @@ QString OwnerAndMode([[maybe_unused]] const QString& path) {
         .arg(status.st_uid)
         .arg(status.st_gid)
         .arg(status.st_mode & 07777, 4, 8, QLatin1Char('0'));
-#else
-    return {};
-#endif
 }
+#endif
 
 // Gives a file or folder another owner (when the tests run as root) and an unusual mode.
 void BelongsToAnother([[maybe_unused]] const Workspace& workspace,
@@ -313,7 +311,7 @@ void BelongsToAnother([[maybe_unused]] const Workspace& workspace,
 
 // A check that the file or folder still has the owner and mode it had before the run.
 std::function<void(const Workspace&)> KeepsOwnerAndMode(const char* relative, unsigned mode) {
-    return [=](const Workspace& workspace) {
+    return [=]([[maybe_unused]] const Workspace& workspace) {
 #ifndef _WIN32
         const QString expected = QStringLiteral("%1:%2 %3")
                                      .arg(geteuid() == 0 ? 1234U : geteuid())
@@ -352,6 +350,13 @@ void NeedsFileSizeLimit(const Workspace&) {
 
 QByteArray CatTsvWithTerm(const QByteArray& term) {
     return "albero\tshaft\n" + term + "\tvalve\n";
+}
+
+void NeedsPosixPaths(const Workspace& workspace) {
+#ifdef _WIN32
+    GTEST_SKIP() << "paths are bounded and reported differently here";
+#endif
+    workspace.Write("in", CatTsvWithTerm("valvola"));
 }
 
 QByteArray TbxWith(const QByteArray& entries, const QByteArray& declaration = {}) {
@@ -764,7 +769,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, HostileUse, ::testing::Values(
         {QStringLiteral("import"), QStringLiteral("--format"), QStringLiteral("tsv"), QStringLiteral("--lang1"),
          QStringLiteral("it"), QStringLiteral("--lang2"), QStringLiteral("en"), QStringLiteral("./-"), QStringLiteral("ed")},
         0, "pairs: 2\n", {}, "", {QStringLiteral("ed/glossary.tsv")}, Holds("ed/glossary.tsv", "1\tvalvola\tvalve\t")},
-    HostileCase{"ImportIntoOverlongPath", [](const Workspace& w) { w.Write("in", CatTsvWithTerm("valvola")); },
+    HostileCase{"ImportIntoOverlongPath", NeedsPosixPaths,
         {QStringLiteral("import"), QStringLiteral("--format"), QStringLiteral("tsv"), QStringLiteral("--lang1"),
          QStringLiteral("it"), QStringLiteral("--lang2"), QStringLiteral("en"), QStringLiteral("%W/in"),
          QString::fromLatin1(LongPath)},

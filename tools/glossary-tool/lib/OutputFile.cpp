@@ -170,6 +170,8 @@ bool SyncToDisk([[maybe_unused]] int handle, [[maybe_unused]] const QString& pat
         return false;
     }
 #endif
+    // On Windows a QFile opened by name has no C library descriptor to flush; QSaveFile (build
+    // and import) flushes its file itself before moving it into place.
     return true;
 }
 

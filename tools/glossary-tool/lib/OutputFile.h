@@ -44,7 +44,7 @@ private:
 };
 
 // Makes the data of a file written through handle reach the disk before it is renamed into
-// place; false with the system's reason in failure.
+// place; false with the system's reason in failure. Nothing is done on Windows.
 bool SyncToDisk(int handle, const QString& path, QString& failure);
 
 // Gives the file or folder open as handle the owner, group and mode of what is at
