@@ -149,8 +149,7 @@ bool MadeFolders::make(const QString& path, QString& failure) {
     }
     for (const QString& folder : missing) {
         if (!QDir().mkdir(folder)) {
-            failure =
-                QStringLiteral("cannot create the folder %1: %2").arg(folder, qt_error_string());
+            failure = QStringLiteral("%1: %2").arg(folder, qt_error_string());
             return false;
         }
         m_made.append(folder);

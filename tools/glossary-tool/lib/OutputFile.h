@@ -35,7 +35,8 @@ public:
     MadeFolders(const MadeFolders&) = delete;
     MadeFolders& operator=(const MadeFolders&) = delete;
 
-    // Makes path and every missing folder above it; false with the system's reason.
+    // Makes path and every missing folder above it; false with the folder that could not be
+    // made and the system's reason.
     bool make(const QString& path, QString& failure);
     void keep() { m_made.clear(); }
 
