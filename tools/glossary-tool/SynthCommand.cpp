@@ -243,14 +243,14 @@ bool takeOverFolder(const QString&, const QString&, QString&) {
 
 bool writeEdition(const QString& outDir, const EditionFiles& files, QString& problem) {
     const QFileInfo target(outDir);
+    // Declared first, so that the staging folder and the folders made for it are gone before
+    // an interruption that came meanwhile takes effect.
+    const DeferredInterruption deferred;
     MadeFolders madeFolders;
     if (!madeFolders.make(target.absolutePath(), problem)) {
         problem = QStringLiteral("cannot create the folder of %1: %2").arg(outDir, problem);
         return false;
     }
-    // Declared before the staging folder, so that the folder is gone before an interruption
-    // that came meanwhile takes effect.
-    const DeferredInterruption deferred;
     QTemporaryDir staging(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                           QStringLiteral("-XXXXXX"));
     if (!staging.isValid()) {

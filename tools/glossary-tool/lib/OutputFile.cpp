@@ -214,14 +214,14 @@ bool WriteFileIfChanged(const QString& path, const std::string& content, QString
                       .arg(path, QString::fromUtf8(ownMark).trimmed());
         return false;
     }
+    // Declared first, so that a failed file's temporary and the folders made for it are gone
+    // before an interruption that came meanwhile takes effect.
+    const DeferredInterruption deferred;
     MadeFolders folders;
     if (!folders.make(info.absolutePath(), failure)) {
         failure = QStringLiteral("cannot create the folder of %1: %2").arg(path, failure);
         return false;
     }
-    // Declared before the file, so that a failed file's temporary is gone before an
-    // interruption that came meanwhile takes effect.
-    const DeferredInterruption deferred;
     if (!replaceAtomically(path, content, failure)) {
         return false;
     }
