@@ -310,7 +310,8 @@ void BelongsToAnother([[maybe_unused]] const Workspace& workspace,
 }
 
 // A check that the file or folder still has the owner and mode it had before the run.
-std::function<void(const Workspace&)> KeepsOwnerAndMode(const char* relative, unsigned mode) {
+std::function<void(const Workspace&)> KeepsOwnerAndMode([[maybe_unused]] const char* relative,
+                                                        [[maybe_unused]] unsigned mode) {
     return [=]([[maybe_unused]] const Workspace& workspace) {
 #ifndef _WIN32
         const QString expected = QStringLiteral("%1:%2 %3")
