@@ -2,8 +2,8 @@
 // and compared with its picture in the reference folder. A refactoring of the window must
 // leave every picture as it is.
 
-#include "WindowDriver.h"
 #include "TestEditions.h"
+#include "WindowDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -68,11 +68,15 @@ struct Scene {
 const Scene Scenes[] = {
     {"interface-a", editions::itEnEdition, [](WindowDriver&) {}, true},
     {"interface-b", editions::itEnEdition,
-     [](WindowDriver& driver) { test::SwitchInterface(driver.window, true); }},
+     [](WindowDriver& driver) {
+         test::SwitchInterface(driver.window, true);
+     }},
     {"about", editions::itEnEdition, [](WindowDriver& driver) { driver.window.LoadAboutPanel(); },
      true},
     {"search", editions::itEnEdition,
-     [](WindowDriver& driver) { driver.search(QStringLiteral("tensione")); }},
+     [](WindowDriver& driver) {
+         driver.search(QStringLiteral("tensione"));
+     }},
     {"notes", editions::notesEdition,
      [](WindowDriver& driver) {
          test::Find<QCheckBox>(driver.window, "chkSearchInNotes")->click();
@@ -80,7 +84,9 @@ const Scene Scenes[] = {
      },
      true},
     {"notes-one-language", editions::notesOneLanguageEdition,
-     [](WindowDriver& driver) { driver.select(3); }},
+     [](WindowDriver& driver) {
+         driver.select(3);
+     }},
 };
 
 } // namespace
