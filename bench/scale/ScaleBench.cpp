@@ -41,7 +41,7 @@ void FullSearch(benchmark::State& state, const EditionUnderTest& edition, bool w
     const QString text = wholeWordsCased ? QStringLiteral("Tre") : QStringLiteral("gnuz");
     std::size_t rows = 0;
     for (auto _ : state) {
-        const FullSearchOutcome outcome = RunFullSearch(source, options, text, edition.messages);
+        const FullSearchOutcome outcome = RunFullSearch(source, options, text);
         rows = outcome.Rows.size();
         benchmark::DoNotOptimize(outcome.Rows.data());
     }

@@ -3,6 +3,7 @@
 #include "app/ContextMenuKeys.h"
 #include "app/FormControls.h"
 #include "presentation/ControlEvents.h"
+#include "presentation/MarkAllWords.h"
 #include "presentation/NotesPane.h"
 
 #include <QAction>
@@ -63,10 +64,12 @@ void NotesPanel::clear() {
     m_edit->clear();
 }
 
-void NotesPanel::mark(const QString& text, const QString& caption, QTextDocument::FindFlags options,
-                      bool ignoreAccents) {
-    MarkAllWords(*m_edit, text, NotesPane::MarkColour(), FontStyle::Underline,
-                 {options, static_cast<int>(caption.size()) + 1, ignoreAccents});
+void NotesPanel::mark(const NotesMark& mark, const QString& caption) {
+    QTextDocument::FindFlags options;
+    options.setFlag(QTextDocument::FindWholeWords, mark.Rules.WholeWordsOnly);
+    options.setFlag(QTextDocument::FindCaseSensitively, mark.Rules.CaseSensitive);
+    MarkAllWords(*m_edit, mark.Text, NotesPane::MarkColour(), FontStyle::Underline,
+                 {options, static_cast<int>(caption.size()) + 1, mark.Rules.IgnoreAccents});
 }
 
 void NotesPanel::fitEditWidth(int editWidth) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "edition/EditionConstants.h"
-#include "presentation/MarkAllWords.h"
+#include "search/SearchController.h"
 
 #include <QFrame>
 
@@ -25,9 +25,8 @@ public:
     // Shows notes under the heading caption; empty notes empty the panel.
     void showNotes(const QString& notes, const QString& caption);
     void clear();
-    // Marks every occurrence of text in the notes, after the heading of caption.
-    void mark(const QString& text, const QString& caption, QTextDocument::FindFlags options,
-              bool ignoreAccents);
+    // Marks the notes as Mark says, after the heading of caption.
+    void mark(const NotesMark& mark, const QString& caption);
     // The edit as wide as the edition's notes need, the scroll bar beside it.
     void fitEditWidth(int editWidth);
     void shorten(int by);

@@ -280,18 +280,10 @@ void TfMain::GetNotes() {
     }
     const QString caption = pResults->captionOf(row);
     pNotes->showNotes(m_search.NotesOfRow(row).value_or(QString()), caption);
-    const SearchOptions options = CurrentOptions();
-    if (!options.SearchInNotes) {
-        return;
+    if (const std::optional<NotesMark> mark =
+            m_search.NotesMarkOf(pSearch->text(), CurrentOptions())) {
+        pNotes->mark(*mark, caption);
     }
-    const std::optional<QString> markText = m_search.NotesMarkText(pSearch->text());
-    if (!markText) {
-        return;
-    }
-    QTextDocument::FindFlags flags;
-    flags.setFlag(QTextDocument::FindWholeWords, options.WholeWordsOnly);
-    flags.setFlag(QTextDocument::FindCaseSensitively, options.CaseSensitive);
-    pNotes->mark(*markText, caption, flags, options.IgnoreAccents);
 }
 
 void TfMain::reNotesEnter() {

@@ -15,10 +15,6 @@ char16_t AsciiLower(char16_t c) {
     return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
 }
 
-int ListedEntryCount(const GlossarySource& Source, const DisplayLists& Lists) {
-    return std::clamp(Source.Store.iEntryCount, 0, static_cast<int>(Lists.Display.size()));
-}
-
 QString LetterFromSearchBox(const QString& SearchBoxText, bool IgnoreAccents) {
     const QString folded = IgnoreAccents ? FoldAccents(SearchBoxText) : SearchBoxText;
     return TrimControls(AsciiLowerCase(folded));

@@ -53,10 +53,6 @@ private:
     int FCounter = 0;
 };
 
-int ScannedEntryCount(const GlossarySource& Source, const DisplayLists& Lists) {
-    return std::clamp(Source.Store.iEntryCount, 0, static_cast<int>(Lists.Display.size()));
-}
-
 } // namespace
 
 bool ShowsSearchProgress(const EditionConstants& Constants, const SearchOptions& Options) {
@@ -80,8 +76,7 @@ std::optional<QString> SearchTextOf(const QString& SearchBoxText,
 }
 
 FullSearchOutcome RunFullSearch(const GlossarySource& Source, const SearchOptions& Options,
-                                const QString& SearchBoxText, const SearchMessages& Messages,
-                                const SearchSteps& Steps) {
+                                const QString& SearchBoxText, const SearchSteps& Steps) {
     FullSearchOutcome outcome;
     std::optional<QString> searchText = SearchTextOf(SearchBoxText, Source.Constants);
     if (!searchText) {
@@ -94,7 +89,7 @@ FullSearchOutcome RunFullSearch(const GlossarySource& Source, const SearchOption
     }
 
     const DisplayLists lists = DisplayListsOf(Source.Store, Options.Order);
-    const int entryCount = ScannedEntryCount(Source, lists);
+    const int entryCount = ListedEntryCount(Source, lists);
     const int maxResults = Source.Constants.MaxResults;
     const bool notesSearched = Source.Constants.NotesSearchable == 1 && Options.SearchInNotes;
     TextMatcher matcher(outcome.TrimmedSearchText, Options.Rules());
@@ -122,7 +117,6 @@ FullSearchOutcome RunFullSearch(const GlossarySource& Source, const SearchOption
         outcome.ShowAllDataInstead
             ? ResultsCount{ResultsCount::Kind::NoMatchesFor, 0, outcome.TrimmedSearchText}
             : ResultsCount{ResultsCount::Kind::Matches, found, QString()};
-    outcome.CountLabel = CountLabelOf(outcome.Count, Messages);
     return outcome;
 }
 

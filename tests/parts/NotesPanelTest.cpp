@@ -25,7 +25,7 @@ private slots:
         QWidget client;
         NotesPanel panel(&client, constants);
         panel.showNotes(QStringLiteral("corrente alternata"), QStringLiteral("corrente"));
-        panel.mark(QStringLiteral("corrente"), QStringLiteral("corrente"), {}, false);
+        panel.mark({QStringLiteral("corrente"), MatchRules{}}, QStringLiteral("corrente"));
         const auto runs = test::UnderlinedRuns(*Find<QTextEdit>(panel, "reNotes")->document());
         // The heading "corrente" and the block breaks after it come first, unmarked.
         QCOMPARE(runs, (std::vector<test::Run>{{10, 18}}));
