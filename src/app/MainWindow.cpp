@@ -51,14 +51,6 @@ int TfMain::CaptionHeight() {
     return CaptionBar::kHeight;
 }
 
-int TfMain::column1Width() const {
-    return pResults->column1Width();
-}
-
-int TfMain::column2Width() const {
-    return pResults->column2Width();
-}
-
 // The form as designed, part by part in the designed order of its controls.
 void TfMain::CreateControls() {
     m_captionBar = new CaptionBar(this);

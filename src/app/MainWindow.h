@@ -35,51 +35,19 @@ public:
     explicit TfMain(const Edition& edition, QWidget* parent = nullptr);
     ~TfMain() override;
 
-    const Edition& edition() const { return m_edition; }
-    // The area below the caption bar that holds every control.
-    QWidget* clientArea() const { return m_client; }
     // The height of the caption bar, the window's own title bar.
     static int CaptionHeight();
     // The width of the frame around the caption bar and the client area.
     static constexpr int kFrameWidth = 1;
-
-    int column1Width() const;
-    int column2Width() const;
-    const QString& minSearchLengthMessage() const { return Messages().msgMinSearchLength; }
-    const QString& tooManyMatchesMessage() const { return Messages().msgTooManyMatches; }
-    const QString& noMatchesForText() const { return Messages().msgNoMatchesFor; }
-    const QString& matchWord() const { return Messages().strMatch; }
-    const QString& matchesWord() const { return Messages().strMatches; }
-    bool firstActivationPending() const { return blnFirstActivation; }
     // What the list holds and what the count label says.
     const SearchController& searchController() const { return m_search; }
 
-    // Searching and browsing.
-    void FullSearch();
-    void ShowAllData();
-    void FirstLetterSearch(bool blnAppStart);
+    // The design's entry points that the window's tests also drive directly.
     void SearchListView(const QString& FindText);
-
-    // Notes pane.
-    void GetNotes();
-
-    // Interface languages.
-    void LoadIntLangA();
-    void LoadIntLangB();
-    void SetInterfaceLang();
-
-    // About panel.
     void LoadAboutPanel();
     void CloseAboutPanel();
-    void SHOpen(const QString& FileName, const QString& Parameters);
-
-    // Working controls.
     void EnableControls(bool bAction);
     void SetEditBoxFocus();
-
-    // Visual styles around the progress display.
-    void DisableThemesApp();
-    void EnableThemesApp();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -87,6 +55,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Searching and browsing.
+    void FullSearch();
+    void ShowAllData();
+    void FirstLetterSearch(bool blnAppStart);
+    void GetNotes();
+
+    // Interface languages.
+    void LoadIntLangA();
+    void LoadIntLangB();
+    void SetInterfaceLang();
+
+    void SHOpen(const QString& FileName, const QString& Parameters);
+    // Visual styles around the progress display.
+    void DisableThemesApp();
+    void EnableThemesApp();
+
     // Building the form as designed.
     void CreateControls();
     void CreateMenus();

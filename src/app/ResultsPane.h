@@ -40,8 +40,6 @@ public:
     int selectedRow() const;
     QString captionOf(int row) const;
     void setColumnWidths(int column1, int column2);
-    int column1Width() const { return iColumn1Width; }
-    int column2Width() const { return iColumn2Width; }
     int listWidth() const;
     void setListWidth(int width);
     // The list and the pane back to the design's measures, the scroll bar at the list's right.

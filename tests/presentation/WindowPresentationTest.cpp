@@ -157,7 +157,7 @@ private slots:
         w.select(5);
         const test::MessageBoxWatcher boxes;
         QVERIFY(test::DropText(*w.searchBox(), dropped, Qt::CopyAction));
-        QCOMPARE(boxes.texts, QStringList{w.window.minSearchLengthMessage()});
+        QCOMPARE(boxes.texts, QStringList{w.messages().msgMinSearchLength});
         QCOMPARE(w.searchBox()->text(), dropped);
         QCOMPARE(w.rows(), 319);
         QCOMPARE(w.currentRow(), 5);
