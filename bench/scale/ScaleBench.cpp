@@ -1,6 +1,6 @@
 #include "SearchBenchSupport.h"
 #include "SyntheticEditions.h"
-#include "presentation/ResultsListModel.h"
+#include "app/ResultsListModel.h"
 #include "search/Browsing.h"
 #include "search/FullSearch.h"
 
@@ -73,13 +73,7 @@ void WholeListFill(benchmark::State& state, const EditionUnderTest& edition) {
     view.show();
     const GlossarySource source = edition.Source();
     for (auto _ : state) {
-        const std::vector<ResultRow> rows = AllDataRows(source, DisplayOrder::Lang1First);
-        std::vector<ResultsRow> shown;
-        shown.reserve(rows.size());
-        for (const ResultRow& row : rows) {
-            shown.push_back({row.Caption, row.SubItem});
-        }
-        model.SetRows(std::move(shown), 2);
+        model.SetRows(AllDataRows(source, DisplayOrder::Lang1First), 2);
         QApplication::processEvents();
     }
     state.counters["rows"] = static_cast<double>(model.rowCount());

@@ -2,12 +2,12 @@
 
 #include "app/ContextMenuKeys.h"
 #include "app/FormControls.h"
+#include "app/ResultsListModel.h"
 #include "presentation/ControlEvents.h"
 #include "presentation/DragDetection.h"
 #include "presentation/HorizontalScrollBarHook.h"
 #include "presentation/PlainTextClipboard.h"
 #include "presentation/PointedText.h"
-#include "presentation/ResultsListModel.h"
 #include "presentation/TextDragSource.h"
 
 #include <QAction>
@@ -73,12 +73,7 @@ ResultsPane::ResultsPane(QWidget* clientArea) : QFrame(clientArea) {
 ResultsPane::~ResultsPane() = default;
 
 void ResultsPane::showRows(const std::vector<ResultRow>& rows, bool twoLanguages) {
-    std::vector<ResultsRow> shown;
-    shown.reserve(rows.size());
-    for (const ResultRow& row : rows) {
-        shown.push_back({row.Caption, row.SubItem});
-    }
-    m_model->SetRows(std::move(shown), twoLanguages ? 2 : 1);
+    m_model->SetRows(rows, twoLanguages ? 2 : 1);
     m_list->header()->resizeSection(0, iColumn1Width);
     if (twoLanguages) {
         m_list->header()->resizeSection(1, iColumn2Width);
@@ -101,7 +96,7 @@ int ResultsPane::selectedRow() const {
 }
 
 QString ResultsPane::captionOf(int row) const {
-    return m_model->Row(row).caption;
+    return m_model->Row(row).Caption;
 }
 
 void ResultsPane::setColumnWidths(int column1, int column2) {

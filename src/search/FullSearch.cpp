@@ -1,6 +1,7 @@
 #include "search/FullSearch.h"
 
 #include "search/EntryTexts.h"
+#include "search/SearchText.h"
 #include "text/TextMatcher.h"
 #include "text/TextRoutines.h"
 
@@ -68,11 +69,11 @@ int SearchProgressStep(int EntryCount) {
 
 std::optional<QString> SearchTextOf(const QString& SearchBoxText,
                                     const EditionConstants& Constants) {
-    QString trimmed = TrimControls(SearchBoxText);
-    if (trimmed.size() < Constants.MinSearchLength) {
+    const SearchText text(SearchBoxText);
+    if (text.Length() < Constants.MinSearchLength) {
         return std::nullopt;
     }
-    return trimmed;
+    return text.Text();
 }
 
 FullSearchOutcome RunFullSearch(const GlossarySource& Source, const SearchOptions& Options,

@@ -53,7 +53,7 @@ int SearchProgressStep(int EntryCount);
 // of every entry (the term, the partner's term in two-language editions, the notes when
 // NotesSearchable is 1 and they are searched), builds the target text from the chosen texts
 // (language 1, language 2, notes, in that order) and keeps the entries whose target holds the
-// search key. The search text is trimmed here, and only here; a text shorter than
+// search key. The search text is the box's text as SearchText trims it; a text shorter than
 // MinSearchLength then is TooShort. Steps.Advance is called only when ShowsSearchProgress()
 // holds.
 FullSearchOutcome RunFullSearch(const GlossarySource& Source, const SearchOptions& Options,
