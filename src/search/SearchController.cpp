@@ -43,7 +43,7 @@ FullSearchOutcome SearchController::FullSearch(const SearchOptions& Options,
                                 }
                             },
                             Steps.Advance};
-    FullSearchOutcome outcome = RunFullSearch(Source(), Options, SearchBoxText, FMessages, steps);
+    FullSearchOutcome outcome = RunFullSearch(Source(), Options, SearchBoxText, steps);
     if (outcome.TooShort) {
         return outcome;
     }
@@ -129,8 +129,16 @@ std::optional<QString> SearchController::NotesOfRow(int Row) const {
     return NotesOf(Source(), *pairId);
 }
 
-std::optional<QString> SearchController::NotesMarkText(const QString& SearchBoxText) const {
-    return SearchTextOf(SearchBoxText, FEdition.constants);
+std::optional<NotesMark> SearchController::NotesMarkOf(const QString& SearchBoxText,
+                                                       const SearchOptions& Options) const {
+    if (!Options.SearchInNotes) {
+        return std::nullopt;
+    }
+    std::optional<QString> text = SearchTextOf(SearchBoxText, FEdition.constants);
+    if (!text) {
+        return std::nullopt;
+    }
+    return NotesMark{std::move(*text), Options.Rules()};
 }
 
 } // namespace glossary
