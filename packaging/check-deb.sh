@@ -48,10 +48,16 @@ for doc in copyright changelog.Debian.gz; do
     [[ -f "$scratch/content/usr/share/doc/$package/$doc" ]] || fail "no /usr/share/doc/$package/$doc"
 done
 binary=$scratch/content/usr/bin/$program
-file "$binary" | grep -q ', stripped' || fail "$program is not stripped"
-readelf --dynamic "$binary" | grep -q 'FLAGS.*BIND_NOW' || fail "$program is not linked with bind-now"
-readelf --program-headers "$binary" | grep -q GNU_RELRO || fail "$program has no read-only relocations"
-readelf --dyn-syms "$binary" | grep -q __stack_chk_fail || fail "$program has no stack protector"
+# Each listing is taken whole first: grep -q would end the pipe early, which pipefail counts
+# as a failure of the lister.
+listing=$(file "$binary")
+[[ "$listing" == *", stripped"* ]] || fail "$program is not stripped"
+listing=$(readelf -W --dynamic "$binary")
+grep -q 'FLAGS.*BIND_NOW' <<<"$listing" || fail "$program is not linked with bind-now"
+listing=$(readelf -W --program-headers "$binary")
+grep -q GNU_RELRO <<<"$listing" || fail "$program has no read-only relocations"
+listing=$(nm -D "$binary")
+grep -q ' U __stack_chk_fail' <<<"$listing" || fail "$program has no stack protector"
 # Fortified calls appear only where the compiler can see a buffer's size, so it is the build's
 # flags that show it was asked for.
 grep -q -- '-D_FORTIFY_SOURCE=2' "$build/compile_commands.json" || fail "the build does not fortify"

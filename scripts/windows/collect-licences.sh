@@ -8,7 +8,7 @@ set -euo pipefail
 project=$(cd "$(dirname "$0")/../.." && pwd)
 stage=$1 copyright=$2 font=$3
 dest=$stage/licences
-version_of() { dpkg-query -W -f='${source:Package} ${Version}' "$1"; }
+version_of() { dpkg-query -W -f='${source:Package} ${source:Version}' "$1"; }
 
 rm -rf "$dest"
 mkdir -p "$dest"
@@ -27,8 +27,10 @@ cp /usr/share/doc/mingw-w64-common/copyright "$dest/mingw-w64-copyright.txt"
     echo
     echo "Qt 6 (Qt6*.dll, platforms/qwindows.dll): GNU LGPL version 3 (LGPL-3.txt, which"
     echo "adds to GPL-3.txt); the third-party code inside Qt under the licences listed in"
-    echo "qt6-base-copyright.txt. Built unchanged from the Debian source package"
-    echo "$(version_of qt6-base-dev) (https://sources.debian.org/src/qt6-base/)."
+    echo "qt6-base-copyright.txt. Built from the upstream source in the Debian source"
+    echo "package $(version_of qt6-base-dev) (https://sources.debian.org/src/qt6-base/),"
+    echo "with one change: the project's scripts/windows/build-qt.sh makes the dynamicgl"
+    echo "test of src/plugins/platforms/windows/qwindowswindow.cpp also ask for opengl."
     echo
     echo "The MinGW-w64 run time: libstdc++-6.dll and libgcc_s_seh-1.dll: GNU GPL version 3"
     echo "with the GCC Runtime Library Exception 3.1 (gcc-mingw-w64-copyright.txt, GPL-3.txt),"

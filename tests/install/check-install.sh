@@ -29,7 +29,7 @@ expect_file() {
 
 expect_file "bin/$program"
 [[ -x "$root/usr/bin/$program" ]] || { echo "program is not executable" >&2; failures=$((failures + 1)); }
-if file "$root/usr/bin/$program" | grep -q 'not stripped'; then
+if [[ $(file "$root/usr/bin/$program") == *"not stripped"* ]]; then
     echo "the program was not stripped by install --strip" >&2
     failures=$((failures + 1))
 fi
