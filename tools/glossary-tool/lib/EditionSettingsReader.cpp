@@ -228,7 +228,7 @@ const std::array packagingRules = {
     PackagingRule{"Homepage", R"(^https://\S+$)", "must be an https address"},
     PackagingRule{"License", R"(^[A-Za-z0-9][A-Za-z0-9.+-]*$)",
                   "must be an SPDX licence identifier such as \"MIT\""},
-    PackagingRule{"ReleaseDate", R"(^\d{4}-\d{2}-\d{2}$)", "must be a date YYYY-MM-DD"},
+    PackagingRule{"ReleaseDate", R"(^[0-9]{4}-[0-9]{2}-[0-9]{2}$)", "must be a date YYYY-MM-DD"},
     PackagingRule{"Screenshot", R"(^https://\S+\.png$)",
                   "must be the https address of a PNG picture"},
 };
@@ -246,7 +246,7 @@ QString packagingValue(const PackagingSettings& packaging, const char* name) {
 // are 2.0.7a, and 2.0.7.1 on Windows), so both must be shaped for that.
 void checkPackageVersion(const JsonSettingsFile& editionFile, const EditionConstants& constants) {
     const QString section = QStringLiteral("constants");
-    static const QRegularExpression number(QStringLiteral(R"(^\d{1,5}(\.\d{1,5}){0,2}$)"));
+    static const QRegularExpression number(QStringLiteral(R"(^[0-9]{1,5}(\.[0-9]{1,5}){0,2}$)"));
     const QStringList fields = constants.VersionNumber.split(u'.');
     if (!number.match(constants.VersionNumber).hasMatch() ||
         std::any_of(fields.begin(), fields.end(),
