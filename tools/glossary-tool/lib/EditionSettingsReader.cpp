@@ -208,10 +208,13 @@ const std::array packagingRules = {
                   "must be a language tag such as \"it\" or \"de-AT\""},
     PackagingRule{"Lang2Tag", R"(^[a-z]{2,3}(-[A-Z]{2})?$)",
                   "must be a language tag such as \"it\" or \"de-AT\""},
-    PackagingRule{"NameLang1", R"(^\S.{0,99}$)",
-                  "must be 1 to 100 characters, the first not a space"},
-    PackagingRule{"NameLang2", R"(^\S.{0,99}$)",
-                  "must be 1 to 100 characters, the first not a space"},
+    // A name is also the file name of the Start-menu entry.
+    PackagingRule{"NameLang1", R"(^[^\s\\/:*?"<>|][^\\/:*?"<>|]{0,99}(?<![. ])$)",
+                  "must be 1 to 100 characters without \\ / : * ? \" < > |, neither beginning "
+                  "with a space nor ending with a space or a full stop"},
+    PackagingRule{"NameLang2", R"(^[^\s\\/:*?"<>|][^\\/:*?"<>|]{0,99}(?<![. ])$)",
+                  "must be 1 to 100 characters without \\ / : * ? \" < > |, neither beginning "
+                  "with a space nor ending with a space or a full stop"},
     PackagingRule{"SummaryLang1", R"(^\S.{0,78}(?<!\.)$)",
                   "must be 1 to 79 characters and not end with a full stop"},
     PackagingRule{"SummaryLang2", R"(^\S.{0,78}(?<!\.)$)",
