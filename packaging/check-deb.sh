@@ -34,6 +34,30 @@ fail() {
     failures=$((failures + 1))
 }
 
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# A second edition's package first: the same edition under its own package, program and
+# application names, as another publisher's would be. It shares the build folder, where only
+# the edition and the program's link are made again.
+second=$scratch/second-edition
+cp -r "$edition" "$second"
+python3 - "$second/packaging.json" <<'EOF'
+import json, sys
+path = sys.argv[1]
+settings = json.load(open(path, encoding="utf-8"))
+for field in ("PackageName", "ProgramName"):
+    settings[field] += "-second"
+settings["AppId"] += "Second"
+settings["NameLang1"] += " 2"
+settings["NameLang2"] += " 2"
+json.dump(settings, open(path, "w", encoding="utf-8"), ensure_ascii=False, indent=2)
+EOF
+second_deb=$scratch/$(basename "$("$repo/packaging/build-deb.sh" "$build" "$second" | tail -n 1)")
+mv "$build"/*.deb "$second_deb"
+second_package=$(json "$second/packaging.json" PackageName)
+second_app_id=$(json "$second/packaging.json" AppId)
+
 deb=$("$repo/packaging/build-deb.sh" "$build" "$edition" | tail -n 1)
 echo "== $deb"
 dpkg-deb --field "$deb" Package Version Depends
@@ -41,8 +65,6 @@ dpkg-deb --field "$deb" Package Version Depends
 # lintian exits non-zero on an error; warnings and notes are printed for the reader.
 lintian --info --display-level '>=warning' "$deb" || fail "lintian reports errors"
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 dpkg-deb --extract "$deb" "$scratch/content"
 for doc in copyright changelog.Debian.gz; do
     [[ -f "$scratch/content/usr/share/doc/$package/$doc" ]] || fail "no /usr/share/doc/$package/$doc"
@@ -62,31 +84,17 @@ grep -q ' U __stack_chk_fail' <<<"$listing" || fail "$program has no stack prote
 # flags that show it was asked for.
 grep -q -- '-D_FORTIFY_SOURCE=2' "$build/compile_commands.json" || fail "the build does not fortify"
 
-# A second edition's package: the same edition under its own package, program and
-# application names, as another publisher's would be.
-second=$scratch/second-edition
-cp -r "$edition" "$second"
-python3 - "$second/packaging.json" <<'EOF'
-import json, sys
-path = sys.argv[1]
-settings = json.load(open(path, encoding="utf-8"))
-for field in ("PackageName", "ProgramName"):
-    settings[field] += "-second"
-settings["AppId"] += "Second"
-settings["NameLang1"] += " 2"
-settings["NameLang2"] += " 2"
-json.dump(settings, open(path, "w", encoding="utf-8"), ensure_ascii=False, indent=2)
-EOF
-second_deb=$("$repo/packaging/build-deb.sh" "$build-second" "$second" | tail -n 1)
-second_package=$(json "$second/packaging.json" PackageName)
-second_app_id=$(json "$second/packaging.json" AppId)
-
 # dpkg in a scratch root of its own: both install (dpkg refuses a file that another package
 # owns), and removing either leaves every file of the other.
 root=$scratch/root
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 touch "$root/var/lib/dpkg/status"
-in_root() { "${as_root[@]}" dpkg --root="$root" --force-depends --force-script-chrootless "$@" >/dev/null; }
+# Its dependencies are not in the scratch root: dpkg's complaints about them are kept out of
+# sight unless it fails.
+in_root() {
+    "${as_root[@]}" dpkg --root="$root" --force-depends --force-script-chrootless "$@" \
+        >"$scratch/dpkg.log" 2>&1 || { cat "$scratch/dpkg.log" >&2; return 1; }
+}
 files_of() { dpkg-deb --fsys-tarfile "$1" | tar -t | sed -n 's|^\./|/|; /[^/]$/p' | sort; }
 if in_root --install "$deb" "$second_deb"; then
     for id in "$app_id" "$second_app_id"; do
