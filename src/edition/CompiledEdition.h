@@ -4,8 +4,13 @@
 
 namespace glossary::editions {
 
-// The edition the program is built with (the GLOSSARY_EDITION folder, compiled in by
-// glossary-tool at build time).
-const Edition& compiledEdition();
+// Defined by the source glossary-tool writes from the GLOSSARY_EDITION folder at build time
+// (symbol compiledEdition).
+const Edition& glossary_compiledEdition();
+
+// The edition the program is built with.
+inline const Edition& compiledEdition() {
+    return glossary_compiledEdition();
+}
 
 } // namespace glossary::editions

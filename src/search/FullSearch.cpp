@@ -76,7 +76,8 @@ std::optional<QString> SearchTextOf(const QString& SearchBoxText,
     if (trimmed.size() < Constants.MinSearchLength) {
         return std::nullopt;
     }
-    return trimmed;
+    // Terms are held composed (NFC); a query typed or dropped decomposed finds them too.
+    return trimmed.normalized(QString::NormalizationForm_C);
 }
 
 FullSearchOutcome RunFullSearch(const GlossarySource& Source, const SearchOptions& Options,

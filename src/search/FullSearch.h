@@ -62,8 +62,8 @@ FullSearchOutcome RunFullSearch(const GlossarySource& Source, const SearchOption
                                 const QString& SearchBoxText, const SearchMessages& Messages,
                                 const SearchSteps& Steps = {});
 
-// The search box text as a search uses it: trimmed, or nothing when it is then shorter than
-// MinSearchLength.
+// The search box text as a search uses it: trimmed and composed (NFC, the form terms are held
+// in), or nothing when it is then shorter than MinSearchLength.
 std::optional<QString> SearchTextOf(const QString& SearchBoxText,
                                     const EditionConstants& Constants);
 

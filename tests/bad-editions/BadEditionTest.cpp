@@ -210,10 +210,11 @@ TEST_P(BadEditionFolder, IsRefusedWithFileAndLineAndWritesNothing) {
     const EditionFolder folder;
     const QByteArray spoilt = bad.spoil(folder);
     const QStringList entriesBefore = folder.Entries();
-    const QString expected = QStringLiteral("%1:%2: %3")
-                                 .arg(folder.PathOf(bad.file))
-                                 .arg(bad.line(spoilt))
-                                 .arg(QString::fromUtf8(bad.problem));
+    // A problem of the whole file (line 0) names the file alone.
+    const int line = bad.line(spoilt);
+    const QString place = line > 0 ? QStringLiteral("%1:%2").arg(folder.PathOf(bad.file)).arg(line)
+                                   : folder.PathOf(bad.file);
+    const QString expected = QStringLiteral("%1: %2").arg(place, QString::fromUtf8(bad.problem));
 
     for (const QStringList& arguments : {folder.BuildArguments(), folder.VerifyArguments()}) {
         SCOPED_TRACE(arguments.front().toStdString());

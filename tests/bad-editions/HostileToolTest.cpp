@@ -1,9 +1,10 @@
-// glossary-tool used as a careless or hostile user would: folders it must not empty, inputs
-// too large, too deep or of the wrong kind, texts that would break the generated source or
-// the terminal, and a command line used wrongly. Each case states the exit status and the
-// start of the message (naming file:line where there is a file), and the runner checks that
-// every file that existed before is byte-identical afterwards, that the tool ends in time,
-// and that nothing it prints holds a raw control character.
+// glossary-tool used as a careless or hostile user would: folders and files it must not
+// replace, inputs too large, too deep, of the wrong kind or read unfaithfully, writes that
+// fail, texts that would break the generated source or the terminal, and a command line used
+// wrongly. Each case states the exit status and the start of the message (naming file:line
+// where there is a file), and the runner checks that every file that existed before is
+// byte-identical afterwards but what the case says the tool makes, that nothing else came or
+// went, that the tool ends in time, and that nothing it prints holds a raw control character.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -15,7 +16,9 @@
 #include <map>
 
 #ifndef _WIN32
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -129,6 +132,11 @@ struct HostileCase {
                          // for a status of 0
     QByteArray standardInput = {};
     const char* workingFolder = ""; // under the workspace
+    QStringList made = {};          // what the run may make or replace, with all inside it
+    std::function<void(const Workspace&)> afterwards = {}; // checks of what it made
+    QStringList environment = {};                          // NAME=value for the run
+    bool outputToFullDevice = false;                       // standard output goes to /dev/full
+    long fileSizeLimit = 0; // bytes a file may grow to (ulimit -f), 0 for none
 };
 
 void PrintTo(const HostileCase& hostile, std::ostream* out) {
@@ -142,13 +150,30 @@ struct ToolRun {
     QByteArray standardError;
 };
 
-ToolRun RunTool(const QStringList& arguments, const QString& workingFolder,
-                const QByteArray& standardInput) {
+ToolRun RunTool(const HostileCase& hostile, const QStringList& arguments,
+                const QString& workingFolder) {
     QProcess tool;
     tool.setWorkingDirectory(workingFolder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& setting : hostile.environment) {
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    }
+    tool.setProcessEnvironment(environment);
+    if (hostile.outputToFullDevice) {
+        tool.setStandardOutputFile(QStringLiteral("/dev/full"));
+    }
+#ifndef _WIN32
+    if (hostile.fileSizeLimit > 0) {
+        const rlim_t limit = static_cast<rlim_t>(hostile.fileSizeLimit);
+        tool.setChildProcessModifier([limit] {
+            const rlimit bound{limit, limit};
+            setrlimit(RLIMIT_FSIZE, &bound);
+        });
+    }
+#endif
     tool.start(QStringLiteral(GLOSSARY_TOOL_PATH), arguments);
     EXPECT_TRUE(tool.waitForStarted(30000));
-    tool.write(standardInput);
+    tool.write(hostile.standardInput);
     tool.closeWriteChannel();
     ToolRun run;
     run.finished = tool.waitForFinished(60000);
@@ -182,8 +207,8 @@ TEST_P(HostileUse, IsAnsweredAsExpectedAndChangesNothing) {
     QStringList arguments = hostile.arguments;
     arguments.replaceInStrings(QStringLiteral("%W"), workspace.Path());
 
-    const ToolRun run = RunTool(arguments, workspace.Path(QLatin1String(hostile.workingFolder)),
-                                hostile.standardInput);
+    const ToolRun run =
+        RunTool(hostile, arguments, workspace.Path(QLatin1String(hostile.workingFolder)));
 
     ASSERT_TRUE(run.finished) << "the tool did not end within a minute";
     EXPECT_EQ(run.exitCode, hostile.exitCode) << run.standardError.toStdString();
@@ -191,19 +216,30 @@ TEST_P(HostileUse, IsAnsweredAsExpectedAndChangesNothing) {
         QString::fromUtf8(hostile.message).replace(QStringLiteral("%W"), workspace.Path());
     const QString shown =
         QString::fromUtf8(hostile.exitCode == 0 ? run.standardOutput : run.standardError);
-    EXPECT_TRUE(shown.startsWith(expected))
+    EXPECT_TRUE(expected.isEmpty() || shown.startsWith(expected))
         << "expected: " << expected.toStdString() << "\ngot: " << shown.left(400).toStdString();
     EXPECT_FALSE(HoldsRawControl(run.standardOutput)) << run.standardOutput.toStdString();
     EXPECT_FALSE(HoldsRawControl(run.standardError)) << run.standardError.toStdString();
     if (hostile.exitCode != 0) {
         EXPECT_TRUE(run.standardOutput.isEmpty()) << run.standardOutput.toStdString();
     }
+    const auto isMade = [&hostile](const QString& name) {
+        return std::any_of(hostile.made.begin(), hostile.made.end(), [&name](const QString& made) {
+            return name == made || name.startsWith(made + u'/');
+        });
+    };
     const std::map<QString, QByteArray> after = workspace.Snapshot();
-    EXPECT_EQ(after.size(), before.size()) << "files came or went";
     for (const auto& [name, content] : before) {
         const auto now = after.find(name);
-        EXPECT_TRUE(now != after.end() && now->second == content)
+        EXPECT_TRUE(isMade(name) || (now != after.end() && now->second == content))
             << name.toStdString() << " changed or went";
+    }
+    for (const auto& entry : after) {
+        EXPECT_TRUE(before.count(entry.first) == 1 || isMade(entry.first))
+            << entry.first.toStdString() << " came";
+    }
+    if (hostile.afterwards) {
+        hostile.afterwards(workspace);
     }
 }
 
@@ -228,23 +264,121 @@ std::string CaseName(const ::testing::TestParamInfo<HostileCase>& caseInfo) {
 
 // A synth edition already in place, which synth may replace.
 void EarlierSynth(const Workspace& workspace) {
-    workspace.Write("out/edition.json", "{}");
-    workspace.Write("out/key.json", Key);
-    workspace.Write("out/glossary.tsv", Glossary);
+    QProcess synth;
+    synth.start(QStringLiteral(GLOSSARY_TOOL_PATH),
+                {QStringLiteral("synth"), QStringLiteral("--pairs"), QStringLiteral("3"),
+                 QStringLiteral("--seed"), QStringLiteral("7"),
+                 workspace.Path(QStringLiteral("out"))});
+    ASSERT_TRUE(synth.waitForFinished(60000));
+    ASSERT_EQ(synth.exitCode(), 0) << synth.readAllStandardError().toStdString();
+}
+
+// An edition folder copied by hand, which synth did not write.
+void CopiedEdition(const Workspace& workspace) {
+    for (const char* name : {"edition.json", "key.json", "glossary.tsv"}) {
+        workspace.Write((QByteArray("out/") + name).constData(),
+                        workspace.Read((QByteArray("ed/") + name).constData()));
+    }
+}
+
+#ifndef _WIN32
+// Owner and mode of a file or folder, as the system tells them.
+QString OwnerAndMode(const QString& path) {
+    struct stat status {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0) {
+        return QStringLiteral("missing");
+    }
+    return QStringLiteral("%1:%2 %3")
+        .arg(status.st_uid)
+        .arg(status.st_gid)
+        .arg(status.st_mode & 07777, 4, 8, QLatin1Char('0'));
+}
+#endif
+
+// Gives a file or folder another owner (when the tests run as root) and an unusual mode.
+void BelongsToAnother([[maybe_unused]] const Workspace& workspace,
+                      [[maybe_unused]] const char* relative, [[maybe_unused]] unsigned mode) {
+#ifndef _WIN32
+    const QByteArray path = QFile::encodeName(workspace.Path(QLatin1String(relative)));
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(path.constData(), 1234, 4321), 0);
+    }
+    ASSERT_EQ(chmod(path.constData(), mode), 0);
+#else
+    GTEST_SKIP() << "owners and modes are access control lists here";
+#endif
+}
+
+// A check that the file or folder still has the owner and mode it had before the run.
+std::function<void(const Workspace&)> KeepsOwnerAndMode([[maybe_unused]] const char* relative,
+                                                        [[maybe_unused]] unsigned mode) {
+    return [=]([[maybe_unused]] const Workspace& workspace) {
+#ifndef _WIN32
+        const QString expected = QStringLiteral("%1:%2 %3")
+                                     .arg(geteuid() == 0 ? 1234U : geteuid())
+                                     .arg(geteuid() == 0 ? 4321U : getegid())
+                                     .arg(mode, 4, 8, QLatin1Char('0'));
+        EXPECT_EQ(OwnerAndMode(workspace.Path(QLatin1String(relative))), expected) << relative;
+#endif
+    };
+}
+
+// A check that a file holds one text and not another.
+std::function<void(const Workspace&)> Holds(const char* relative, QByteArray wanted,
+                                            QByteArray unwanted = {}) {
+    return [=](const Workspace& workspace) {
+        const QByteArray content = workspace.Read(relative);
+        EXPECT_TRUE(content.contains(wanted)) << content.toStdString();
+        EXPECT_TRUE(unwanted.isEmpty() || !content.contains(unwanted)) << content.toStdString();
+    };
+}
+
+void NeedsKernelLog(const Workspace& workspace) {
+    // Opened only, never read: reading it takes messages from the kernel's log.
+    QFile log(QStringLiteral("/proc/kmsg"));
+    if (!log.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        GTEST_SKIP() << "/proc/kmsg cannot be opened here";
+    }
+    QFile::remove(workspace.Path(QStringLiteral("ed/key.json")));
+    workspace.Link("ed/key.json", QStringLiteral("/proc/kmsg"));
+}
+
+void NeedsFileSizeLimit(const Workspace&) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no file-size limit for a process here";
+#endif
 }
 
 QByteArray CatTsvWithTerm(const QByteArray& term) {
     return "albero\tshaft\n" + term + "\tvalve\n";
 }
 
+void NeedsPosixPaths(const Workspace& workspace) {
+#ifdef _WIN32
+    GTEST_SKIP() << "paths are bounded and reported differently here";
+#endif
+    workspace.Write("in", CatTsvWithTerm("valvola"));
+}
+
 QByteArray TbxWith(const QByteArray& entries, const QByteArray& declaration = {}) {
     return declaration + "<martif><text><body>\n" + entries + "\n</body></text></martif>\n";
 }
 
-QByteArray TbxEntry(const QByteArray& lang1, const QByteArray& lang2) {
-    return "<termEntry><langSet xml:lang=\"it\"><tig><term>" + lang1 +
-           "</term></tig></langSet><langSet xml:lang=\"en\"><tig><term>" + lang2 +
+QByteArray TbxEntry(const QByteArray& lang1, const QByteArray& lang2, const QByteArray& tag1 = "it",
+                    const QByteArray& tag2 = "en") {
+    return "<termEntry><langSet xml:lang=\"" + tag1 + "\"><tig><term>" + lang1 +
+           "</term></tig></langSet><langSet xml:lang=\"" + tag2 + "\"><tig><term>" + lang2 +
            "</term></tig></langSet></termEntry>";
+}
+
+const QByteArray HiddenBySubsetComment = "<!DOCTYPE martif [ <!-- don't --> ]>\n";
+
+QByteArray ManyAttributes(int count) {
+    QByteArray attributes;
+    for (int i = 0; i < count; ++i) {
+        attributes += " a" + QByteArray::number(i) + "=\"1\"";
+    }
+    return attributes;
 }
 
 const QStringList ImportTsv = {
@@ -252,11 +386,22 @@ const QStringList ImportTsv = {
     QStringLiteral("--lang1"), QStringLiteral("it"),       QStringLiteral("--lang2"),
     QStringLiteral("en"),      QStringLiteral("%W/in"),    QStringLiteral("%W/ed")};
 
-QStringList ImportTbx() {
+QStringList ImportTbx(const QString& lang1 = QStringLiteral("it"),
+                      const QString& lang2 = QStringLiteral("en")) {
     QStringList arguments = ImportTsv;
     arguments[2] = QStringLiteral("tbx");
+    arguments[4] = lang1;
+    arguments[6] = lang2;
     return arguments;
 }
+
+QStringList Search(const QString& text) {
+    return {QStringLiteral("search"), QStringLiteral("%W/ed"), text};
+}
+
+// A path longer than the system takes.
+const QByteArray LongPath = QByteArray("/") + QByteArray("a").repeated(5000);
+const QByteArray LongPathMessage = LongPath + ": File name too long";
 
 const QStringList Verify = {QStringLiteral("verify"), QStringLiteral("%W/ed")};
 
@@ -282,6 +427,26 @@ INSTANTIATE_TEST_SUITE_P(NeverDestroy, HostileUse, ::testing::Values(
     HostileCase{"SynthThroughLinkToFolder",
         [](const Workspace& w) { EarlierSynth(w); w.Link("link", w.Path("out")); },
         Synth("%W/link"), 1, "glossary-tool: %W/link is a symbolic link"},
+    HostileCase{"SynthOverCopiedEdition", CopiedEdition, Synth("%W/out"), 1,
+        "glossary-tool: %W/out has no readable synth-manifest.txt"},
+    HostileCase{"SynthOverChangedEarlierSynth",
+        [](const Workspace& w) { EarlierSynth(w); w.Write("out/key.json", Key); },
+        Synth("%W/out"), 1, "glossary-tool: %W/out holds files that differ from its synth-manifest.txt"},
+    HostileCase{"SynthReplacesItsOwnKeepingOwnerAndMode",
+        [](const Workspace& w) { EarlierSynth(w); BelongsToAnother(w, "out", 0755); },
+        Synth("%W/out"), 0, "", {}, "", {QStringLiteral("out")}, KeepsOwnerAndMode("out", 0755)},
+    HostileCase{"BuildOverHandWrittenFile",
+        [](const Workspace& w) { w.Write("gen/main.cpp", "int main() { return 0; }\n"); },
+        Build(QStringLiteral("main")), 1, "%W/gen/main.cpp was not written by glossary-tool"},
+    HostileCase{"ImportKeepsOwnerAndMode",
+        [](const Workspace& w) { BelongsToAnother(w, "ed/glossary.tsv", 0640); w.Write("in", CatTsvWithTerm("valvola")); },
+        ImportTsv, 0, "pairs: 2\n", {}, "", {QStringLiteral("ed/glossary.tsv")},
+        KeepsOwnerAndMode("ed/glossary.tsv", 0640)},
+    HostileCase{"BuildPastFileSizeLimit", NeedsFileSizeLimit,
+        {QStringLiteral("build"), QStringLiteral("%W/ed"), QStringLiteral("%W/new/gen")}, 1,
+        "cannot write %W/new/gen/compiledEdition.cpp: File too large", {}, "", {}, {}, {}, false, 1000},
+    HostileCase{"SynthPastFileSizeLimit", NeedsFileSizeLimit, Synth("%W/new/out"), 1,
+        "glossary-tool: cannot write %W/new/.out-", {}, "", {}, {}, {}, false, 1000},
     HostileCase{"SynthOverLinkedEditionFile",
         [](const Workspace& w) {
             EarlierSynth(w);
@@ -335,33 +500,33 @@ INSTANTIATE_TEST_SUITE_P(ImportChecksFirst, HostileUse, ::testing::Values(
         ImportTsv, 1, "%W/in:1: an edition with one language repeats the lang1 term"},
     HostileCase{"EditionWithoutSettings",
         [](const Workspace& w) { QFile::remove(w.Path("ed/edition.json")); w.Write("in", CatTsvWithTerm("valvola")); },
-        ImportTsv, 1, "%W/ed/edition.json:0: cannot read the file"}),
+        ImportTsv, 1, "%W/ed/edition.json: cannot read the file"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(BoundedResources, HostileUse, ::testing::Values(
     HostileCase{"GlossaryIsEndlessDevice",
         [](const Workspace& w) { QFile::remove(w.Path("ed/glossary.tsv")); w.Link("ed/glossary.tsv", QStringLiteral("/dev/zero")); },
-        Verify, 1, "%W/ed/glossary.tsv:0: not a regular file"},
+        Verify, 1, "%W/ed/glossary.tsv: not a regular file"},
     HostileCase{"GlossaryIsPipe",
         [](const Workspace& w) { QFile::remove(w.Path("ed/glossary.tsv")); w.Fifo("ed/glossary.tsv"); },
-        Verify, 1, "%W/ed/glossary.tsv:0: not a regular file"},
+        Verify, 1, "%W/ed/glossary.tsv: not a regular file"},
     HostileCase{"SettingsAreAFolder",
         [](const Workspace& w) { QFile::remove(w.Path("ed/edition.json")); w.MakeFolder("ed/edition.json"); },
-        Verify, 1, "%W/ed/edition.json:0: this is a folder, not a file"},
+        Verify, 1, "%W/ed/edition.json: this is a folder, not a file"},
     HostileCase{"SparseKeyFile",
         [](const Workspace& w) { w.Sparse("ed/key.json", qint64{4} * 1024 * 1024 * 1024); },
-        Verify, 1, "%W/ed/key.json:0: the file has 4294967296 bytes, more than the 65536 allowed"},
+        Verify, 1, "%W/ed/key.json: the file has 4294967296 bytes, more than the 65536 allowed"},
     HostileCase{"SparseGlossary",
         [](const Workspace& w) { w.Sparse("ed/glossary.tsv", qint64{300} * 1024 * 1024); },
-        Verify, 1, "%W/ed/glossary.tsv:0: the file has 314572800 bytes, more than the 268435456 allowed"},
+        Verify, 1, "%W/ed/glossary.tsv: the file has 314572800 bytes, more than the 268435456 allowed"},
     HostileCase{"KeyFromEndlessStandardInput", Nothing,
         {QStringLiteral("encrypt"), QStringLiteral("--key"), QStringLiteral("-"), QStringLiteral("x")},
-        1, "<standard input>:0: the input is larger than the 65536 bytes allowed",
+        1, "<standard input>: the input is larger than the 65536 bytes allowed",
         QByteArray(1024 * 1024, ' ')},
     HostileCase{"ImportFromDevice", NeedsDeviceFiles,
         {QStringLiteral("import"), QStringLiteral("--format"), QStringLiteral("tbx"), QStringLiteral("--lang1"),
          QStringLiteral("it"), QStringLiteral("--lang2"), QStringLiteral("en"), QStringLiteral("/dev/zero"), QStringLiteral("%W/ed")},
-        1, "/dev/zero:0: not a regular file"},
+        1, "/dev/zero: not a regular file"},
     HostileCase{"TbxNestedFiftyThousandDeep",
         [](const Workspace& w) {
             w.Write("in", TbxWith("\n" + TbxEntry(QByteArray("<hi>").repeated(50000) + "x" +
@@ -377,12 +542,124 @@ INSTANTIATE_TEST_SUITE_P(BoundedResources, HostileUse, ::testing::Values(
             w.Write("in", "<martif\n" + attributes + "/>\n");
         },
         ImportTbx(), 1, "%W/in:1: an element with more than 64 attributes"},
+    HostileCase{"TbxNestingBehindSubsetComment",
+        [](const Workspace& w) {
+            w.Write("in", TbxWith("\n" + TbxEntry(QByteArray("<hi>").repeated(50000) + "x" +
+                                                 QByteArray("</hi>").repeated(50000), "x"),
+                                  HiddenBySubsetComment));
+        },
+        ImportTbx(), 1, "%W/in:4: markup nested deeper than 100 elements"},
+    HostileCase{"TbxAttributesBehindSubsetComment",
+        [](const Workspace& w) {
+            w.Write("in", HiddenBySubsetComment + "<martif\n" + ManyAttributes(80000) + "/>\n");
+        },
+        ImportTbx(), 1, "%W/in:2: an element with more than 64 attributes"},
+    HostileCase{"FortyMillionTabs",
+        [](const Workspace& w) { w.Write("ed/glossary.tsv", Glossary + "3" + QByteArray(40000000, '\t') + "\n"); },
+        Verify, 1, "%W/ed/glossary.tsv:5: extra columns: 40000001 instead of 4"},
+    HostileCase{"KeyIsKernelFile", NeedsKernelLog, Verify, 1,
+        "%W/ed/key.json: not a file that can be read to its end"},
     HostileCase{"TbxEntityExpansion",
         [](const Workspace& w) {
             w.Write("in", "<?xml version=\"1.0\"?>\n<!DOCTYPE martif [<!ENTITY a \"aaaaaaaaaa\">"
                           "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>\n<martif>&b;</martif>\n");
         },
         ImportTbx(), 1, "%W/in:2: the DOCTYPE declares entities"}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(ReadFaithfully, HostileUse, ::testing::Values(
+    HostileCase{"TbxUndeclaredEntityWithExternalDtd",
+        [](const Workspace& w) {
+            w.Write("in", TbxWith(TbxEntry("caff&egrave;", "coffee"),
+                                  "<!DOCTYPE martif SYSTEM \"TBXcoreStructV02.dtd\">\n"));
+        },
+        ImportTbx(), 1, "%W/in:3: the entity &egrave; is not declared in the file"},
+    HostileCase{"RegionalTagTakesNoOtherRegion",
+        [](const Workspace& w) { w.Write("in", TbxWith(TbxEntry("albero", "shaft", "it", "en-US"))); },
+        ImportTbx(QStringLiteral("it"), QStringLiteral("en-GB")), 1, "%W/in: no usable term pairs"},
+    HostileCase{"TwoRegionalForms",
+        [](const Workspace& w) { w.Write("in", TbxWith(TbxEntry("elevator", "lift", "EN-us", "en-GB"))); },
+        ImportTbx(QStringLiteral("en-US"), QStringLiteral("en-gb")), 0, "pairs: 1\n", {}, "",
+        {QStringLiteral("ed/glossary.tsv")}, Holds("ed/glossary.tsv", "0\televator\tlift\t")},
+    HostileCase{"PrimaryTagTakesRegionalForm",
+        [](const Workspace& w) { w.Write("in", TbxWith(TbxEntry("albero", "shaft", "it-IT", "en-GB"))); },
+        ImportTbx(), 0, "pairs: 1\n", {}, "", {QStringLiteral("ed/glossary.tsv")},
+        Holds("ed/glossary.tsv", "0\talbero\tshaft\t")},
+    HostileCase{"TermInForeignNamespace",
+        [](const Workspace& w) {
+            w.Write("in", TbxWith("<termEntry><langSet xml:lang=\"it\"><tig><h:term "
+                                  "xmlns:h=\"http://www.w3.org/1999/xhtml\">sbagliato</h:term>"
+                                  "<term>albero</term></tig></langSet><langSet xml:lang=\"en\">"
+                                  "<tig><term>shaft</term></tig></langSet></termEntry>"));
+        },
+        ImportTbx(), 0, "pairs: 1\n", {}, "", {QStringLiteral("ed/glossary.tsv")},
+        Holds("ed/glossary.tsv", "0\talbero\tshaft\t", "sbagliato")},
+    HostileCase{"EncodingDeclaredAfterByteOrderMark",
+        [](const Workspace& w) {
+            w.Write("in", TbxWith(TbxEntry("citt\xE0", "city"),
+                                  "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"));
+        },
+        ImportTbx(), 1, "%W/in:1: the file declares the encoding \"ISO-8859-1\""},
+    HostileCase{"EncodingDeclaredPastFiveHundredCharacters",
+        [](const Workspace& w) {
+            w.Write("in", TbxWith(TbxEntry("citt\xE0", "city"), "<?xml version=\"1.0\"" +
+                                  QByteArray(600, ' ') + "encoding=\"UTF-16\"?>\n"));
+        },
+        ImportTbx(), 1, "%W/in:1: the file declares the encoding \"UTF-16\" but its bytes are not UTF-16"},
+    HostileCase{"SameTermComposedAndDecomposed",
+        [](const Workspace& w) { w.Write("in", "caff\xC3\xA8\tcoffee\ncaffe\xCC\x80\tespresso\n"); },
+        ImportTsv, 1, "%W/in:2: language-1 term \"caff\xC3\xA8\" already appears on line 1"},
+    HostileCase{"DecomposedTermInGlossary",
+        [](const Workspace& w) { w.Replace("ed/glossary.tsv", "\tcavo\t", "\tcaffe\xCC\x80\t"); },
+        Verify, 1, "%W/ed/glossary.tsv:4: lang1 term \"caffe\xCC\x80\" is not in Unicode normalization form C"},
+    HostileCase{"DecomposedQueryFindsComposedTerm",
+        [](const Workspace& w) { w.Replace("ed/glossary.tsv", "\tcavo\t", "\tcaff\xC3\xA8\t"); },
+        Search(QStringLiteral("caffe\u0300")), 0, "caff\xC3\xA8\tcable\n"},
+    HostileCase{"CatHeaderInOtherCase",
+        [](const Workspace& w) { w.Write("in", "IT-it\tEN\nalbero\tshaft\n"); },
+        ImportTsv, 0, "pairs: 1\n", {}, "", {QStringLiteral("ed/glossary.tsv")},
+        Holds("ed/glossary.tsv", "0\talbero\tshaft\t", "IT-it")},
+    HostileCase{"JsonMemberTwice",
+        [](const Workspace& w) {
+            w.Write("ed/key.json", "{\n    \"EditionKeyHex\": \"not hex\",\n" + Key.sliced(2));
+        },
+        Verify, 1, "%W/ed/key.json:3: bad JSON: the member \"EditionKeyHex\" appears twice in one object"},
+    HostileCase{"IntegerWithFraction",
+        [](const Workspace& w) { w.Replace("ed/edition.json", "\"MaxResults\": 2000", "\"MaxResults\": 2000.0"); },
+        Verify, 1, "%W/ed/edition.json:24: setting \"MaxResults\" must be a whole number"},
+    HostileCase{"IntegerWithExponent",
+        [](const Workspace& w) { w.Replace("ed/edition.json", "\"MaxResults\": 2000", "\"MaxResults\": 2e3"); },
+        Verify, 1, "%W/ed/edition.json:24: setting \"MaxResults\" must be a whole number"},
+    HostileCase{"SearchBoxHoldsNothing",
+        [](const Workspace& w) { w.Replace("ed/edition.json", "\"SearchTextMaxLength\": 40", "\"SearchTextMaxLength\": 0"); },
+        Verify, 1, "%W/ed/edition.json:26: SearchTextMaxLength must be at least 1"},
+    HostileCase{"MinimumAboveMaximumSearchLength",
+        [](const Workspace& w) { w.Replace("ed/edition.json", "\"MinSearchLength\": 3", "\"MinSearchLength\": 41"); },
+        Verify, 1, "%W/ed/edition.json:32: MinSearchLength (41) is above SearchTextMaxLength (40)"}),
+    CaseName);
+
+// Standard output that cannot be written: the run must fail with the system's reason.
+#ifdef _WIN32
+#define FULL_DEVICE_SETUP NeedsDeviceFiles
+#else
+#define FULL_DEVICE_SETUP Nothing
+#endif
+#define NO_SPACE "glossary-tool: cannot write to standard output: No space left on device"
+
+INSTANTIATE_TEST_SUITE_P(NoFailureReportedAsSuccess, HostileUse, ::testing::Values(
+    HostileCase{"SearchToFullDisk", FULL_DEVICE_SETUP, Search(QStringLiteral("cavo")), 1, NO_SPACE,
+        {}, "", {}, {}, {}, true},
+    HostileCase{"VerifyToFullDisk", FULL_DEVICE_SETUP, Verify, 1, NO_SPACE, {}, "", {}, {}, {}, true},
+    HostileCase{"EncryptToFullDisk", FULL_DEVICE_SETUP,
+        {QStringLiteral("encrypt"), QStringLiteral("--key"), QStringLiteral("%W/ed/key.json"), QStringLiteral("x")},
+        1, NO_SPACE, {}, "", {}, {}, {}, true},
+    HostileCase{"DecryptToFullDisk", FULL_DEVICE_SETUP,
+        {QStringLiteral("decrypt"), QStringLiteral("--key"), QStringLiteral("%W/ed/key.json"), QStringLiteral("AAAA")},
+        1, NO_SPACE, {}, "", {}, {}, {}, true},
+    HostileCase{"ImportToFullDisk", [](const Workspace& w) { FULL_DEVICE_SETUP(w); w.Write("in", CatTsvWithTerm("valvola")); },
+        ImportTsv, 1, NO_SPACE, {}, "", {QStringLiteral("ed/glossary.tsv")}, {}, {}, true},
+    HostileCase{"HelpToFullDisk", FULL_DEVICE_SETUP, {QStringLiteral("--help")}, 1, NO_SPACE,
+        {}, "", {}, {}, {}, true}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(CompilerTakesWhatVerifyAccepts, HostileUse, ::testing::Values(
@@ -397,16 +674,19 @@ INSTANTIATE_TEST_SUITE_P(CompilerTakesWhatVerifyAccepts, HostileUse, ::testing::
         Verify, 1, "%W/ed/edition.json:94: setting \"AboutText\" too long: 1000000 UTF-16 code units, at most 4000"},
     HostileCase{"SettingsFileOverItsBound",
         [](const Workspace& w) { w.Replace("ed/edition.json", "\"About...\"", '"' + QByteArray(2000000, 'a') + '"'); },
-        Verify, 1, "%W/ed/edition.json:0: the file has "},
+        Verify, 1, "%W/ed/edition.json: the file has "},
     HostileCase{"TenMegabyteNotes",
         [](const Workspace& w) { w.Replace("ed/glossary.tsv", "una riga", QByteArray(10000000, 'n')); },
         Build(), 1, "%W/ed/glossary.tsv:3: notes too long: 10000010 UTF-16 code units, at most 8000"},
-    HostileCase{"SymbolIsKeyword", Nothing, Build(QStringLiteral("class")), 1,
-        "glossary-tool: --symbol \"class\" is a C++ keyword or a name the generated code"},
-    HostileCase{"SymbolUsedByGeneratedCode", Nothing, Build(QStringLiteral("notes")), 1,
-        "glossary-tool: --symbol \"notes\" is a C++ keyword or a name the generated code"},
-    HostileCase{"SymbolIsQtMacro", Nothing, Build(QStringLiteral("emit")), 1,
-        "glossary-tool: --symbol \"emit\" is a C++ keyword or a name the generated code"},
+    // Any such name is taken: the code uses it only behind a prefix (tests/tool compiles them).
+    HostileCase{"SymbolIsKeyword", Nothing, Build(QStringLiteral("class")), 0, "", {}, "",
+        {QStringLiteral("gen")}, Holds("gen/class.cpp", "const Edition& glossary_class() {")},
+    HostileCase{"SymbolUsedByGeneratedCode", Nothing, Build(QStringLiteral("notes")), 0, "", {}, "",
+        {QStringLiteral("gen")}, Holds("gen/notes.cpp", "const Edition& glossary_notes() {")},
+    HostileCase{"SymbolIsQtMacro", Nothing, Build(QStringLiteral("qDebug")), 0, "", {}, "",
+        {QStringLiteral("gen")}, Holds("gen/qDebug.cpp", "const Edition& glossary_qDebug() {")},
+    HostileCase{"SymbolIsWindowsDevice", Nothing, Build(QStringLiteral("con")), 1,
+        "glossary-tool: --symbol \"con\" is a device name on Windows"},
     HostileCase{"SymbolReservedUnderscore", Nothing, Build(QStringLiteral("_Edition")), 1,
         "glossary-tool: --symbol \"_Edition\" is not a C++ identifier"},
     HostileCase{"SymbolWithDoubleUnderscore", Nothing, Build(QStringLiteral("my__edition")), 1,
@@ -460,7 +740,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, HostileUse, ::testing::Values(
         1, "glossary-tool: --key is given more than once"},
     HostileCase{"KeyTypedInPlaceOfPath", Nothing,
         {QStringLiteral("decrypt"), QStringLiteral("--key"), QStringLiteral("0123456789abcdef0123"), QStringLiteral("AAAA")},
-        1, "<--key file>:0: cannot read the file: " NO_SUCH_FILE "\n"},
+        1, "<--key file>: cannot read the file: " NO_SUCH_FILE "\n"},
     HostileCase{"KeyFileNotJson", [](const Workspace& w) { w.Write("k", "0123456789abcdef0123"); },
         {QStringLiteral("decrypt"), QStringLiteral("--key"), QStringLiteral("%W/k"), QStringLiteral("AAAA")},
         1, "<--key file>:1: bad JSON"},
@@ -470,6 +750,33 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, HostileUse, ::testing::Values(
         1, "glossary-tool: stored text 2 is not Base64"},
     HostileCase{"WriteIntoAFile", [](const Workspace& w) { w.Write("gen", "a file"); },
         Build(), 1, "cannot create the folder of %W/gen/compiledEdition.cpp: "},
+    HostileCase{"OptionValuesAfterEquals", [](const Workspace& w) { w.Write("in", CatTsvWithTerm("valvola")); },
+        {QStringLiteral("import"), QStringLiteral("--format=tsv"), QStringLiteral("--lang1=it"),
+         QStringLiteral("--lang2=en"), QStringLiteral("%W/in"), QStringLiteral("%W/ed")},
+        0, "pairs: 2\n", {}, "", {QStringLiteral("ed/glossary.tsv")}},
+    HostileCase{"UnknownFormatAfterEquals", Nothing,
+        {QStringLiteral("import"), QStringLiteral("--format=xml"), QStringLiteral("--lang1=it"),
+         QStringLiteral("--lang2=en"), QStringLiteral("%W/in"), QStringLiteral("%W/ed")},
+        1, "glossary-tool: --format must be tbx or tsv\n"},
+    HostileCase{"FlagGivenAValue", Nothing,
+        {QStringLiteral("search"), QStringLiteral("%W/ed"), QStringLiteral("--whole-words=yes"), QStringLiteral("cavo")},
+        1, "glossary-tool: --whole-words takes no value\n"},
+    HostileCase{"ImportFromStandardInput", Nothing,
+        {QStringLiteral("import"), QStringLiteral("--format"), QStringLiteral("tsv"), QStringLiteral("--lang1"),
+         QStringLiteral("it"), QStringLiteral("--lang2"), QStringLiteral("en"), QStringLiteral("-"), QStringLiteral("%W/ed")},
+        0, "pairs: 2\n", CatTsvWithTerm("valvola"), "", {QStringLiteral("ed/glossary.tsv")},
+        Holds("ed/glossary.tsv", "1\tvalvola\tvalve\t")},
+    HostileCase{"ImportFileNamedDash", [](const Workspace& w) { w.Write("-", CatTsvWithTerm("valvola")); },
+        {QStringLiteral("import"), QStringLiteral("--format"), QStringLiteral("tsv"), QStringLiteral("--lang1"),
+         QStringLiteral("it"), QStringLiteral("--lang2"), QStringLiteral("en"), QStringLiteral("./-"), QStringLiteral("ed")},
+        0, "pairs: 2\n", {}, "", {QStringLiteral("ed/glossary.tsv")}, Holds("ed/glossary.tsv", "1\tvalvola\tvalve\t")},
+    HostileCase{"ImportIntoOverlongPath", NeedsPosixPaths,
+        {QStringLiteral("import"), QStringLiteral("--format"), QStringLiteral("tsv"), QStringLiteral("--lang1"),
+         QStringLiteral("it"), QStringLiteral("--lang2"), QStringLiteral("en"), QStringLiteral("%W/in"),
+         QString::fromLatin1(LongPath)},
+        1, LongPathMessage.constData()},
+    HostileCase{"SearchUnderTurkishLocale", Nothing, Search(QStringLiteral("BATTERIA")), 0,
+        "batteria\tbattery\n", {}, "", {}, {}, {QStringLiteral("LC_ALL=tr_TR.UTF-8")}},
     HostileCase{"TbxDeclaresLatin1",
         [](const Workspace& w) {
             w.Write("in", TbxWith(TbxEntry("citt\xC3\xA0", "city"), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"));

@@ -49,7 +49,8 @@ public:
         if (!Message.startsWith(Path + QLatin1Char(':'))) {
             return false;
         }
-        static const QRegularExpression lineAndProblem(QStringLiteral("^(\\d+): \\S"));
+        // "path:line: problem", or "path: problem" for the whole file.
+        static const QRegularExpression lineAndProblem(QStringLiteral("^(?:(\\d+):)? \\S"));
         const QRegularExpressionMatch match =
             lineAndProblem.match(QStringView(Message).sliced(Path.size() + 1));
         return match.hasMatch() && match.captured(1).toLongLong() <= LineCountOf(Content);

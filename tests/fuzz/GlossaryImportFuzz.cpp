@@ -39,8 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         FUZZ_CHECK(rows.size() == glossary.pairs.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             FUZZ_CHECK(rows[i].pairId == static_cast<int>(i));
-            FUZZ_CHECK(rows[i].lang1 == glossary.pairs[i].lang1);
-            FUZZ_CHECK(rows[i].lang2 == glossary.pairs[i].lang2);
+            // Terms are stored composed.
+            FUZZ_CHECK(rows[i].lang1 ==
+                       glossary.pairs[i].lang1.normalized(QString::NormalizationForm_C));
+            FUZZ_CHECK(rows[i].lang2 ==
+                       glossary.pairs[i].lang2.normalized(QString::NormalizationForm_C));
         }
         const gt::ArrangedGlossary arranged = gt::ArrangeEditionGlossary(path, rows, settings);
         FUZZ_CHECK(arranged.lang1Entries.size() == rows.size());

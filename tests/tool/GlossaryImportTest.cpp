@@ -146,7 +146,7 @@ TEST(GlossaryImport, RefusesBadInputNamingFileAndLineAndWritesNothing) {
          "\"file:///etc/passwd\">\n]>\n<martif><text><body/></text></martif>\n",
          ":4: the DOCTYPE declares entities"},
         {"tbx", "<martif><text>\n<body>\n<termEntry>\n</body></text></martif>\n", ":4: "},
-        {"tbx", "<martif><text><body></body></text></martif>\n", ":0: no usable term pairs"},
+        {"tbx", "<martif><text><body></body></text></martif>\n", ": no usable term pairs"},
         {"tbx",
          "<martif><text><body><termEntry>\n<langSet xml:lang=\"it\"><tig><term>a\tb</term>"
          "</tig></langSet><langSet xml:lang=\"en\"><tig><term>x</term></tig></langSet>"

@@ -103,10 +103,10 @@ TEST_F(KeyCommands, NeedTheKeyFromAFileOrStandardInput) {
         // A key typed in place of the path is not echoed.
         {{QStringLiteral("encrypt"), QStringLiteral("--key"), keyHex, QStringLiteral("x")},
          {},
-         "<--key file>:0: cannot read the file"},
+         "<--key file>: cannot read the file"},
         {{QStringLiteral("encrypt"), QStringLiteral("--key=") + keyHex, QStringLiteral("x")},
          {},
-         "unknown option --key=…"},
+         "<--key file>: cannot read the file"},
         {{QStringLiteral("encrypt"), QStringLiteral("--key"), QStringLiteral("-"),
           QStringLiteral("x")},
          QByteArray("{}"),

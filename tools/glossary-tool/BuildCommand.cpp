@@ -57,7 +57,7 @@ int RunBuildCommand(const QStringList& arguments) {
         const StoredTextMaker storedForm{EditionKey(source.settings.key)};
         const std::string code = GenerateEditionCode(source, storedForm, parsed->symbol);
         const QString outputPath = QDir(parsed->outDir).filePath(parsed->symbol + ".cpp");
-        if (!WriteFileIfChanged(outputPath, code, problem)) {
+        if (!WriteFileIfChanged(outputPath, code, problem, GeneratedCodeMark)) {
             std::cerr << PrintableUtf8(problem) << '\n';
             return 1;
         }

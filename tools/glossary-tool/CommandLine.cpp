@@ -46,27 +46,39 @@ std::optional<CommandLine> ParseCommandLine(const QStringList& arguments,
             optionsEnded = true;
             continue;
         }
+        // "--name=value" as GNU tools take it; the value may itself hold "=".
+        const qsizetype equals = argument.indexOf(u'=');
+        const QString name = equals < 0 ? argument : argument.first(equals);
         const auto knownOption =
             std::find_if(known.begin(), known.end(), [&](const OptionSpec& option) {
-                return argument == QLatin1String(option.name);
+                return name == QLatin1String(option.name);
             });
         if (knownOption == known.end()) {
-            problem = QStringLiteral("unknown option %1 (put -- before a text that begins with "
-                                     "a dash)")
-                          .arg(optionName(argument));
+            problem = QStringLiteral("unknown option %1%2")
+                          .arg(optionName(argument),
+                               name.startsWith(QLatin1String("--"))
+                                   ? QString()
+                                   : QStringLiteral(" (put -- before a text that begins with "
+                                                    "a dash)"));
             return std::nullopt;
         }
-        if (parsed.options.contains(argument)) {
-            problem = QStringLiteral("%1 is given more than once").arg(argument);
+        if (parsed.options.contains(name)) {
+            problem = QStringLiteral("%1 is given more than once").arg(name);
             return std::nullopt;
         }
         if (!knownOption->takesValue) {
-            parsed.options.insert(argument, QString());
+            if (equals >= 0) {
+                problem = QStringLiteral("%1 takes no value").arg(name);
+                return std::nullopt;
+            }
+            parsed.options.insert(name, QString());
+        } else if (equals >= 0) {
+            parsed.options.insert(name, argument.sliced(equals + 1));
         } else if (index + 1 == arguments.size()) {
-            problem = QStringLiteral("%1 needs a value").arg(argument);
+            problem = QStringLiteral("%1 needs a value").arg(name);
             return std::nullopt;
         } else {
-            parsed.options.insert(argument, arguments[++index]);
+            parsed.options.insert(name, arguments[++index]);
         }
     }
     return parsed;

@@ -7,10 +7,16 @@
 #include "lib/PrintableText.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <array>
 #include <iostream>
 #include <optional>
+
+#ifndef _WIN32
+#include <cerrno>
+#include <sys/stat.h>
+#endif
 
 namespace glossary::tool {
 
@@ -50,6 +56,22 @@ std::optional<ImportArguments> parseArguments(const QStringList& arguments, QStr
     return parsed;
 }
 
+// Why the edition folder cannot be used, in the system's words where it has them (a path too
+// long, a folder that cannot be entered), or nothing.
+std::optional<QString> editionFolderProblem(const QString& path) {
+#ifndef _WIN32
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        return qt_error_string(errno);
+    }
+#endif
+    if (!QFileInfo(path).isDir()) {
+        return QFileInfo::exists(path) ? QStringLiteral("not a folder")
+                                       : QStringLiteral("no such folder");
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int RunImportCommand(const QStringList& arguments) {
@@ -58,8 +80,9 @@ int RunImportCommand(const QStringList& arguments) {
     if (!parsed) {
         return UsageError(SubcommandNamed("import"), problem);
     }
-    if (!QFileInfo(parsed->editionDir).isDir()) {
-        std::cerr << "glossary-tool: no edition folder " << PrintableUtf8(parsed->editionDir)
+    if (const std::optional<QString> folderProblem = editionFolderProblem(parsed->editionDir)) {
+        std::cerr << PrintableUtf8(
+                         EditionSourceError::Located(parsed->editionDir, 0, *folderProblem))
                   << '\n';
         return 1;
     }

@@ -35,10 +35,9 @@ std::optional<KeyOptions> ParseKeyOptions(const Subcommand& command, const QStri
         // The problems name the setting, never its value.
         const QString source =
             keyPath == StandardInputPath ? SourceName(keyPath) : QStringLiteral("<--key file>");
-        std::cerr
-            << PrintableUtf8(
-                   QStringLiteral("%1:%2: %3").arg(source).arg(error.line()).arg(error.problem()))
-            << '\n';
+        std::cerr << PrintableUtf8(
+                         EditionSourceError::Located(source, error.line(), error.problem()))
+                  << '\n';
         return std::nullopt;
     }
 }

@@ -14,6 +14,10 @@
 // Exit status: 0 when the search ran, matches or not; 1 for a usage or edition error; 2 when
 // the text is shorter than the minimum search length (the message goes to standard error and
 // nothing is printed). TEXT is first cut to SearchTextMaxLength as the search box cuts it.
+//
+// Letters are lowered by Unicode's default case mapping, whatever the locale of the
+// environment: an edition declares no locale, and a query must answer the same under
+// LC_ALL=tr_TR.UTF-8 (where "I" would lower to a dotless i) as under C.UTF-8.
 
 #include "CommandLine.h"
 #include "Subcommand.h"
@@ -24,6 +28,7 @@
 #include "search/SearchController.h"
 #include "text/DroppedSearchText.h"
 
+#include <QLocale>
 #include <array>
 #include <iostream>
 #include <optional>
@@ -136,6 +141,7 @@ int RunSearchCommand(const QStringList& arguments) {
     if (const std::optional<QString> problem = ParseArguments(arguments, request)) {
         return UsageError(command, *problem);
     }
+    QLocale::setDefault(QLocale::c());
     try {
         const PlainEdition edition(ReadEditionFolder(request.editionDir));
         SearchController controller(edition.edition());

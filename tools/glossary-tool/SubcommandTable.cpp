@@ -22,12 +22,14 @@ namespace {
 const std::array subcommands = {
     Subcommand{"build", "build EDITION_DIR OUT_DIR [--symbol NAME]",
                "Checks the edition folder as verify does and writes OUT_DIR/NAME.cpp, which\n"
-               "defines const glossary::Edition& glossary::editions::NAME(). NAME (default\n"
-               "compiledEdition) is a C++ identifier beginning with a lower-case letter, with\n"
-               "no \"__\", at most 100 characters, neither a C++ keyword nor a name the\n"
-               "generated code or its headers use. A file that already holds the same content\n"
-               "is left untouched; otherwise it is replaced at once, never left half-written.\n"
-               "A symbolic link, folder or special file at OUT_DIR/NAME.cpp is refused.",
+               "defines const glossary::Edition& glossary::editions::glossary_NAME(). NAME\n"
+               "(default compiledEdition) is a C++ identifier beginning with a lower-case\n"
+               "letter, with no \"__\", at most 100 characters and no Windows device name\n"
+               "(con, nul, com1, ...). A file that already holds the same content is left\n"
+               "untouched; otherwise it is replaced at once, never left half-written, keeping\n"
+               "its owner and mode, and only if build wrote it (its first line says so). A\n"
+               "symbolic link, folder or special file at OUT_DIR/NAME.cpp is refused, and a\n"
+               "failed run removes the folders it made.",
                RunBuildCommand},
     Subcommand{"verify", "verify EDITION_DIR",
                "Checks edition.json, key.json, glossary.tsv and, when the folder has one,\n"
@@ -51,25 +53,35 @@ const std::array subcommands = {
                "Runs the window's full search on the edition folder and prints one row a line\n"
                "(term, TAB, translation), then the count label. TEXT is cut to the edition's\n"
                "SearchTextMaxLength as the search box cuts it. Exit status 2: TEXT is shorter\n"
-               "than the minimum search length. Control and direction characters in what is\n"
-               "printed are shown as \\uXXXX.",
+               "than the minimum search length. Letters are lowered by Unicode's default\n"
+               "rules whatever the locale (LC_ALL), so that every environment gets the same\n"
+               "rows. Control and direction characters in what is printed are shown as\n"
+               "\\uXXXX.",
                RunSearchCommand},
     Subcommand{"synth", "synth --pairs N --seed S OUT_DIR",
                "Writes a synthetic keyed edition of N pairs (1 to 1,000,000) made from seed S\n"
-               "into OUT_DIR. OUT_DIR must not exist, be empty, or hold only the edition.json,\n"
-               "key.json and glossary.tsv of an earlier synth; anything else (another file, a\n"
-               "symbolic link) is refused before any change. The edition is written beside\n"
-               "OUT_DIR first and moved into place when complete.",
+               "into OUT_DIR, with synth-manifest.txt listing the SHA-256 of its three files.\n"
+               "OUT_DIR must not exist, be empty, or be the folder of an earlier synth whose\n"
+               "files still match its manifest; anything else (another file, a changed or\n"
+               "missing manifest, a symbolic link) is refused before any change. The edition\n"
+               "is written beside OUT_DIR, flushed to the disk and moved into place when\n"
+               "complete, keeping the owner and mode of the folder it replaces.",
                RunSynthCommand},
-    Subcommand{"import", "import --format tbx|tsv --lang1 CODE --lang2 CODE FILE EDITION_DIR",
-               "Replaces EDITION_DIR/glossary.tsv with the pairs of a TBX termbase (UTF-8 or\n"
-               "UTF-16; the first term of each language of every entry, the entry's first\n"
-               "descrip or note as notes) or of a CAT-tool TSV (source, target, optional\n"
-               "comment, an optional header line). Entries lacking a language, or nested in\n"
-               "another, are skipped and counted. The result must pass every rule of verify\n"
-               "with the folder's edition.json and key.json, and no term may appear twice in a\n"
-               "language; otherwise nothing is written and the problem names FILE:line.",
-               RunImportCommand},
+    Subcommand{
+        "import", "import --format tbx|tsv --lang1 CODE --lang2 CODE FILE EDITION_DIR",
+        "Replaces EDITION_DIR/glossary.tsv with the pairs of a TBX termbase (UTF-8 or\n"
+        "UTF-16; the first term of each language of every entry, the entry's first\n"
+        "descrip or note as notes) or of a CAT-tool TSV (source, target, optional\n"
+        "comment, an optional header line whose first two fields are the two language tags\n"
+        "in any case, or source and target). Entries lacking a language, or nested in\n"
+        "another, are skipped and counted. The result must pass every rule of verify\n"
+        "with the folder's edition.json and key.json, and no term may appear twice in a\n"
+        "language; otherwise nothing is written and the problem names FILE:line. Terms\n"
+        "are stored composed (Unicode NFC). CODE is a language tag: \"en\" takes \"en\",\n"
+        "\"en-GB\" and \"en-US\" terms, \"en-GB\" takes \"en-GB\" and \"en\" ones but never\n"
+        "\"en-US\"; only elements of TBX (no namespace, or TBX's own) count. FILE \"-\"\n"
+        "reads standard input; write ./- for a file named \"-\".",
+        RunImportCommand},
 };
 
 } // namespace
@@ -110,8 +122,9 @@ int PrintSubcommandHelp(const Subcommand& command) {
 
 void PrintOverview(std::ostream& out) {
     constexpr qint64 mebibyte = 1024 * 1024;
-    out << "Inputs are regular files (a folder, device or pipe is refused), UTF-8 unless\n"
-           "said otherwise, within these bounds:\n"
+    out << "Inputs are regular files (a folder, device, pipe or kernel file is refused;\n"
+           "\"-\" for standard input where a command says so, ./- for a file named \"-\"),\n"
+           "UTF-8 unless said otherwise, within these bounds:\n"
         << "  glossary.tsv: " << GlossaryTsvMaxBytes / mebibyte
         << " MiB; an imported file: " << ImportFileMaxBytes / mebibyte << " MiB; either at most "
         << GlossaryMaxPairs << " pairs\n"

@@ -1,10 +1,14 @@
 #include "CommandLine.h"
 #include "Subcommand.h"
 #include "lib/DeferredInterruption.h"
+#include "lib/EditionSourceError.h"
+#include "lib/InputLimits.h"
 #include "lib/OutputFile.h"
 #include "lib/PrintableText.h"
 #include "lib/SyntheticGlossary.h"
+#include "lib/TextFile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,15 +17,37 @@
 #include <iostream>
 #include <optional>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace glossary::tool {
 
 namespace {
 
 constexpr int mostPairs = 1000000;
 
-// What synth writes into its folder, and so all that a folder it may replace holds.
+// What synth writes into its folder: the edition, and a manifest of it by which a later run
+// knows the folder as its own, unchanged since.
 const QStringList editionFiles = {QStringLiteral("edition.json"), QStringLiteral("key.json"),
                                   QStringLiteral("glossary.tsv")};
+const QString manifestName = QStringLiteral("synth-manifest.txt");
+const QByteArray manifestTitle =
+    "glossary-tool synth wrote this folder and replaces it while these files are unchanged:\n";
+
+QByteArray digestOf(const QByteArray& content) {
+    return QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
+}
+
+// "<SHA-256>  <name>" for each file, under the title.
+QByteArray manifestOf(const QList<QByteArray>& contents) {
+    QByteArray manifest = manifestTitle;
+    for (qsizetype index = 0; index < editionFiles.size(); ++index) {
+        manifest += digestOf(contents[index]) + "  " + editionFiles[index].toUtf8() + '\n';
+    }
+    return manifest;
+}
 
 struct SynthArguments {
     int pairCount = 0;
@@ -77,14 +103,39 @@ struct EditionFiles {
 };
 
 bool writeFile(const QDir& folder, const QString& name, const QByteArray& content,
-               QString& problem) {
+               const QString& replacedFolder, QString& problem) {
     QFile file(folder.filePath(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
         !file.flush()) {
         problem = QStringLiteral("cannot write %1: %2").arg(file.fileName(), ReasonOf(file));
         return false;
     }
-    return true;
+    return TakeOverOwnership(file.handle(), QDir(replacedFolder).filePath(name), false, problem) &&
+           SyncToDisk(file.handle(), file.fileName(), problem);
+}
+
+// Why the folder's edition files differ from what its manifest lists, or nothing.
+std::optional<QString> changedSinceSynth(const QString& outDir) {
+    const QDir folder(outDir);
+    const auto notOwn = [&](const QString& why) {
+        return QStringLiteral("%1 %2; synth replaces only a folder it wrote, unchanged since")
+            .arg(outDir, why);
+    };
+    try {
+        const QByteArray manifest = ReadInputBytes(folder.filePath(manifestName), KeyJsonMaxBytes);
+        QList<QByteArray> contents;
+        for (const QString& name : editionFiles) {
+            const QString path = folder.filePath(name);
+            contents.append(QFileInfo::exists(path) ? ReadInputBytes(path, GlossaryTsvMaxBytes)
+                                                    : QByteArray());
+        }
+        if (manifest != manifestOf(contents)) {
+            return notOwn(QStringLiteral("holds files that differ from its %1").arg(manifestName));
+        }
+    } catch (const EditionSourceError& error) {
+        return notOwn(QStringLiteral("has no readable %1 (%2)").arg(manifestName, error.problem()));
+    }
+    return std::nullopt;
 }
 
 // Why outDir may not be replaced, or nothing: it is absent, or a real folder holding no more
@@ -109,20 +160,23 @@ std::optional<QString> replaceProblem(const QString& outDir) {
     const QFileInfoList entries = QDir(outDir).entryInfoList(
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     for (const QFileInfo& entry : entries) {
-        if (!editionFiles.contains(entry.fileName()) || entry.isSymLink() || !entry.isFile()) {
+        const bool own =
+            editionFiles.contains(entry.fileName()) || entry.fileName() == manifestName;
+        if (!own || entry.isSymLink() || !entry.isFile()) {
             return QStringLiteral("%1 holds %2, which synth did not write; it replaces only a "
-                                  "folder holding nothing but edition.json, key.json and "
-                                  "glossary.tsv")
-                .arg(outDir, entry.fileName());
+                                  "folder holding nothing but edition.json, key.json, "
+                                  "glossary.tsv and %3")
+                .arg(outDir, entry.fileName(), manifestName);
         }
     }
-    return std::nullopt;
+    // An empty folder holds nothing to lose.
+    return entries.isEmpty() ? std::nullopt : changedSinceSynth(outDir);
 }
 
 // Removes a folder synth made: its own files by name (a link is removed, never followed),
 // then the folder, which must then be empty.
 bool removeEditionFolder(const QString& path) {
-    for (const QString& name : editionFiles) {
+    for (const QString& name : editionFiles + QStringList{manifestName}) {
         const QString file = QDir(path).filePath(name);
         if (QFileInfo(file).exists() && !QFile::remove(file)) {
             return false;
@@ -156,16 +210,47 @@ bool moveIntoPlace(QTemporaryDir& staging, const QString& outDir, QString& probl
     return true;
 }
 
+#ifndef _WIN32
+bool syncFolder(const QString& path, QString& problem) {
+    const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const bool synced = folder >= 0 && SyncToDisk(folder, path, problem);
+    if (folder >= 0) {
+        ::close(folder);
+    }
+    return synced;
+}
+
+// The staging folder takes the place of outDir with outDir's owner and mode (a new folder's
+// mode under the umask when there is none), not the 0700 of a temporary folder.
+bool takeOverFolder(const QString& staging, const QString& outDir, QString& problem) {
+    const int folder = ::open(QFile::encodeName(staging).constData(), O_RDONLY | O_CLOEXEC);
+    const bool taken = folder >= 0 && TakeOverOwnership(folder, outDir, true, problem) &&
+                       SyncToDisk(folder, staging, problem);
+    if (folder >= 0) {
+        ::close(folder);
+    }
+    return taken;
+}
+#else
+bool syncFolder(const QString&, QString&) {
+    return true;
+}
+
+bool takeOverFolder(const QString&, const QString&, QString&) {
+    return true;
+}
+#endif
+
 bool writeEdition(const QString& outDir, const EditionFiles& files, QString& problem) {
     const QFileInfo target(outDir);
-    if (!QDir().mkpath(target.absolutePath())) {
-        problem =
-            QStringLiteral("cannot create the folder of %1: %2").arg(outDir, qt_error_string());
+    // Declared first, so that the staging folder and the folders made for it are gone before
+    // an interruption that came meanwhile takes effect.
+    const DeferredInterruption deferred;
+    MadeFolders madeFolders;
+    if (!madeFolders.make(target.absolutePath(), problem)) {
+        problem = QStringLiteral("cannot create the folder of %1: %2").arg(outDir, problem);
         return false;
     }
-    // Declared before the staging folder, so that the folder is gone before an interruption
-    // that came meanwhile takes effect.
-    const DeferredInterruption deferred;
     QTemporaryDir staging(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                           QStringLiteral("-XXXXXX"));
     if (!staging.isValid()) {
@@ -174,10 +259,19 @@ bool writeEdition(const QString& outDir, const EditionFiles& files, QString& pro
         return false;
     }
     const QDir folder(staging.path());
-    return writeFile(folder, editionFiles[0], files.edition, problem) &&
-           writeFile(folder, editionFiles[2], files.glossary, problem) &&
-           writeFile(folder, editionFiles[1], files.key, problem) &&
-           moveIntoPlace(staging, target.absoluteFilePath(), problem);
+    const QString place = target.absoluteFilePath();
+    const bool written =
+        writeFile(folder, editionFiles[0], files.edition, place, problem) &&
+        writeFile(folder, editionFiles[2], files.glossary, place, problem) &&
+        writeFile(folder, editionFiles[1], files.key, place, problem) &&
+        writeFile(folder, manifestName, manifestOf({files.edition, files.key, files.glossary}),
+                  place, problem) &&
+        takeOverFolder(staging.path(), place, problem) && moveIntoPlace(staging, place, problem) &&
+        syncFolder(target.absolutePath(), problem);
+    if (written) {
+        madeFolders.keep();
+    }
+    return written;
 }
 
 } // namespace

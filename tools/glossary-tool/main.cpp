@@ -3,9 +3,12 @@
 #include "lib/PrintableText.h"
 #include "lib/Utf8.h"
 
+#include <QFile>
 #include <QtGlobal>
+#include <csignal>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -79,6 +82,27 @@ std::optional<QStringList> CommandArguments(int argc, char* argv[], int& badArgu
     return arguments;
 }
 
+// Writes what a command printed to standard output in one checked piece: a full disk, a closed
+// pipe or /dev/full must end in an error and a non-zero status, never in a silent success.
+bool writeStandardOutput(const std::string& text) {
+    constexpr int kStandardOutputDescriptor = 1;
+    QFile out;
+    if (text.empty()) {
+        return true;
+    }
+    if (!out.open(kStandardOutputDescriptor, QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        out.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
+        !out.flush()) {
+        std::cerr << "glossary-tool: cannot write to standard output: "
+                  << out.errorString().toStdString() << '\n';
+        return false;
+    }
+    return true;
+}
+
+int runCommand(int argc, char* argv[]);
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -88,7 +112,23 @@ int main(int argc, char* argv[]) {
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
+#else
+    // A file grown past the file-size limit (ulimit -f) then fails with EFBIG, which is
+    // reported and cleaned up like any other write error, instead of killing the tool
+    // with its temporaries in place.
+    std::signal(SIGXFSZ, SIG_IGN);
 #endif
+    std::ostringstream printed;
+    std::streambuf* const standardOutput = std::cout.rdbuf(printed.rdbuf());
+    const int status = runCommand(argc, argv);
+    std::cout.rdbuf(standardOutput);
+    return writeStandardOutput(printed.str()) ? status : 1;
+}
+
+namespace {
+
+// The command the arguments name, run; its exit status.
+int runCommand(int argc, char* argv[]) {
     if (argc < 2) {
         printUsage(std::cerr);
         return 1;
@@ -114,3 +154,5 @@ int main(int argc, char* argv[]) {
     }
     return command->run(*arguments);
 }
+
+} // namespace

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -25,6 +26,112 @@
 namespace glossary::tool {
 
 namespace {
+
+// What the JSON reader does not keep: a member written twice in one object (the reader keeps
+// the last, so the first would be read by eye and the second used) and the way each number is
+// written ("2", "2.0" and "2e0" all read as 2). Walks the text of a file that has parsed,
+// once and without recursion.
+class JsonMemberScan {
+public:
+    explicit JsonMemberScan(const QString& text) : m_text(text) {}
+
+    // The first member written twice in an object, as its name and the line of the second.
+    std::optional<std::pair<QString, int>> run() {
+        for (; m_at < m_text.size(); ++m_at) {
+            const QChar c = m_text[m_at];
+            if (c == u'\n') {
+                ++m_line;
+            } else if (c == u'{' || c == u'[') {
+                m_open.push_back(Open{c == u'{', m_pendingName, {}});
+                m_pendingName.clear();
+            } else if (c == u'}' || c == u']') {
+                m_open.pop_back();
+            } else if (c == u'"') {
+                if (std::optional<std::pair<QString, int>> twice = string()) {
+                    return twice;
+                }
+            } else if (c == u'-' || (c >= u'0' && c <= u'9')) {
+                number();
+            }
+        }
+        return std::nullopt;
+    }
+
+    // How the number of member name in section ("" for the top level) is written, or an
+    // empty text.
+    QString numberText(const QString& section, const QString& name) const {
+        return m_numbers.value(section + u'/' + name);
+    }
+
+private:
+    struct Open {
+        bool isObject;
+        QString name; // the member this object or array is the value of
+        QSet<QString> members;
+    };
+
+    std::optional<std::pair<QString, int>> string() {
+        const QString value = stringValue();
+        qsizetype next = m_at + 1;
+        while (next < m_text.size() && m_text[next].isSpace()) {
+            ++next;
+        }
+        const bool isName = !m_open.empty() && m_open.back().isObject && next < m_text.size() &&
+                            m_text[next] == u':';
+        if (!isName) {
+            return std::nullopt;
+        }
+        if (m_open.back().members.contains(value)) {
+            return std::pair{value, m_line};
+        }
+        m_open.back().members.insert(value);
+        m_pendingName = value;
+        return std::nullopt;
+    }
+
+    // The string starting at m_at with its escapes decoded; m_at is left on its closing quote.
+    QString stringValue() {
+        QString value;
+        for (++m_at; m_at < m_text.size() && m_text[m_at] != u'"'; ++m_at) {
+            if (m_text[m_at] != u'\\') {
+                value += m_text[m_at];
+                continue;
+            }
+            const QChar escaped = m_text[++m_at];
+            if (escaped == u'u') {
+                value +=
+                    QChar(static_cast<char16_t>(m_text.mid(m_at + 1, 4).toUShort(nullptr, 16)));
+                m_at += 4;
+            } else {
+                static const QString plain = QStringLiteral("bfnrt");
+                static const QString decoded = QStringLiteral("\b\f\n\r\t");
+                const qsizetype which = plain.indexOf(escaped);
+                value += which < 0 ? escaped : decoded[which];
+            }
+        }
+        return value;
+    }
+
+    void number() {
+        const qsizetype start = m_at;
+        while (m_at + 1 < m_text.size() &&
+               QStringView(u"0123456789+-.eE").contains(m_text[m_at + 1])) {
+            ++m_at;
+        }
+        if (!m_open.empty() && m_open.back().isObject) {
+            const QString section = m_open.size() > 1 ? m_open.back().name : QString();
+            m_numbers.insert(section + u'/' + m_pendingName,
+                             m_text.sliced(start, m_at + 1 - start));
+        }
+    }
+
+    const QString& m_text;
+    qsizetype m_at = 0;
+    int m_line = 1;
+    std::vector<Open> m_open;
+    QString m_pendingName;
+    QHash<QString, QString> m_numbers;
+};
 
 // A parsed JSON settings file together with its text, so that problems can be reported at
 // the line where a member is written.
@@ -42,7 +149,18 @@ public:
         if (!document.isObject()) {
             fail(1, QStringLiteral("bad JSON: the file must hold one object"));
         }
+        if (const std::optional<std::pair<QString, int>> twice = m_members.run()) {
+            fail(twice->second, QStringLiteral("bad JSON: the member \"%1\" appears twice in "
+                                               "one object")
+                                    .arg(twice->first));
+        }
         m_root = document.object();
+    }
+
+    // Whether a number is written as a JSON integer ("2", not "2.0" or "2e0").
+    bool isWrittenAsInteger(const QString& section, const QString& name) const {
+        static const QRegularExpression integer(QStringLiteral("^-?(0|[1-9][0-9]*)$"));
+        return integer.match(m_members.numberText(section, name)).hasMatch();
     }
 
     const QJsonObject& root() const { return m_root; }
@@ -78,15 +196,17 @@ private:
 
     QString m_path;
     QString m_text;
+    JsonMemberScan m_members{m_text};
     QJsonObject m_root;
 };
 
 template <typename Number>
-Number integerSetting(const JsonSettingsFile& file, int line, const QString& name,
-                      const QJsonValue& value, double smallest, double largest) {
+Number integerSetting(const JsonSettingsFile& file, int line, const QString& section,
+                      const QString& name, const QJsonValue& value, double smallest,
+                      double largest) {
     const double number = value.toDouble();
-    if (!value.isDouble() || std::trunc(number) != number || number < smallest ||
-        number > largest) {
+    if (!value.isDouble() || !file.isWrittenAsInteger(section, name) ||
+        std::trunc(number) != number || number < smallest || number > largest) {
         file.fail(line, QStringLiteral("setting \"%1\" must be a whole number from %2 to %3")
                             .arg(name)
                             .arg(smallest, 0, 'f', 0)
@@ -96,8 +216,9 @@ Number integerSetting(const JsonSettingsFile& file, int line, const QString& nam
 }
 
 template <typename Record>
-void assignSetting(const JsonSettingsFile& file, int line, const QString& name,
-                   const QJsonValue& value, const FieldMember<Record>& member, Record& record) {
+void assignSetting(const JsonSettingsFile& file, int line, const QString& section,
+                   const QString& name, const QJsonValue& value, const FieldMember<Record>& member,
+                   Record& record) {
     if (const auto* text = std::get_if<QString Record::*>(&member)) {
         if (!value.isString()) {
             file.fail(line, QStringLiteral("setting \"%1\" must be a JSON string").arg(name));
@@ -108,11 +229,11 @@ void assignSetting(const JsonSettingsFile& file, int line, const QString& name,
             file.fail(line, QStringLiteral("setting \"%1\" %2").arg(name, *problem));
         }
     } else if (const auto* integer = std::get_if<int Record::*>(&member)) {
-        record.*(*integer) =
-            integerSetting<int>(file, line, name, value, 0, std::numeric_limits<int>::max());
+        record.*(*integer) = integerSetting<int>(file, line, section, name, value, 0,
+                                                 std::numeric_limits<int>::max());
     } else {
         record.*std::get<std::uint8_t Record::*>(member) =
-            integerSetting<std::uint8_t>(file, line, name, value, 0, 255);
+            integerSetting<std::uint8_t>(file, line, section, name, value, 0, 255);
     }
 }
 
@@ -139,8 +260,8 @@ void readSection(const JsonSettingsFile& file, const QString& section, const QJs
             file.fail(section.isEmpty() ? 1 : file.lineOf(QString(), section),
                       QStringLiteral("missing setting \"%1\"%2").arg(name, inSection(section)));
         }
-        assignSetting(file, file.lineOf(section, name), name, object.value(name), field.member,
-                      record);
+        assignSetting(file, file.lineOf(section, name), section, name, object.value(name),
+                      field.member, record);
     }
 }
 
@@ -179,6 +300,24 @@ void checkConstants(const JsonSettingsFile& file, const EditionConstants& consta
         file.fail(file.lineOf(section, QStringLiteral("EmptySearchMode")),
                   QStringLiteral("EmptySearchMode must equal ListAllMarker or begin with a "
                                  "letter a to z"));
+    }
+    // Settings under which no search could ever run.
+    if (constants.SearchTextMaxLength < 1) {
+        file.fail(file.lineOf(section, QStringLiteral("SearchTextMaxLength")),
+                  QStringLiteral("SearchTextMaxLength must be at least 1: the search box would "
+                                 "hold no text"));
+    }
+    if (constants.MinSearchLength > constants.SearchTextMaxLength) {
+        file.fail(file.lineOf(section, QStringLiteral("MinSearchLength")),
+                  QStringLiteral("MinSearchLength (%1) is above SearchTextMaxLength (%2): every "
+                                 "search would be too short")
+                      .arg(constants.MinSearchLength)
+                      .arg(constants.SearchTextMaxLength));
+    }
+    if (constants.MaxResults < 1) {
+        file.fail(file.lineOf(section, QStringLiteral("MaxResults")),
+                  QStringLiteral("MaxResults must be at least 1: every search would stop before "
+                                 "its first match"));
     }
     if (!constants.WebAddress.startsWith(QLatin1String("https://"))) {
         file.fail(file.lineOf(section, QStringLiteral("WebAddress")),

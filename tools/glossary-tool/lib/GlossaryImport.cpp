@@ -16,8 +16,24 @@ namespace glossary::tool {
 
 namespace {
 
-QString primarySubtag(const QString& code) {
-    return code.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
+// A language tag's subtags in lower case ("en-GB" and "EN_gb" alike: en, gb).
+QStringList subtagsOf(const QString& tag) {
+    return tag.trimmed().toLower().replace(u'_', u'-').split(u'-');
+}
+
+// Whether a text tagged `tagged` is in the language asked for: the same tag, or one of them
+// a prefix of the other by whole subtags ("en" takes "en-GB", "en-GB" takes "en"). Two
+// regional forms ("en-GB", "en-US") never match each other.
+bool languageMatches(const QString& asked, const QString& tagged) {
+    const QStringList askedSubtags = subtagsOf(asked);
+    const QStringList taggedSubtags = subtagsOf(tagged);
+    const qsizetype common = std::min(askedSubtags.size(), taggedSubtags.size());
+    return !askedSubtags.front().isEmpty() &&
+           askedSubtags.first(common) == taggedSubtags.first(common);
+}
+
+bool sameLanguageTag(const QString& asked, const QString& tagged) {
+    return subtagsOf(asked) == subtagsOf(tagged);
 }
 
 int lineAt(QStringView text, qsizetype position) {
@@ -89,13 +105,21 @@ QString utf8Text(const QString& path, QByteArrayView bytes) {
     return text;
 }
 
-// The encoding named in the XML declaration, or an empty text when there is none.
-QString declaredEncoding(const QString& text) {
-    static const QRegularExpression declaration(
-        QStringLiteral(R"(^\x{FEFF}?<\?xml\s[^>]*?encoding\s*=\s*["']([^"']*)["'])"));
+// The encoding named in the XML declaration that opens the text (after a byte-order mark),
+// or an empty text when there is none; the whole declaration is read, however long.
+QString declaredEncoding(QStringView text) {
+    if (text.startsWith(u'\uFEFF')) {
+        text = text.sliced(1);
+    }
+    if (!text.startsWith(u"<?xml") || text.size() < 6 || !text[5].isSpace()) {
+        return QString();
+    }
+    const qsizetype end = text.indexOf(u"?>");
+    static const QRegularExpression encoding(
+        QStringLiteral(R"re(\sencoding\s*=\s*(?:"([^"]*)"|'([^']*)'))re"));
     const QRegularExpressionMatch match =
-        declaration.match(QStringView(text).first(std::min<qsizetype>(text.size(), 512)));
-    return match.hasMatch() ? match.captured(1) : QString();
+        encoding.match(text.first(end < 0 ? text.size() : end).toString());
+    return match.hasMatch() ? match.captured(1) + match.captured(2) : QString();
 }
 
 void checkDeclaredEncoding(const QString& path, const QString& text, ByteForm form) {
@@ -128,9 +152,15 @@ void checkDeclaredEncoding(const QString& path, const QString& text, ByteForm fo
 QString tbxText(const QString& path, const QByteArray& bytes) {
     const ByteForm form = byteFormOf(path, bytes);
     if (form == ByteForm::Utf8) {
-        // The declaration is ASCII, so it can be checked before the bytes are decoded.
-        checkDeclaredEncoding(
-            path, QString::fromLatin1(bytes.first(std::min<qsizetype>(bytes.size(), 512))), form);
+        // The declaration is ASCII, so it can be checked before the bytes are decoded; the
+        // UTF-8 byte-order mark becomes U+FEFF in Latin-1 form.
+        const qsizetype end = bytes.indexOf("?>");
+        const QByteArray start = bytes.first(end < 0 ? std::min<qsizetype>(bytes.size(), 64) : end);
+        checkDeclaredEncoding(path,
+                              start.startsWith("\xEF\xBB\xBF")
+                                  ? QChar(u'\uFEFF') + QString::fromLatin1(start.sliced(3))
+                                  : QString::fromLatin1(start),
+                              form);
         return utf8Text(path, bytes);
     }
     QString text = utf16Text(path, bytes, form);
@@ -181,9 +211,11 @@ private:
         m_at = found < 0 ? m_text.size() : found + end.size();
     }
 
-    // A DOCTYPE with its internal subset in brackets, quotes respected.
+    // A DOCTYPE read as the XML reader reads it: quoted literals in the declaration itself,
+    // then an internal subset in brackets holding markup declarations (with their quoted
+    // literals), comments and processing instructions, in which quotes and brackets mean
+    // nothing. A quote in a comment of the subset must not hide the rest of the file.
     void skipDeclaration() {
-        int brackets = 0;
         QChar quote;
         for (; m_at < m_text.size(); ++m_at) {
             const QChar c = m_text[m_at];
@@ -192,10 +224,45 @@ private:
             } else if (c == u'"' || c == u'\'') {
                 quote = c;
             } else if (c == u'[') {
-                ++brackets;
-            } else if (c == u']') {
-                --brackets;
-            } else if (c == u'>' && brackets <= 0) {
+                ++m_at;
+                skipInternalSubset();
+                --m_at;
+            } else if (c == u'>') {
+                ++m_at;
+                return;
+            }
+        }
+    }
+
+    void skipInternalSubset() {
+        while (m_at < m_text.size()) {
+            const QChar c = m_text[m_at];
+            if (c == u']') {
+                ++m_at;
+                return;
+            }
+            if (c != u'<') {
+                ++m_at;
+            } else if (startsWith(u"<!--")) {
+                skipPast(u"-->");
+            } else if (startsWith(u"<?")) {
+                skipPast(u"?>");
+            } else {
+                skipMarkupDeclaration();
+            }
+        }
+    }
+
+    // <!ENTITY ...>, <!ELEMENT ...>, <!ATTLIST ...>, <!NOTATION ...>, quotes respected.
+    void skipMarkupDeclaration() {
+        QChar quote;
+        for (++m_at; m_at < m_text.size(); ++m_at) {
+            const QChar c = m_text[m_at];
+            if (!quote.isNull()) {
+                quote = c == quote ? QChar() : quote;
+            } else if (c == u'"' || c == u'\'') {
+                quote = c;
+            } else if (c == u'>') {
                 ++m_at;
                 return;
             }
@@ -250,7 +317,7 @@ struct TbxEntry {
     std::optional<TextAt> lang1;
     std::optional<TextAt> lang2;
     std::optional<TextAt> notes;
-    QString sectionLanguage; // primary subtag of the open langSet/langSec, empty outside one
+    QString sectionLanguage; // xml:lang of the open langSet/langSec, empty outside one
 };
 
 bool isEntryElement(QStringView name) {
@@ -275,8 +342,7 @@ class TbxReader {
 public:
     TbxReader(const QString& path, const QString& text, const QString& lang1Code,
               const QString& lang2Code)
-        : m_path(path), m_xml(text), m_lang1(primarySubtag(lang1Code)),
-          m_lang2(primarySubtag(lang2Code)) {}
+        : m_path(path), m_xml(text), m_lang1(lang1Code), m_lang2(lang2Code) {}
 
     ImportedGlossary read() {
         while (!m_xml.atEnd()) {
@@ -285,9 +351,21 @@ public:
                 refuseEntityDeclarations();
                 break;
             case QXmlStreamReader::StartElement:
-                ++m_depth;
+                // The markup was measured before; this holds the bound whatever that missed.
+                if (++m_depth > TbxMaxDepth) {
+                    throw EditionSourceError(
+                        m_path, line(),
+                        QStringLiteral("markup nested deeper than %1 elements").arg(TbxMaxDepth));
+                }
                 startElement();
                 break;
+            case QXmlStreamReader::EntityReference:
+                // No entity is declared (declarations are refused), so one that is referred to
+                // would be dropped from the text: "caff&egrave;" would become "caff".
+                throw EditionSourceError(m_path, line(),
+                                         QStringLiteral("the entity &%1; is not declared in the "
+                                                        "file; write the character itself")
+                                             .arg(m_xml.name()));
             case QXmlStreamReader::EndElement:
                 endElement();
                 --m_depth;
@@ -318,7 +396,17 @@ private:
         }
     }
 
+    // Elements of another vocabulary (XHTML inside a note, say) are not TBX, whatever their
+    // local name: only those without a namespace (TBX 2008) or in the TBX namespace count.
+    bool isTbxElement() const {
+        const QStringView space = m_xml.namespaceUri();
+        return space.isEmpty() || space.startsWith(u"urn:iso:std:iso:30042:");
+    }
+
     void startElement() {
+        if (!isTbxElement()) {
+            return;
+        }
         const QStringView name = m_xml.name();
         if (isEntryElement(name)) {
             if (m_entry) {
@@ -334,7 +422,7 @@ private:
             return;
         } else if (isLanguageSection(name)) {
             m_entry->sectionLanguage =
-                primarySubtag(m_xml.attributes().value(QStringLiteral("xml:lang")).toString());
+                m_xml.attributes().value(QStringLiteral("xml:lang")).toString();
         } else if (name == u"term") {
             m_openText = OpenText{TextTarget::Term, m_depth, line(), QString()};
         } else if ((name == u"descrip" || name == u"note") && m_entry->sectionLanguage.isEmpty()) {
@@ -346,7 +434,7 @@ private:
         if (m_openText && m_openText->depth == m_depth) {
             closeText();
         }
-        if (!m_entry) {
+        if (!m_entry || !isTbxElement()) {
             return;
         }
         const QStringView name = m_xml.name();
@@ -370,13 +458,26 @@ private:
             }
             return;
         }
-        const QString& language = m_entry->sectionLanguage;
-        std::optional<TextAt>* slot = language == m_lang1   ? &m_entry->lang1
-                                      : language == m_lang2 ? &m_entry->lang2
-                                                            : nullptr;
+        std::optional<TextAt>* slot = slotFor(m_entry->sectionLanguage);
         if (slot != nullptr && !*slot) {
             *slot = std::move(text);
         }
+    }
+
+    // Which language a section's terms go to: the one whose tag it has exactly, else the one
+    // it matches as a primary or regional form, and none when that is both.
+    std::optional<TextAt>* slotFor(const QString& tag) {
+        if (tag.isEmpty()) {
+            return nullptr;
+        }
+        const bool exact1 = sameLanguageTag(m_lang1, tag);
+        const bool exact2 = sameLanguageTag(m_lang2, tag);
+        const bool match1 = exact1 || (!exact2 && languageMatches(m_lang1, tag));
+        const bool match2 = exact2 || (!exact1 && languageMatches(m_lang2, tag));
+        if (match1 == match2) {
+            return nullptr;
+        }
+        return match1 ? &m_entry->lang1 : &m_entry->lang2;
     }
 
     void finishEntry() {
@@ -410,10 +511,16 @@ private:
 // --- CAT-tool TSV -----------------------------------------------------------------------
 
 bool isHeader(const QStringList& fields, const QString& lang1Code, const QString& lang2Code) {
+    // A field that is a language tag, not a term that begins like one ("en-tête").
+    static const QRegularExpression languageTag(
+        QStringLiteral(R"(^\s*[A-Za-z]{2,8}(?:[-_][A-Za-z0-9]{1,8})*\s*$)"));
+    const auto tagFor = [](const QString& field, const QString& code) {
+        return languageTag.match(field).hasMatch() && languageMatches(code, field);
+    };
     const auto same = [](const QString& field, const QString& expected) {
         return field.trimmed().compare(expected, Qt::CaseInsensitive) == 0;
     };
-    return (same(fields[0], lang1Code) && same(fields[1], lang2Code)) ||
+    return (tagFor(fields[0], lang1Code) && tagFor(fields[1], lang2Code)) ||
            (same(fields[0], QStringLiteral("source")) && same(fields[1], QStringLiteral("target")));
 }
 
@@ -466,12 +573,14 @@ ImportedGlossary ReadCatTsvGlossary(const QString& path, const QString& lang1Cod
             if (line.trimmed().isEmpty()) {
                 return;
             }
-            const QStringList fields = line.split(u'\t');
-            if (fields.size() < 2 || fields.size() > 3) {
+            // Counted before splitting, so that a line of millions of tabs stays cheap.
+            const qsizetype fieldCount = line.count(u'\t') + 1;
+            if (fieldCount < 2 || fieldCount > 3) {
                 throw EditionSourceError(path, lineNumber,
                                          QStringLiteral("expected source, target and an optional "
                                                         "comment, tab-separated"));
             }
+            const QStringList fields = line.split(u'\t');
             const bool header = firstLine && isHeader(fields, lang1Code, lang2Code);
             firstLine = false;
             if (header) {
@@ -498,13 +607,16 @@ QByteArray EditionGlossaryTsv(const QString& path, const ImportedGlossary& gloss
     QString text = QStringLiteral("id\tlang1\tlang2\tnotes\n");
     int pairId = 0;
     for (const ImportedPair& pair : glossary.pairs) {
-        const GlossaryRow row{0, pairId, pair.lang1, pair.lang2, editionNotes(pair.notes)};
+        // Composed, so that a term written decomposed is the same term as its composed form.
+        const GlossaryRow row{0, pairId, pair.lang1.normalized(QString::NormalizationForm_C),
+                              pair.lang2.normalized(QString::NormalizationForm_C),
+                              editionNotes(pair.notes)};
         const RowLines lines{pair.lang1Line, pair.lang2Line, pair.notesLine};
         CheckRowTexts(path, row, lines);
         CheckRowForEdition(path, row, lines, settings);
-        checkUnique(path, lang1Seen, pair.lang1, pair.lang1Line, "language-1");
+        checkUnique(path, lang1Seen, row.lang1, pair.lang1Line, "language-1");
         if (settings.constants.LanguageCount == 2) {
-            checkUnique(path, lang2Seen, pair.lang2, pair.lang2Line, "language-2");
+            checkUnique(path, lang2Seen, row.lang2, pair.lang2Line, "language-2");
         }
         text += QString::number(pairId++) + u'\t' + row.lang1 + u'\t' + row.lang2 + u'\t' +
                 escapedNotes(row.notes) + u'\n';

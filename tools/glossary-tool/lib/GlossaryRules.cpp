@@ -19,6 +19,14 @@ void checkTerm(const QString& path, int line, const char* column, const QString&
         throw EditionSourceError(path, line,
                                  QStringLiteral("%1 term %2").arg(QLatin1String(column), *problem));
     }
+    // The same word composed and decomposed looks the same but would be two terms, each
+    // found only by a query in its own form.
+    if (term != term.normalized(QString::NormalizationForm_C)) {
+        throw EditionSourceError(path, line,
+                                 QStringLiteral("%1 term \"%2\" is not in Unicode normalization "
+                                                "form C (import normalizes terms)")
+                                     .arg(QLatin1String(column), term));
+    }
 }
 
 void checkLetterGroup(const QString& path, int line, const char* column, const QString& term) {

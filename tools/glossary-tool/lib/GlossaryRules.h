@@ -20,8 +20,9 @@ inline RowLines OneLine(int line) {
 }
 
 // The rules of a row's texts that hold in every edition: terms neither empty nor longer than
-// TermMaxLength, notes no longer than NotesMaxLength, and only Unicode scalar values without
-// control characters (notes may break lines). Throws EditionSourceError naming path and line.
+// TermMaxLength and in Unicode normalization form C, notes no longer than NotesMaxLength, and
+// only Unicode scalar values without control characters (notes may break lines). Throws
+// EditionSourceError naming path and line.
 void CheckRowTexts(const QString& path, const GlossaryRow& row, const RowLines& lines);
 
 // The rules an edition's settings add: every term goes into a letter group a to z; an edition

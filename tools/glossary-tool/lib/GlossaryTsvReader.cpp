@@ -27,19 +27,20 @@ int parsePairId(const QString& path, int lineNumber, const QString& column) {
 }
 
 GlossaryRow parseRow(const QString& path, int lineNumber, const QString& line) {
+    // Counted before the line is split, so that a line of millions of tabs costs no more
+    // than its own length.
+    const qsizetype count = line.count(QLatin1Char('\t')) + 1;
+    if (count < columnCount) {
+        throw EditionSourceError(
+            path, lineNumber,
+            QStringLiteral("missing columns: %1 of 4 (id, lang1, lang2, notes)").arg(count));
+    }
+    if (count > columnCount) {
+        throw EditionSourceError(
+            path, lineNumber,
+            QStringLiteral("extra columns: %1 instead of 4 (id, lang1, lang2, notes)").arg(count));
+    }
     const QStringList columns = line.split(QLatin1Char('\t'));
-    if (columns.size() < columnCount) {
-        throw EditionSourceError(
-            path, lineNumber,
-            QStringLiteral("missing columns: %1 of 4 (id, lang1, lang2, notes)")
-                .arg(columns.size()));
-    }
-    if (columns.size() > columnCount) {
-        throw EditionSourceError(
-            path, lineNumber,
-            QStringLiteral("extra columns: %1 instead of 4 (id, lang1, lang2, notes)")
-                .arg(columns.size()));
-    }
     GlossaryRow row;
     row.line = lineNumber;
     row.pairId = parsePairId(path, lineNumber, columns[0]);

@@ -12,8 +12,9 @@ namespace glossary::tool {
 inline const QString StandardInputPath = QStringLiteral("-");
 QString SourceName(const QString& path);
 
-// The bytes of an input file, or of standard input for StandardInputPath. Only a regular file
-// (or a link to one) is read, never a folder, device or pipe, and at most maxBytes bytes:
+// The bytes of an input file, or of standard input for StandardInputPath ("./-" names a file
+// called "-"). Only a regular file (or a link to one) that can be read to its end without
+// waiting is read, never a folder, device, pipe or kernel file, and at most maxBytes bytes:
 // anything larger is refused before it is read. Throws EditionSourceError naming the file.
 QByteArray ReadInputBytes(const QString& path, qint64 maxBytes);
 
