@@ -14,6 +14,7 @@ packages=(
     xvfb xauth x11-apps imagemagick           # screenshots on machines without a display
     fonts-dejavu-core fonts-wine              # sans-serif fall-back and a Tahoma-metric font
     desktop-file-utils appstream              # validators of the installed menu entry and metainfo
+    dpkg-dev lintian file                     # the Debian package: build flags, checks
     time                                      # peak memory of whole processes (bench/startup)
     valgrind                                  # memcheck session of the window in the test run
     g++-mingw-w64-x86-64-posix mingw-w64-tools  # the Windows build (scripts/windows/)

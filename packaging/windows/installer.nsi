@@ -1,8 +1,10 @@
 ; Per-user installer of the program: no administrator rights, a Start-menu entry with the
 ; program's icon, and an uninstaller that removes exactly the files it installed.
-; makensis gets PRODUCT, VERSION, VERSION_QUAD, PUBLISHER, COPYRIGHT, APP_ID, ICON, FILES and
-; UNFILES (the install and uninstall lists of scripts/windows/make-packages.sh) and OUT_FILE
-; with -D.
+; makensis gets PRODUCT (the edition's name in menus), PROGRAM (the program file), VERSION,
+; VERSION_QUAD, PUBLISHER, COPYRIGHT, APP_ID, ICON, FILES and UNFILES (the install and
+; uninstall lists of scripts/windows/make-packages.sh) and OUT_FILE with -D.
+; The install folder and the uninstall key are named after the application id and the
+; Start-menu entry after the edition, so that editions install side by side.
 ; A 64-bit installer for a 64-bit program.
 Target amd64-unicode
 RequestExecutionLevel user
@@ -32,12 +34,11 @@ Section
     SetShellVarContext current
     !include "${FILES}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
-    CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\bilingual-glossary.exe" "" \
-        "$INSTDIR\bilingual-glossary.exe" 0
+    CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\${PROGRAM}" "" "$INSTDIR\${PROGRAM}" 0
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\bilingual-glossary.exe"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${PROGRAM}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
     WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'

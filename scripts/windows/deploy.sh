@@ -3,12 +3,14 @@
 # glossary-tool, the DLLs they import (followed through the import tables, skipping Windows'
 # own) and the windows platform plugin with theirs. No style plugin: the skin draws over Qt's
 # built-in Fusion style.
-# usage: scripts/windows/deploy.sh PROGRAM.exe TOOL.exe QT_PREFIX DEST
+# The program is copied as PROGRAM_NAME.exe, the edition's installed name.
+# usage: scripts/windows/deploy.sh PROGRAM.exe TOOL.exe QT_PREFIX DEST PROGRAM_NAME
 set -euo pipefail
 program=$1
 tool=$2
 qt=$3
 dest=$4
+program_name=$5
 objdump=x86_64-w64-mingw32-objdump
 compiler=x86_64-w64-mingw32-g++-posix
 search_dirs=("$qt/bin")
@@ -34,7 +36,7 @@ copy_imports() {
 
 rm -rf "$dest"
 mkdir -p "$dest/platforms"
-cp "$program" "$dest/bilingual-glossary.exe"
+cp "$program" "$dest/$program_name.exe"
 cp "$tool" "$dest/glossary-tool.exe"
 cp "$qt/plugins/platforms/qwindows.dll" "$dest/platforms/"
 for file in "$dest"/*.exe "$dest"/platforms/*.dll; do

@@ -26,6 +26,30 @@ const QByteArray KeylessKey = "{\n"
                               "    \"PassPhrasePrefix\": \"\"\n"
                               "}\n";
 
+// How a test edition is packaged; its publisher appears in the test editions' CopyrightLine.
+const QByteArray ValidPackaging = R"({
+  "PackageName": "test-glossary",
+  "ProgramName": "test-glossary",
+  "AppId": "org.example.test.Glossary",
+  "Lang1Tag": "it",
+  "Lang2Tag": "en",
+  "NameLang1": "Glossario di prova",
+  "NameLang2": "Test glossary",
+  "SummaryLang1": "Termini di prova",
+  "SummaryLang2": "Test terms",
+  "DescriptionLang1": "Un glossario di prova.",
+  "DescriptionLang2": "A test glossary.",
+  "KeywordsLang1": "glossario;prova",
+  "KeywordsLang2": "glossary;test",
+  "Publisher": "Test Editions",
+  "Maintainer": "Test Editions <test@example.org>",
+  "Homepage": "https://www.example.org/test/",
+  "License": "MIT",
+  "ReleaseDate": "2026-12-15",
+  "Screenshot": "https://www.example.org/test/window.png"
+}
+)";
+
 struct ToolRun {
     int exitCode = -1;
     QByteArray standardOutput;
@@ -115,6 +139,14 @@ Spoiler RemoveFile(const char* file) {
     return [=](const EditionFolder& folder) {
         folder.Remove(file);
         return QByteArray();
+    };
+}
+
+// The same spoiling in an edition that is packaged.
+Spoiler Packaged(Spoiler spoil) {
+    return [=](const EditionFolder& folder) {
+        folder.Write("packaging.json", ValidPackaging);
+        return spoil(folder);
     };
 }
 
@@ -353,7 +385,70 @@ INSTANTIATE_TEST_SUITE_P(
                    LineWith("MaxResults"), "setting \"MaxResults\" must be a whole number"},
         BadEdition{"LanguageCountThree", "edition.json",
                    Replace("edition.json", "\"LanguageCount\": 2", "\"LanguageCount\": 3"),
-                   Line(15), "LanguageCount must be 1 or 2"}),
+                   Line(15), "LanguageCount must be 1 or 2"},
+        // Packaging.
+        BadEdition{"PackagingBadJson", "packaging.json",
+                   Packaged(Replace("packaging.json", "\"MIT\",", "\"MIT\"")),
+                   LineWith("ReleaseDate"), "bad JSON"},
+        BadEdition{"PackagingUnknownSetting", "packaging.json",
+                   Packaged(Replace("packaging.json", "\"License\"", "\"Licence\"")),
+                   LineWith("Licence"), "unknown setting \"Licence\""},
+        BadEdition{"PackagingMissingSetting", "packaging.json",
+                   Packaged(Replace("packaging.json", "  \"License\": \"MIT\",\n", "")), Line(1),
+                   "missing setting \"License\""},
+        BadEdition{"PackageNameWithCapitals", "packaging.json",
+                   Packaged(Replace("packaging.json", "\"test-glossary\",\n  \"ProgramName",
+                                    "\"Test_Glossary\",\n  \"ProgramName")),
+                   LineWith("PackageName"), "PackageName must be a Debian package name"},
+        BadEdition{"ProgramNameWithSlash", "packaging.json",
+                   Packaged(Replace("packaging.json", "\"test-glossary\",\n  \"AppId",
+                                    "\"bin/test\",\n  \"AppId")),
+                   LineWith("ProgramName"), "ProgramName must be a file name"},
+        BadEdition{"AppIdWithHyphen", "packaging.json",
+                   Packaged(Replace("packaging.json", "test.Glossary", "test-glossary.Glossary")),
+                   LineWith("AppId"), "AppId must be a reverse domain name"},
+        BadEdition{
+            "AppIdOfTwoParts", "packaging.json",
+            Packaged(Replace("packaging.json", "org.example.test.Glossary", "example.Glossary")),
+            LineWith("AppId"), "AppId must be a reverse domain name"},
+        BadEdition{"LanguageTagAsName", "packaging.json",
+                   Packaged(Replace("packaging.json", "\"it\"", "\"Italiano\"")),
+                   LineWith("Lang1Tag"), "Lang1Tag must be a language tag"},
+        BadEdition{"NameWithSlash", "packaging.json",
+                   Packaged(Replace("packaging.json", "Test glossary", "Test glossary (It/En)")),
+                   LineWith("NameLang2"), "NameLang2 must be 1 to 100 characters without"},
+        BadEdition{"SummaryWithFullStop", "packaging.json",
+                   Packaged(Replace("packaging.json", "Test terms", "Test terms.")),
+                   LineWith("SummaryLang2"), "SummaryLang2 must be 1 to 79 characters"},
+        BadEdition{"DescriptionOnTwoLines", "packaging.json",
+                   Packaged(Replace("packaging.json", "A test glossary.", "A test\\r\\nglossary.")),
+                   LineWith("DescriptionLang2"), "DescriptionLang2 must be one line"},
+        BadEdition{"MaintainerWithoutAddress", "packaging.json",
+                   Packaged(Replace("packaging.json", " <test@example.org>", "")),
+                   LineWith("Maintainer"), "Maintainer must be a name and an e-mail address"},
+        BadEdition{"HomepageOverHttp", "packaging.json",
+                   Packaged(Replace("packaging.json", "https://www.example.org/test/\"",
+                                    "http://www.example.org/test/\"")),
+                   LineWith("Homepage"), "Homepage must be an https address"},
+        BadEdition{"LicenceAsSentence", "packaging.json",
+                   Packaged(Replace("packaging.json", "\"MIT\"", "\"the MIT licence\"")),
+                   LineWith("License"), "License must be an SPDX licence identifier"},
+        BadEdition{"NoSuchReleaseDate", "packaging.json",
+                   Packaged(Replace("packaging.json", "2026-12-15", "2026-02-30")),
+                   LineWith("ReleaseDate"), "ReleaseDate must be a date YYYY-MM-DD"},
+        BadEdition{"PublisherNotInCopyrightLine", "packaging.json",
+                   Packaged(Replace("packaging.json", "\"Test Editions\"", "\"Other Editions\"")),
+                   LineWith("Publisher"), "Publisher must appear in the edition's CopyrightLine"},
+        BadEdition{"VersionNotNumbers", "edition.json",
+                   Packaged(Replace("edition.json", "\"2.0.07\"", "\"2.0.7-beta\"")),
+                   LineWith("VersionNumber"), "VersionNumber must be one to three numbers"},
+        BadEdition{"VersionFieldTooLarge", "edition.json",
+                   Packaged(Replace("edition.json", "\"2.0.07\"", "\"2.0.65536\"")),
+                   LineWith("VersionNumber"), "VersionNumber must be one to three numbers"},
+        BadEdition{"VersionLetterOfTwo", "edition.json",
+                   Packaged(Replace("edition.json", "\"VersionLetter\": \"t\"",
+                                    "\"VersionLetter\": \"tt\"")),
+                   LineWith("VersionLetter"), "VersionLetter must be empty or one letter a to z"}),
     [](const ::testing::TestParamInfo<BadEdition>& caseInfo) { return caseInfo.param.name; });
 
 // The counterpart of the cases above: the valid folder builds, with a byte-order mark and CRLF
@@ -374,6 +469,16 @@ TEST(ValidEditionFolder, BuildsWithByteOrderMarkAndCrlfAndIsRewrittenOnlyWhenCha
     QFile::setPermissions(generated, QFileDevice::ReadOwner);
     run = EditionFolder::Run(folder.BuildArguments()); // same content: the read-only file stays
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+}
+
+// An edition folder with a valid packaging.json passes, and verify names its package.
+TEST(ValidEditionFolder, ChecksAndNamesItsPackaging) {
+    const EditionFolder folder;
+    folder.Write("packaging.json", ValidPackaging);
+    const ToolRun run = EditionFolder::Run(folder.VerifyArguments());
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardOutput.contains("\npackaging: test-glossary\n"))
+        << run.standardOutput.toStdString();
 }
 
 } // namespace

@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary root and checks what a desktop needs from it: the
-# program, a valid menu entry, valid AppStream metainfo and the icon at every size.
-# Usage: check-install.sh BUILD_DIR APP_ID ICON_SIZE...
+# program, stripped when asked, a valid menu entry, valid AppStream metainfo naming the
+# program's licence, the icon at every size, its manual page, and the package's copyright file
+# and changelog.
+# Usage: check-install.sh BUILD_DIR PROGRAM_NAME PACKAGE_NAME APP_ID ICON_SIZE...
 set -euo pipefail
 
 build_dir=$1
-app_id=$2
-shift 2
+program=$2
+package=$3
+app_id=$4
+shift 4
 icon_sizes=("$@")
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
-DESTDIR="$root" cmake --install "$build_dir" --prefix /usr --component application >/dev/null
+DESTDIR="$root" cmake --install "$build_dir" --prefix /usr --component application --strip \
+    >/dev/null
 
 failures=0
 expect_file() {
@@ -22,8 +27,15 @@ expect_file() {
     fi
 }
 
-expect_file "bin/bilingual-glossary"
-[[ -x "$root/usr/bin/bilingual-glossary" ]] || { echo "program is not executable" >&2; failures=$((failures + 1)); }
+expect_file "bin/$program"
+[[ -x "$root/usr/bin/$program" ]] || { echo "program is not executable" >&2; failures=$((failures + 1)); }
+if [[ $(file "$root/usr/bin/$program") == *"not stripped"* ]]; then
+    echo "the program was not stripped by install --strip" >&2
+    failures=$((failures + 1))
+fi
+expect_file "share/man/man1/$program.1.gz"
+expect_file "share/doc/$package/copyright"
+expect_file "share/doc/$package/changelog.Debian.gz"
 expect_file "share/applications/$app_id.desktop"
 expect_file "share/metainfo/$app_id.metainfo.xml"
 expect_file "share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -34,3 +46,7 @@ done
 
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml"
+grep -q "^Exec=$program\$" "$root/usr/share/applications/$app_id.desktop" ||
+    { echo "the menu entry does not start $program" >&2; exit 1; }
+grep -q '<project_license>MIT' "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
+    { echo "the metainfo names no licence of the program" >&2; exit 1; }

@@ -11,6 +11,26 @@
 namespace glossary {
 namespace {
 
+// The version the packages give the edition: VersionNumber's dotted fields as numbers, then
+// VersionLetter ("2.0.07" and "a" are 2.0.7a); Windows' four numbers end with the letter's
+// place in the alphabet (2.0.7.1).
+std::vector<int> EditionVersionFields() {
+    const EditionConstants& constants = editions::compiledEdition().constants;
+    std::vector<int> fields;
+    for (const QString& field : constants.VersionNumber.split(u'.')) {
+        fields.push_back(field.toInt());
+    }
+    return fields;
+}
+
+QString PackageVersion() {
+    QStringList numbers;
+    for (const int field : EditionVersionFields()) {
+        numbers.append(QString::number(field));
+    }
+    return numbers.join(u'.') + editions::compiledEdition().constants.VersionLetter;
+}
+
 class ProgramVersionInfo : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -39,7 +59,8 @@ TEST_F(ProgramVersionInfo, NamesTheProgramAsTheEditionDoes) {
     const EditionConstants& constants = editions::compiledEdition().constants;
     EXPECT_EQ(Text(L"FileDescription"), constants.AppStartTitle);
     EXPECT_EQ(Text(L"ProductName"), constants.AppStartTitle);
-    EXPECT_EQ(Text(L"ProductVersion"), constants.VersionNumber);
+    EXPECT_EQ(Text(L"ProductVersion"), PackageVersion());
+    EXPECT_EQ(Text(L"FileVersion"), PackageVersion());
     EXPECT_EQ(Text(L"LegalCopyright"), constants.CopyrightLine);
     EXPECT_TRUE(constants.CopyrightLine.contains(Text(L"CompanyName")));
     EXPECT_FALSE(Text(L"CompanyName").isEmpty());
@@ -53,12 +74,10 @@ TEST_F(ProgramVersionInfo, FileVersionIsTheEditionsVersion) {
     const std::vector<int> fileVersion{HIWORD(fixed.dwFileVersionMS), LOWORD(fixed.dwFileVersionMS),
                                        HIWORD(fixed.dwFileVersionLS),
                                        LOWORD(fixed.dwFileVersionLS)};
-    // "2.0.07" is 2.0.7.0: each dotted field a number, missing fields 0.
-    const QStringList fields = editions::compiledEdition().constants.VersionNumber.split(u'.');
-    std::vector<int> editionVersion(4, 0);
-    for (qsizetype index = 0; index < fields.size() && index < 4; ++index) {
-        editionVersion[std::size_t(index)] = fields[index].toInt();
-    }
+    std::vector<int> editionVersion = EditionVersionFields();
+    editionVersion.resize(3, 0);
+    const QString letter = editions::compiledEdition().constants.VersionLetter;
+    editionVersion.push_back(letter.isEmpty() ? 0 : letter.front().unicode() - u'a' + 1);
     EXPECT_EQ(fileVersion, editionVersion);
 }
 

@@ -32,9 +32,10 @@ const std::array subcommands = {
                "failed run removes the folders it made.",
                RunBuildCommand},
     Subcommand{"verify", "verify EDITION_DIR",
-               "Checks edition.json, key.json and glossary.tsv of the folder and prints the\n"
-               "number of pairs and both first-letter tables. A fault is reported as\n"
-               "file:line: problem, with exit status 1.",
+               "Checks edition.json, key.json, glossary.tsv and, when the folder has one,\n"
+               "packaging.json, and prints the number of pairs, both first-letter tables and\n"
+               "the package name. A fault is reported as file:line: problem, with exit\n"
+               "status 1.",
                RunVerifyCommand},
     Subcommand{"encrypt", "encrypt --key KEY_JSON [--] TERM...",
                "Prints the stored form of each term, one a line, under the key of a key.json.\n"
@@ -129,6 +130,7 @@ void PrintOverview(std::ostream& out) {
         << GlossaryMaxPairs << " pairs\n"
         << "  edition.json: " << EditionJsonMaxBytes / mebibyte
         << " MiB; key.json: " << KeyJsonMaxBytes / 1024 << " KiB (also from standard input)\n"
+        << "  packaging.json: " << PackagingJsonMaxBytes / 1024 << " KiB\n"
         << "  a term: " << TermMaxLength << " UTF-16 code units; notes: " << NotesMaxLength
         << "; a settings text: " << SettingTextMaxLength << "\n"
         << "  TBX markup: " << TbxMaxDepth << " elements deep, " << TbxMaxAttributes

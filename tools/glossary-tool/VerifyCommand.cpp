@@ -4,6 +4,7 @@
 #include "lib/EditionSourceError.h"
 
 #include <iostream>
+#include <string>
 
 namespace glossary::tool {
 
@@ -34,7 +35,12 @@ int RunVerifyCommand(const QStringList& arguments) {
         std::cout << "pairs: " << glossary.lang1Entries.size() << '\n'
                   << "lang1 letter groups: " << glossary.lang1FirstLetters.size() << '\n'
                   << "lang2 letter groups: " << glossary.lang2FirstLetters.size() << '\n'
-                  << "key: " << (source.settings.hasKey() ? "yes" : "none") << '\n';
+                  << "key: " << (source.settings.hasKey() ? "yes" : "none") << '\n'
+                  << "packaging: "
+                  << (source.settings.packaging
+                          ? source.settings.packaging->PackageName.toStdString()
+                          : std::string("none"))
+                  << '\n';
         printFirstLetters("lang1", glossary.lang1FirstLetters);
         printFirstLetters("lang2", glossary.lang2FirstLetters);
     } catch (const EditionSourceError& error) {

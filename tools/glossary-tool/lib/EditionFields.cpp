@@ -78,6 +78,28 @@ const std::array interfaceFields = {
     InterfaceField{"WarrantyText2", &InterfaceStrings::WarrantyText2},
 };
 
+const std::array packagingFields = {
+    PackagingField{"PackageName", &PackagingSettings::PackageName},
+    PackagingField{"ProgramName", &PackagingSettings::ProgramName},
+    PackagingField{"AppId", &PackagingSettings::AppId},
+    PackagingField{"Lang1Tag", &PackagingSettings::Lang1Tag},
+    PackagingField{"Lang2Tag", &PackagingSettings::Lang2Tag},
+    PackagingField{"NameLang1", &PackagingSettings::NameLang1},
+    PackagingField{"NameLang2", &PackagingSettings::NameLang2},
+    PackagingField{"SummaryLang1", &PackagingSettings::SummaryLang1},
+    PackagingField{"SummaryLang2", &PackagingSettings::SummaryLang2},
+    PackagingField{"DescriptionLang1", &PackagingSettings::DescriptionLang1},
+    PackagingField{"DescriptionLang2", &PackagingSettings::DescriptionLang2},
+    PackagingField{"KeywordsLang1", &PackagingSettings::KeywordsLang1},
+    PackagingField{"KeywordsLang2", &PackagingSettings::KeywordsLang2},
+    PackagingField{"Publisher", &PackagingSettings::Publisher},
+    PackagingField{"Maintainer", &PackagingSettings::Maintainer},
+    PackagingField{"Homepage", &PackagingSettings::Homepage},
+    PackagingField{"License", &PackagingSettings::License},
+    PackagingField{"ReleaseDate", &PackagingSettings::ReleaseDate},
+    PackagingField{"Screenshot", &PackagingSettings::Screenshot},
+};
+
 } // namespace
 
 std::span<const ConstantField> EditionConstantFields() {
@@ -86,6 +108,10 @@ std::span<const ConstantField> EditionConstantFields() {
 
 std::span<const InterfaceField> InterfaceStringFields() {
     return interfaceFields;
+}
+
+std::span<const PackagingField> PackagingSettingFields() {
+    return packagingFields;
 }
 
 } // namespace glossary::tool

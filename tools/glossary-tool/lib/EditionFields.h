@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditionSettings.h"
 #include "edition/EditionConstants.h"
 #include "edition/InterfaceStrings.h"
 
@@ -21,11 +22,15 @@ template <typename Record> struct FieldDescriptor {
 
 using ConstantField = FieldDescriptor<EditionConstants>;
 using InterfaceField = FieldDescriptor<InterfaceStrings>;
+using PackagingField = FieldDescriptor<PackagingSettings>;
 
 // Every field of EditionConstants, in declaration order.
 std::span<const ConstantField> EditionConstantFields();
 
 // Every field of InterfaceStrings, in declaration order.
 std::span<const InterfaceField> InterfaceStringFields();
+
+// Every field of PackagingSettings, in declaration order.
+std::span<const PackagingField> PackagingSettingFields();
 
 } // namespace glossary::tool

@@ -2,15 +2,45 @@
 
 #include "edition/Edition.h"
 
+#include <QString>
+#include <optional>
+
 namespace glossary::tool {
 
+// How an edition is packaged and installed: packaging.json of an edition folder. None of it
+// is compiled into the program; the build reads the same file for the packages, and the tool
+// checks it so that a package never carries a name or text the tool would refuse. The
+// version is not here: it is the edition's VersionNumber and VersionLetter.
+struct PackagingSettings {
+    QString PackageName;
+    QString ProgramName;
+    QString AppId;
+    QString Lang1Tag;
+    QString Lang2Tag;
+    QString NameLang1;
+    QString NameLang2;
+    QString SummaryLang1;
+    QString SummaryLang2;
+    QString DescriptionLang1;
+    QString DescriptionLang2;
+    QString KeywordsLang1;
+    QString KeywordsLang2;
+    QString Publisher;
+    QString Maintainer;
+    QString Homepage;
+    QString License;
+    QString ReleaseDate;
+    QString Screenshot;
+};
+
 // The settings of an edition folder: edition.json's constants and interface tables with the
-// key settings of key.json.
+// key settings of key.json, and packaging.json when the folder has one.
 struct EditionSettings {
     EditionConstants constants;
     EditionKeySettings key;
     InterfaceStrings interfaceA;
     InterfaceStrings interfaceB;
+    std::optional<PackagingSettings> packaging;
 
     bool hasKey() const { return !key.EditionKeyHex.isEmpty(); }
 };

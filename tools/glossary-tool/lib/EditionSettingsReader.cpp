@@ -7,14 +7,17 @@
 #include "KeySettings.h"
 #include "TextFile.h"
 
+#include <QDate>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <variant>
@@ -234,6 +237,11 @@ void assignSetting(const JsonSettingsFile& file, int line, const QString& sectio
     }
 }
 
+// ` in "section"` after a setting's name, or nothing for a file that is one flat object.
+QString inSection(const QString& section) {
+    return section.isEmpty() ? QString() : QStringLiteral(" in \"%1\"").arg(section);
+}
+
 template <typename Record>
 void readSection(const JsonSettingsFile& file, const QString& section, const QJsonObject& object,
                  std::span<const FieldDescriptor<Record>> fields, Record& record) {
@@ -243,14 +251,14 @@ void readSection(const JsonSettingsFile& file, const QString& section, const QJs
         });
         if (!known) {
             file.fail(file.lineOf(section, key),
-                      QStringLiteral("unknown setting \"%1\" in \"%2\"").arg(key, section));
+                      QStringLiteral("unknown setting \"%1\"%2").arg(key, inSection(section)));
         }
     }
     for (const auto& field : fields) {
         const QString name = QLatin1String(field.name);
         if (!object.contains(name)) {
-            file.fail(file.lineOf(QString(), section),
-                      QStringLiteral("missing setting \"%1\" in \"%2\"").arg(name, section));
+            file.fail(section.isEmpty() ? 1 : file.lineOf(QString(), section),
+                      QStringLiteral("missing setting \"%1\"%2").arg(name, inSection(section)));
         }
         assignSetting(file, file.lineOf(section, name), section, name, object.value(name),
                       field.member, record);
@@ -317,6 +325,112 @@ void checkConstants(const JsonSettingsFile& file, const EditionConstants& consta
     }
 }
 
+// The shape each packaging setting must have to be usable as it is in a Debian package, a
+// desktop entry, AppStream metainfo, a Windows version resource and an installer script.
+struct PackagingRule {
+    const char* name;
+    const char* pattern;
+    const char* problem;
+};
+
+const std::array packagingRules = {
+    PackagingRule{"PackageName", R"(^[a-z0-9][a-z0-9+.-]+$)",
+                  "must be a Debian package name: lower-case letters a to z, digits, '+', '-' "
+                  "and '.', beginning with a letter or digit, at least 2 characters"},
+    PackagingRule{"ProgramName", R"(^[a-z0-9][a-z0-9._-]*$)",
+                  "must be a file name of lower-case letters a to z, digits, '.', '_' and '-', "
+                  "beginning with a letter or digit"},
+    PackagingRule{"AppId", R"(^[A-Za-z_][A-Za-z0-9_]*(\.[A-Za-z_][A-Za-z0-9_]*){2,}$)",
+                  "must be a reverse domain name of at least three parts, each of letters a to "
+                  "z, digits and '_', not beginning with a digit"},
+    PackagingRule{"Lang1Tag", R"(^[a-z]{2,3}(-[A-Z]{2})?$)",
+                  "must be a language tag such as \"it\" or \"de-AT\""},
+    PackagingRule{"Lang2Tag", R"(^[a-z]{2,3}(-[A-Z]{2})?$)",
+                  "must be a language tag such as \"it\" or \"de-AT\""},
+    // A name is also the file name of the Start-menu entry.
+    PackagingRule{"NameLang1", R"(^[^\s\\/:*?"<>|][^\\/:*?"<>|]{0,99}(?<![. ])$)",
+                  "must be 1 to 100 characters without \\ / : * ? \" < > |, neither beginning "
+                  "with a space nor ending with a space or a full stop"},
+    PackagingRule{"NameLang2", R"(^[^\s\\/:*?"<>|][^\\/:*?"<>|]{0,99}(?<![. ])$)",
+                  "must be 1 to 100 characters without \\ / : * ? \" < > |, neither beginning "
+                  "with a space nor ending with a space or a full stop"},
+    PackagingRule{"SummaryLang1", R"(^\S.{0,78}(?<!\.)$)",
+                  "must be 1 to 79 characters and not end with a full stop"},
+    PackagingRule{"SummaryLang2", R"(^\S.{0,78}(?<!\.)$)",
+                  "must be 1 to 79 characters and not end with a full stop"},
+    PackagingRule{"DescriptionLang1", R"(^\S)", "must not be empty or begin with a space"},
+    PackagingRule{"DescriptionLang2", R"(^\S)", "must not be empty or begin with a space"},
+    PackagingRule{"KeywordsLang1", R"(^[^;]+(;[^;]+)*$)",
+                  "must be words separated by ';', none empty"},
+    PackagingRule{"KeywordsLang2", R"(^[^;]+(;[^;]+)*$)",
+                  "must be words separated by ';', none empty"},
+    PackagingRule{"Publisher", R"(^\S)", "must not be empty or begin with a space"},
+    PackagingRule{"Maintainer", R"(^[^<>]*[^<>\s] <[^<>@\s]+@[^<>@\s]+\.[^<>@\s]+>$)",
+                  "must be a name and an e-mail address: \"Name <address@example.org>\""},
+    PackagingRule{"Homepage", R"(^https://\S+$)", "must be an https address"},
+    PackagingRule{"License", R"(^[A-Za-z0-9][A-Za-z0-9.+-]*$)",
+                  "must be an SPDX licence identifier such as \"MIT\""},
+    PackagingRule{"ReleaseDate", R"(^[0-9]{4}-[0-9]{2}-[0-9]{2}$)", "must be a date YYYY-MM-DD"},
+    PackagingRule{"Screenshot", R"(^https://\S+\.png$)",
+                  "must be the https address of a PNG picture"},
+};
+
+QString packagingValue(const PackagingSettings& packaging, const char* name) {
+    for (const PackagingField& field : PackagingSettingFields()) {
+        if (std::strcmp(field.name, name) == 0) {
+            return packaging.*std::get<QString PackagingSettings::*>(field.member);
+        }
+    }
+    return {};
+}
+
+// The packages number their versions from VersionNumber and VersionLetter ("2.0.07" and "a"
+// are 2.0.7a, and 2.0.7.1 on Windows), so both must be shaped for that.
+void checkPackageVersion(const JsonSettingsFile& editionFile, const EditionConstants& constants) {
+    const QString section = QStringLiteral("constants");
+    static const QRegularExpression number(QStringLiteral(R"(^[0-9]{1,5}(\.[0-9]{1,5}){0,2}$)"));
+    const QStringList fields = constants.VersionNumber.split(u'.');
+    if (!number.match(constants.VersionNumber).hasMatch() ||
+        std::any_of(fields.begin(), fields.end(),
+                    [](const QString& field) { return field.toInt() > 65535; })) {
+        editionFile.fail(editionFile.lineOf(section, QStringLiteral("VersionNumber")),
+                         QStringLiteral("VersionNumber must be one to three numbers from 0 to "
+                                        "65535 separated by '.' for the packages"));
+    }
+    static const QRegularExpression letter(QStringLiteral("^[a-z]?$"));
+    if (!letter.match(constants.VersionLetter).hasMatch()) {
+        editionFile.fail(editionFile.lineOf(section, QStringLiteral("VersionLetter")),
+                         QStringLiteral("VersionLetter must be empty or one letter a to z for "
+                                        "the packages"));
+    }
+}
+
+void checkPackaging(const JsonSettingsFile& file, const PackagingSettings& packaging,
+                    const JsonSettingsFile& editionFile, const EditionConstants& constants) {
+    for (const PackagingRule& rule : packagingRules) {
+        const QString name = QLatin1String(rule.name);
+        const QString value = packagingValue(packaging, rule.name);
+        const QRegularExpression pattern(QLatin1String(rule.pattern));
+        const int line = file.lineOf(QString(), name);
+        if (value.contains(u'\r') || value.contains(u'\n')) {
+            file.fail(line, QStringLiteral("%1 must be one line").arg(name));
+        }
+        if (!pattern.match(value).hasMatch()) {
+            file.fail(line, QStringLiteral("%1 %2").arg(name, QLatin1String(rule.problem)));
+        }
+    }
+    if (!QDate::fromString(packaging.ReleaseDate, Qt::ISODate).isValid()) {
+        file.fail(file.lineOf(QString(), QStringLiteral("ReleaseDate")),
+                  QStringLiteral("ReleaseDate must be a date YYYY-MM-DD"));
+    }
+    // The Windows version resource names the maker twice, and both must agree.
+    if (!constants.CopyrightLine.contains(packaging.Publisher)) {
+        file.fail(file.lineOf(QString(), QStringLiteral("Publisher")),
+                  QStringLiteral("Publisher must appear in the edition's CopyrightLine"));
+    }
+    checkPackageVersion(editionFile, constants);
+}
+
 void readKeySettings(const QString& path, EditionKeySettings& settings) {
     const JsonSettingsFile file(path, KeyJsonMaxBytes);
     const QString keyName = QStringLiteral("EditionKeyHex");
@@ -362,7 +476,8 @@ EditionKey ReadEditionKey(const QString& keyJsonPath) {
     return key;
 }
 
-EditionSettings ReadEditionSettings(const QString& editionJsonPath, const QString& keyJsonPath) {
+EditionSettings ReadEditionSettings(const QString& editionJsonPath, const QString& keyJsonPath,
+                                    const QString& packagingJsonPath) {
     EditionSettings settings;
     const JsonSettingsFile file(editionJsonPath, EditionJsonMaxBytes);
     const QString constants = QStringLiteral("constants");
@@ -377,6 +492,13 @@ EditionSettings ReadEditionSettings(const QString& editionJsonPath, const QStrin
                                   InterfaceStringFields(), settings.interfaceB);
     checkConstants(file, settings.constants);
     readKeySettings(keyJsonPath, settings.key);
+    if (!packagingJsonPath.isEmpty()) {
+        const JsonSettingsFile packagingFile(packagingJsonPath, PackagingJsonMaxBytes);
+        PackagingSettings& packaging = settings.packaging.emplace();
+        readSection<PackagingSettings>(packagingFile, QString(), packagingFile.root(),
+                                       PackagingSettingFields(), packaging);
+        checkPackaging(packagingFile, packaging, file, settings.constants);
+    }
     return settings;
 }
 

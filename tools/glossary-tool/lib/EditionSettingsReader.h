@@ -7,10 +7,12 @@
 
 namespace glossary::tool {
 
-// Reads edition.json and key.json. Every setting is required and no unknown one is allowed;
-// texts must be JSON strings and numbers integers in range. The key must be 20 hexadecimal
-// digits and the prefix 10 ASCII letters or digits, or both empty. Throws EditionSourceError.
-EditionSettings ReadEditionSettings(const QString& editionJsonPath, const QString& keyJsonPath);
+// Reads edition.json and key.json, and packaging.json unless its path is empty. Every setting
+// is required and no unknown one is allowed; texts must be JSON strings and numbers integers
+// in range. The key must be 20 hexadecimal digits and the prefix 10 ASCII letters or digits,
+// or both empty. Throws EditionSourceError.
+EditionSettings ReadEditionSettings(const QString& editionJsonPath, const QString& keyJsonPath,
+                                    const QString& packagingJsonPath = QString());
 
 // Reads a key.json on its own, or the same JSON from standard input when the path is "-",
 // and makes the edition's key of it; the key must not be empty. Throws EditionSourceError.

@@ -5,6 +5,7 @@
 #include "GlossaryTsvReader.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace glossary::tool {
 
@@ -19,8 +20,11 @@ ArrangedGlossary ArrangeEditionGlossary(const QString& glossaryPath,
 
 EditionSettings ReadEditionFolderSettings(const QString& editionDir) {
     const QDir folder(editionDir);
+    // Only an edition that is packaged has packaging.json; the test editions have none.
+    const QString packaging = folder.filePath(QStringLiteral("packaging.json"));
     return ReadEditionSettings(folder.filePath(QStringLiteral("edition.json")),
-                               folder.filePath(QStringLiteral("key.json")));
+                               folder.filePath(QStringLiteral("key.json")),
+                               QFileInfo::exists(packaging) ? packaging : QString());
 }
 
 EditionSource ReadEditionFolder(const QString& editionDir) {

@@ -13,11 +13,12 @@ struct EditionSource {
     ArrangedGlossary glossary;
 };
 
-// Reads edition.json, key.json and glossary.tsv of an edition folder and checks them all.
+// Reads edition.json, key.json, glossary.tsv and packaging.json (when there is one) of an
+// edition folder and checks them all.
 // Throws EditionSourceError at the first fault.
 EditionSource ReadEditionFolder(const QString& editionDir);
 
-// Reads edition.json and key.json of an edition folder.
+// Reads edition.json and key.json of an edition folder, and packaging.json when it has one.
 EditionSettings ReadEditionFolderSettings(const QString& editionDir);
 
 // Checks rows read from glossaryPath against the rules the settings add, then lays them out.

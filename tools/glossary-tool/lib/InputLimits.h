@@ -13,6 +13,7 @@ constexpr qint64 GlossaryTsvMaxBytes = qint64{256} * 1024 * 1024;
 constexpr qint64 ImportFileMaxBytes = qint64{64} * 1024 * 1024;
 constexpr qint64 EditionJsonMaxBytes = qint64{1} * 1024 * 1024;
 constexpr qint64 KeyJsonMaxBytes = qint64{64} * 1024;
+constexpr qint64 PackagingJsonMaxBytes = qint64{64} * 1024;
 
 // Glossary contents, in UTF-16 code units where a length. Notes and settings texts go into
 // single string literals of the generated source; the bounds keep the longest well inside
