@@ -134,7 +134,8 @@ void TfMain::SetNotesText(const QString& strTmp, const QString& strItem) {
 void TfMain::MarkAllWords(QTextEdit& RE, const QString& TheWord, const QColor& Color,
                           FontStyles Style, QTextDocument::FindFlags AOptions, int iStartFrom,
                           bool blnIgnoreAccents) {
-    glossary::MarkAllWords(RE, TheWord, Color, Style, {AOptions, iStartFrom, blnIgnoreAccents});
+    glossary::MarkAllWords(RE, TheWord, Color, Style,
+                           {AOptions, iStartFrom, blnIgnoreAccents, &m_search.Letters()});
 }
 
 void TfMain::reNotesMouseDown(Qt::MouseButton Button) {

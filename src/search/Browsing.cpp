@@ -1,7 +1,7 @@
 #include "search/Browsing.h"
 
 #include "search/EntryTexts.h"
-#include "text/AccentFoldingTable.h"
+#include "text/LetterRules.h"
 #include "text/TextRoutines.h"
 
 #include <algorithm>
@@ -19,8 +19,9 @@ int ListedEntryCount(const GlossarySource& Source, const DisplayLists& Lists) {
     return std::clamp(Source.Store.iEntryCount, 0, static_cast<int>(Lists.Display.size()));
 }
 
-QString LetterFromSearchBox(const QString& SearchBoxText, bool IgnoreAccents) {
-    const QString folded = IgnoreAccents ? FoldAccents(SearchBoxText) : SearchBoxText;
+QString LetterFromSearchBox(const QString& SearchBoxText, bool IgnoreAccents,
+                            const LetterRules& Letters) {
+    const QString folded = IgnoreAccents ? FoldAccents(SearchBoxText, Letters) : SearchBoxText;
     return TrimControls(AsciiLowerCase(folded));
 }
 
@@ -64,7 +65,8 @@ FirstLetterSearchOutcome RunFirstLetterSearch(const GlossarySource& Source,
     outcome.Action = Step::ShowLetterGroup;
     const QString letterText = blnAppStart
                                    ? Source.Constants.EmptySearchMode
-                                   : LetterFromSearchBox(SearchBoxText, Options.IgnoreAccents);
+                                   : LetterFromSearchBox(SearchBoxText, Options.IgnoreAccents,
+                                                         EditionLetters(Source.Constants));
     if (letterText.isEmpty()) {
         return outcome;
     }
@@ -96,7 +98,8 @@ QString NavigationText(const QString& SearchBoxText) {
     return TrimControls(AsciiLowerCase(SearchBoxText));
 }
 
-bool CaptionBeginsWith(QStringView Caption, QStringView Prefix, bool IgnoreAccents) {
+bool CaptionBeginsWith(QStringView Caption, QStringView Prefix, bool IgnoreAccents,
+                       const LetterRules& Letters) {
     qsizetype matched = 0;
     const auto matchesNext = [&](char16_t c) {
         if (matched < Prefix.size() && AsciiLower(c) == Prefix[matched].unicode()) {
@@ -108,7 +111,7 @@ bool CaptionBeginsWith(QStringView Caption, QStringView Prefix, bool IgnoreAccen
     for (qsizetype i = 0; i < Caption.size() && matched < Prefix.size(); ++i) {
         const char16_t c = Caption[i].unicode();
         const std::optional<std::u16string_view> folding =
-            IgnoreAccents ? AccentFoldingOf(c) : std::nullopt;
+            IgnoreAccents ? Letters.FoldingOf(c) : std::nullopt;
         if (!folding) {
             if (!matchesNext(c)) {
                 return false;
@@ -128,10 +131,10 @@ bool CaptionBeginsWith(QStringView Caption, QStringView Prefix, bool IgnoreAccen
 }
 
 std::optional<int> SearchListView(std::span<const ResultRow> Rows, const QString& FindText,
-                                  bool IgnoreAccents) {
-    const QString target = IgnoreAccents ? FoldAccents(FindText) : FindText;
+                                  bool IgnoreAccents, const LetterRules& Letters) {
+    const QString target = IgnoreAccents ? FoldAccents(FindText, Letters) : FindText;
     for (std::size_t r = 0; r < Rows.size(); ++r) {
-        if (CaptionBeginsWith(Rows[r].Caption, target, IgnoreAccents)) {
+        if (CaptionBeginsWith(Rows[r].Caption, target, IgnoreAccents, Letters)) {
             return static_cast<int>(r);
         }
     }

@@ -85,7 +85,7 @@ FirstLetterSearchOutcome::Step SearchController::FirstLetterSearch(const SearchO
 
 std::optional<int> SearchController::SearchListView(const QString& SearchBoxText,
                                                     bool IgnoreAccents) const {
-    return glossary::SearchListView(FRows, NavigationText(SearchBoxText), IgnoreAccents);
+    return glossary::SearchListView(FRows, NavigationText(SearchBoxText), IgnoreAccents, Letters());
 }
 
 SearchBoxChange SearchController::SearchTextChanged(const QString& SearchBoxText) {
@@ -127,6 +127,10 @@ std::optional<QString> SearchController::NotesOfRow(int Row) const {
         return std::nullopt;
     }
     return NotesOf(Source(), *pairId);
+}
+
+const LetterRules& SearchController::Letters() const {
+    return EditionLetters(FEdition.constants);
 }
 
 std::optional<QString> SearchController::NotesMarkText(const QString& SearchBoxText) const {

@@ -76,6 +76,8 @@ public:
     std::optional<int> PairIDOfRow(int Row) const;
     // The deciphered notes of a listed row; nothing outside the list.
     std::optional<QString> NotesOfRow(int Row) const;
+    // The letters ignoring accents folds in this edition; the notes' marks fold by them too.
+    const LetterRules& Letters() const;
     // The text the notes of a row are marked with: the search box text trimmed, or nothing
     // when it is shorter than a search may be.
     std::optional<QString> NotesMarkText(const QString& SearchBoxText) const;

@@ -353,7 +353,16 @@ INSTANTIATE_TEST_SUITE_P(
                    LineWith("MaxResults"), "setting \"MaxResults\" must be a whole number"},
         BadEdition{"LanguageCountThree", "edition.json",
                    Replace("edition.json", "\"LanguageCount\": 2", "\"LanguageCount\": 3"),
-                   Line(15), "LanguageCount must be 1 or 2"}),
+                   Line(15), "LanguageCount must be 1 or 2"},
+        BadEdition{"LanguageWithoutLetterRules", "edition.json",
+                   Replace("edition.json", "\"Lang2Tag\": \"en\"", "\"Lang2Tag\": \"nl-BE\""),
+                   LineWith("Lang2Tag"),
+                   "Lang2Tag \"nl-BE\" is a language whose letters are not known; the known "
+                   "languages are it, en, de, fr, es"},
+        BadEdition{"LanguageNameForTag", "edition.json",
+                   Replace("edition.json", "\"Lang1Tag\": \"en\"", "\"Lang1Tag\": \"English\""),
+                   LineWith("Lang1Tag"),
+                   "Lang1Tag \"English\" is not a language tag such as \"de\" or \"de-AT\""}),
     [](const ::testing::TestParamInfo<BadEdition>& caseInfo) { return caseInfo.param.name; });
 
 // The counterpart of the cases above: the valid folder builds, with a byte-order mark and CRLF
