@@ -1,6 +1,6 @@
 #include "SearchBenchSupport.h"
 #include "SyntheticEditions.h"
-#include "presentation/ResultsListModel.h"
+#include "app/ResultsListModel.h"
 #include "search/Browsing.h"
 #include "search/FullSearch.h"
 
@@ -41,7 +41,7 @@ void FullSearch(benchmark::State& state, const EditionUnderTest& edition, bool w
     const QString text = wholeWordsCased ? QStringLiteral("Tre") : QStringLiteral("gnuz");
     std::size_t rows = 0;
     for (auto _ : state) {
-        const FullSearchOutcome outcome = RunFullSearch(source, options, text, edition.messages);
+        const FullSearchOutcome outcome = RunFullSearch(source, options, text);
         rows = outcome.Rows.size();
         benchmark::DoNotOptimize(outcome.Rows.data());
     }
@@ -73,13 +73,7 @@ void WholeListFill(benchmark::State& state, const EditionUnderTest& edition) {
     view.show();
     const GlossarySource source = edition.Source();
     for (auto _ : state) {
-        const std::vector<ResultRow> rows = AllDataRows(source, DisplayOrder::Lang1First);
-        std::vector<ResultsRow> shown;
-        shown.reserve(rows.size());
-        for (const ResultRow& row : rows) {
-            shown.push_back({row.Caption, row.SubItem});
-        }
-        model.SetRows(std::move(shown), 2);
+        model.SetRows(AllDataRows(source, DisplayOrder::Lang1First), 2);
         QApplication::processEvents();
     }
     state.counters["rows"] = static_cast<double>(model.rowCount());

@@ -49,7 +49,7 @@ void BM_FullSearch(benchmark::State& state) {
     const QString text = QStringLiteral("tensione");
     std::size_t rows = 0;
     for (auto _ : state) {
-        const FullSearchOutcome outcome = RunFullSearch(source, options, text, edition.messages);
+        const FullSearchOutcome outcome = RunFullSearch(source, options, text);
         rows = outcome.Rows.size();
         benchmark::DoNotOptimize(outcome.Rows.data());
     }
@@ -66,7 +66,7 @@ void BM_FullSearchWholeWordsCaseSensitive(benchmark::State& state) {
     options.CaseSensitive = true;
     const QString text = QStringLiteral("motore");
     for (auto _ : state) {
-        const FullSearchOutcome outcome = RunFullSearch(source, options, text, edition.messages);
+        const FullSearchOutcome outcome = RunFullSearch(source, options, text);
         benchmark::DoNotOptimize(outcome.Rows.data());
     }
 }
@@ -100,7 +100,7 @@ void BM_FullSearchMatchingOnly(benchmark::State& state) {
     const SearchOptions options = StartUpSearchOptions(edition.edition.constants);
     const QString text = QStringLiteral("tensione");
     for (auto _ : state) {
-        const FullSearchOutcome outcome = RunFullSearch(source, options, text, edition.messages);
+        const FullSearchOutcome outcome = RunFullSearch(source, options, text);
         benchmark::DoNotOptimize(outcome.Rows.data());
     }
 }
@@ -139,10 +139,9 @@ void BM_FullSearchLargePlainGlossary(benchmark::State& state) {
                                     return text;
                                 }};
     const SearchOptions options = StartUpSearchOptions(glossary.constants);
-    const SearchMessages messages;
     const QString text = QStringLiteral("n. 99999 per");
     for (auto _ : state) {
-        const FullSearchOutcome outcome = RunFullSearch(source, options, text, messages);
+        const FullSearchOutcome outcome = RunFullSearch(source, options, text);
         benchmark::DoNotOptimize(outcome.Rows.data());
     }
     state.counters["entries"] = LargeGlossary::PairCount;

@@ -1,69 +1,124 @@
-// The about panel: opened once by itself at the first activation, later on request.
-#include "app/MainWindow.h"
-#include "app/ScreenCursor.h"
+#include "app/AboutPanel.h"
 
-#include <QDesktopServices>
-#include <QFrame>
-#include <QLineEdit>
-#include <QTimer>
-#include <QUrl>
-#include <QUrlQuery>
+#include "app/FormControls.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QShortcut>
 
 namespace glossary {
 
-void TfMain::LoadAboutPanel() {
-    EnableControls(false);
-    pAbout->raise();
-    pAbout->show();
-    // The working controls have just lost the focus; the panel takes it, so that a screen
-    // reader reads it and Escape reaches it.
-    pAbout->setFocus();
+AboutPanel::AboutPanel(QWidget* clientArea) : QFrame(clientArea) {
+    MakePanel(*this, "pAbout", {472, 440, 328, 313}, "raised");
+    hide();
+    m_title = Place<QLabel>(this, "lblAboutTitle", {16, 14, 89, 30});
+    auto* titleShadow = new QGraphicsDropShadowEffect(m_title);
+    titleShadow->setOffset(0, 0);
+    titleShadow->setBlurRadius(4);
+    titleShadow->setColor(QColor(0, 0, 0, 120));
+    m_title->setGraphicsEffect(titleShadow);
+    m_productPicture = Picture(this, "Image1", {17, 45, 27, 129}, ":/skin/product.png");
+    m_description = Place<QLabel>(this, "lblAboutDesc", {58, 43, 252, 70});
+    m_description->setWordWrap(true);
+    m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_editionLine = Place<QLabel>(this, "lblAboutAppID", {58, 118, 69, 13});
+    m_developedBy = Place<QLabel>(this, "lblAboutDevBy", {58, 140, 70, 13});
+    m_logo = Picture(this, "Image2", {171, 142, 140, 41}, ":/skin/logo.png");
+    m_warranty = Place<QPlainTextEdit>(this, "memAboutExtraInfo", {17, 200, 277, 97});
+    m_warranty->setReadOnly(true);
+    m_warranty->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_warrantyScrollBar = Place<QScrollBar>(this, "scrAbout", {295, 200, 19, 97});
+    m_warrantyScrollBar->setOrientation(Qt::Vertical);
+    m_warrantyScrollBar->setRange(0, 0);
+    // The memo scrolls through the panel's own scroll bar.
+    QScrollBar* memoBar = m_warranty->verticalScrollBar();
+    connect(memoBar, &QScrollBar::rangeChanged, m_warrantyScrollBar, &QScrollBar::setRange);
+    connect(memoBar, &QScrollBar::valueChanged, m_warrantyScrollBar, &QScrollBar::setValue);
+    connect(m_warrantyScrollBar, &QScrollBar::valueChanged, memoBar, &QScrollBar::setValue);
+    setMouseTracking(true);
+    m_logo->setMouseTracking(true);
+    watchMouse();
 }
 
-void TfMain::CloseAboutPanel() {
-    timerAbout->stop();
-    pAbout->hide();
-    EnableControls(true);
-    SetScreenCursor(Qt::ArrowCursor);
-    // From now on the panel is tall enough to show the warranty notice.
-    pAbout->resize(pAbout->width(), 308);
-    pAbout->move(pAbout->x(), (FormHeight() - pAbout->height()) / 2 - CaptionHeight());
-    EditSearch->setFocus();
-}
-
-void TfMain::SHOpen(const QString& FileName, const QString& Parameters) {
-    if (FileName.isEmpty()) {
-        return;
+void AboutPanel::watchMouse() {
+    for (QWidget* watched :
+         std::initializer_list<QWidget*>{this, m_title, m_productPicture, m_description,
+                                         m_editionLine, m_developedBy, m_logo}) {
+        watched->installEventFilter(this);
     }
-    QUrl url = QUrl::fromUserInput(FileName);
-    if (!Parameters.isEmpty()) {
-        url.setQuery(QUrlQuery(Parameters));
+    // A shortcut of the panel acts only while the panel is shown.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &AboutPanel::closeRequested);
+    // The maker's logo is a link: Tab reaches it on the open panel, Enter or Space opens it.
+    m_logo->setFocusPolicy(Qt::TabFocus);
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        new QShortcut(QKeySequence(key), m_logo, this, &AboutPanel::logoActivated,
+                      Qt::WidgetShortcut);
     }
-    QDesktopServices::openUrl(url);
 }
 
-void TfMain::miAboutClick() {
-    LoadAboutPanel();
+void AboutPanel::setTexts(const AboutTexts& texts) {
+    m_title->setText(texts.title);
+    m_title->adjustSize();
+    m_description->setText(texts.description);
+    m_developedBy->setText(texts.developedBy);
+    m_developedBy->adjustSize();
+    m_warranty->clear();
+    m_warranty->setPlainText(texts.warranty);
+    m_editionLine->setText(texts.editionLine);
+    m_editionLine->adjustSize();
 }
 
-void TfMain::timerAboutTimer() {
-    CloseAboutPanel();
+void AboutPanel::describe(const InterfaceStrings& strings, const QString& title,
+                          const QString& webAddress) {
+    Describe(this, strings.AboutText, title);
+    Describe(m_title, title, strings.AboutText);
+    Describe(m_description, m_description->text(), strings.AboutText);
+    Describe(m_editionLine, m_editionLine->text(), strings.AboutText);
+    Describe(m_developedBy, strings.AboutDevByText, strings.AboutText);
+    Describe(m_productPicture, title, strings.AboutText);
+    Describe(m_logo, webAddress, strings.AboutDevByText);
+    Describe(m_warranty, strings.AboutText, title);
+    Describe(m_warrantyScrollBar, strings.AboutText, title);
 }
 
-void TfMain::pAboutClick() {
-    CloseAboutPanel();
+void AboutPanel::centreVertically(int height, int formHeight, int captionHeight) {
+    resize(width(), height);
+    move(x(), (formHeight - height) / 2 - captionHeight);
 }
 
-void TfMain::Image2Click() {
-    SHOpen(m_edition.constants.WebAddress, QString());
+QList<QWidget*> AboutPanel::tabChain() const {
+    return {m_warrantyScrollBar, m_warranty};
 }
 
-void TfMain::pAboutMouseMove() {
-    SetScreenCursor(Qt::ArrowCursor);
-}
-
-void TfMain::Image2MouseMove() {
-    SetScreenCursor(Qt::PointingHandCursor);
+bool AboutPanel::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress) {
+        return false;
+    }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint at = mouse->position().toPoint();
+    if (type == QEvent::MouseMove) {
+        if (watched == m_logo) {
+            emit pointerMovedOverLogo();
+        } else if (watched == this && LandedOn(*this, at)) {
+            emit pointerMovedOverPanel();
+        }
+        return false;
+    }
+    if (mouse->button() != Qt::LeftButton) {
+        return false;
+    }
+    if (watched == m_logo) {
+        emit logoActivated();
+    } else if (watched != this) {
+        // The title, description, edition line, maker line and product picture close it.
+        emit closeRequested();
+    } else if (LandedOn(*this, at)) {
+        emit clicked();
+    }
+    return true;
 }
 
 } // namespace glossary

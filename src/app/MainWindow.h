@@ -1,43 +1,33 @@
 #pragma once
 
 #include "edition/Edition.h"
-#include "presentation/MarkAllWords.h"
 #include "search/SearchController.h"
 #include "search/SearchOptions.h"
 
 #include <QString>
 #include <QWidget>
-#include <memory>
 
 class QAction;
-class QCheckBox;
-class QFrame;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QScrollBar;
-class QTextEdit;
 class QTimer;
-class QTreeView;
+class QMenu;
+class QProgressBar;
 
 namespace glossary {
 
+class AboutPanel;
 class CaptionBar;
-class DragDetection;
-class HorizontalScrollBarHook;
-class NotesPane;
-class ResultsListModel;
-class TextDragSource;
-class TextDropTarget;
+class NotesPanel;
+class OptionsPanel;
+class ResultsPane;
+class SearchRow;
+struct LanguageNames;
 
-// The one main window of the program. Controls carry the names the rest of the program and
-// the tests know them by (also as their objectName); all positions are in the client area,
-// the part of the window below our own caption bar.
+// The one main window of the program: the caption bar and, on the client area below it, the
+// results pane, the search row, the options panel, the notes panel and the about panel. The
+// window wires the parts to the search controller: its handlers read the parts, ask the
+// controller and paint its answer. Controls carry the names the rest of the program and the
+// tests know them by, as their objectName; all positions are in the client area.
 class TfMain : public QWidget {
     Q_OBJECT
 
@@ -45,54 +35,19 @@ public:
     explicit TfMain(const Edition& edition, QWidget* parent = nullptr);
     ~TfMain() override;
 
-    const Edition& edition() const { return m_edition; }
-    // The area below the caption bar that holds every control.
-    QWidget* clientArea() const { return m_client; }
     // The height of the caption bar, the window's own title bar.
     static int CaptionHeight();
     // The width of the frame around the caption bar and the client area.
     static constexpr int kFrameWidth = 1;
-
-    int column1Width() const { return iColumn1Width; }
-    int column2Width() const { return iColumn2Width; }
-    const QString& minSearchLengthMessage() const { return Messages().msgMinSearchLength; }
-    const QString& tooManyMatchesMessage() const { return Messages().msgTooManyMatches; }
-    const QString& noMatchesForText() const { return Messages().msgNoMatchesFor; }
-    const QString& matchWord() const { return Messages().strMatch; }
-    const QString& matchesWord() const { return Messages().strMatches; }
-    bool firstActivationPending() const { return blnFirstActivation; }
     // What the list holds and what the count label says.
     const SearchController& searchController() const { return m_search; }
 
-    // Searching and browsing.
-    void FullSearch();
-    void ShowAllData();
-    void FirstLetterSearch(bool blnAppStart);
+    // The design's entry points that the window's tests also drive directly.
     void SearchListView(const QString& FindText);
-
-    // Notes pane.
-    void GetNotes();
-    void SetNotesText(const QString& strTmp, const QString& strItem);
-    void MarkAllWords(QTextEdit& RE, const QString& TheWord, const QColor& Color, FontStyles Style,
-                      QTextDocument::FindFlags AOptions, int iStartFrom, bool blnIgnoreAccents);
-
-    // Interface languages.
-    void LoadIntLangA();
-    void LoadIntLangB();
-    void SetInterfaceLang();
-
-    // About panel.
     void LoadAboutPanel();
     void CloseAboutPanel();
-    void SHOpen(const QString& FileName, const QString& Parameters);
-
-    // Working controls.
     void EnableControls(bool bAction);
     void SetEditBoxFocus();
-
-    // Visual styles around the progress display.
-    void DisableThemesApp();
-    void EnableThemesApp();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -100,17 +55,29 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Searching and browsing.
+    void FullSearch();
+    void ShowAllData();
+    void FirstLetterSearch(bool blnAppStart);
+    void GetNotes();
+
+    // Interface languages.
+    void LoadIntLangA();
+    void LoadIntLangB();
+    void SetInterfaceLang();
+
+    void SHOpen(const QString& FileName, const QString& Parameters);
+    // Visual styles around the progress display.
+    void DisableThemesApp();
+    void EnableThemesApp();
+
     // Building the form as designed.
     void CreateControls();
-    void CreateResultsPanel();
-    void CreateSearchPanel();
-    void CreateOptionsPanel();
-    void CreateNotesPanel();
-    void CreateAboutPanel();
-    void CreateMenusAndTimers();
+    void CreateMenus();
     void SetTabOrder();
     void ConnectHandlers();
-    void WatchMouseOf(QWidget* widget);
+    void ConnectSearchRow();
+    void ConnectOptions();
 
     // The frame of a full search and of a whole-glossary rebuild.
     void BeginLongOperation(int listWidth);
@@ -122,7 +89,6 @@ private:
     void LayoutFixedGeometry();
     void LayoutColumnWidths();
     void LayoutCompact();
-    void LayoutResultsScrollBar();
     void LayoutIgnoreAccents();
     void LayoutNotesPane();
     void LayoutLanguageControls();
@@ -136,13 +102,10 @@ private:
     int FormHeight() const;
 
     // Interface languages.
-    void LoadInterface(const InterfaceStrings& strings, bool interfaceA);
-    void LayoutSearchRowA();
-    void LayoutSearchRowB();
+    void LoadIntLang(InterfaceLanguage language);
+    LanguageNames NamesOf(InterfaceLanguage language) const;
     // Names and descriptions for screen readers, in the interface language being loaded.
-    void DescribeControls(const InterfaceStrings& strings, bool interfaceA);
-    void DescribeAboutPanel(const InterfaceStrings& strings, const QString& title);
-    void SetUpKeyboardAccess();
+    void DescribeControls(const InterfaceStrings& strings, const QString& title);
 
     // Event handlers.
     void FormActivate();
@@ -171,33 +134,17 @@ private:
     void rbDisplayOrder2Click();
     void OptionChanged();
     void LanguageBoxClicked(LanguageBox clicked);
-
-    // Results list, notes pane and text drag and drop.
-    void CreatePresentationParts();
-    void InstallListViewHook();
     void lvResultsSelectItem();
-    void lvResultsMouseMove(QPoint Position);
-    void lvResultsMouseDown(Qt::MouseButton Button, QPoint Position);
-    void lvResultsMenuKey();
-    void miResultsCopyClick();
-    void DragOutOfResults();
-    void DropTextTarget1Drop();
-    void reNotesMouseDown(Qt::MouseButton Button);
-    void reNotesMenuKey();
+    void DropTextTarget1Drop(const QString& dropped);
     void reNotesEnter();
-    void miSelectAllClick();
-    void miNotesCopyClick();
 
     void ApplyStayOnTop(bool onTop);
-    void SyncResultsScrollBar();
 
     // Searching and browsing helpers.
     const SearchMessages& Messages() const { return m_search.Messages(); }
     SearchOptions CurrentOptions() const;
     void ShowMessage(const QString& text);
-    void ClearResults();
     void FillResults();
-    void SelectRow(int row, bool scrollToTop);
     void ResetNotesPane();
     void ShowResultsCount();
 
@@ -209,74 +156,23 @@ private:
 
     // Unit-level state of the main form.
     bool blnFirstActivation = true;
-    QString strLang1Name;
-    QString strLang2Name;
-    int iColumn1Width = 0;
-    int iColumn2Width = 0;
-    int iLastMouseX = 1;
 
-    // Controls on the client area.
-    QFrame* pResults = nullptr;
-    QFrame* pSearch = nullptr;
+    // The parts and the controls of the client area.
+    ResultsPane* pResults = nullptr;
+    SearchRow* pSearch = nullptr;
     QLabel* lblResultsCount = nullptr;
     QProgressBar* progressSearch = nullptr;
-    QFrame* pOptions = nullptr;
-    QFrame* pNotes = nullptr;
-    QFrame* pAbout = nullptr;
+    OptionsPanel* pOptions = nullptr;
+    NotesPanel* pNotes = nullptr;
+    AboutPanel* pAbout = nullptr;
     QLabel* lblCopyright = nullptr;
     QLabel* imgInfo = nullptr;
 
-    QTreeView* lvResults = nullptr;
-    ResultsListModel* m_resultsModel = nullptr;
-    QScrollBar* scrResults = nullptr;
-    QLineEdit* EditSearch = nullptr;
-    QPushButton* btnSearch1 = nullptr;
-    QRadioButton* rbDisplayOrder1 = nullptr;
-    QRadioButton* rbDisplayOrder2 = nullptr;
-    QGroupBox* gbSearchOptions = nullptr;
-    QCheckBox* chkWholeWordsOnly = nullptr;
-    QCheckBox* chkCaseSensitive = nullptr;
-    QCheckBox* chkIgnoreAccents = nullptr;
-    QGroupBox* gbSearchIn = nullptr;
-    QCheckBox* chkSearchInLang1 = nullptr;
-    QCheckBox* chkSearchInLang2 = nullptr;
-    QCheckBox* chkSearchInNotes = nullptr;
-    QGroupBox* gbInterface = nullptr;
-    QRadioButton* rbIntLang1 = nullptr;
-    QRadioButton* rbIntLang2 = nullptr;
-    QCheckBox* chkOnTop = nullptr;
-    QTextEdit* reNotes = nullptr;
-    QScrollBar* scrNotes = nullptr;
-
-    QLabel* lblAboutTitle = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* lblAboutDesc = nullptr;
-    QLabel* lblAboutAppID = nullptr;
-    QLabel* lblAboutDevBy = nullptr;
-    QLabel* Image2 = nullptr;
-    QPlainTextEdit* memAboutExtraInfo = nullptr;
-    QScrollBar* scrAbout = nullptr;
-
-    // Menus and timers.
-    QMenu* menuResults = nullptr;
-    QAction* miResultsCopy = nullptr;
-    QMenu* menuNotes = nullptr;
-    QAction* miSelectAll = nullptr;
-    QAction* miNotesCopy = nullptr;
+    // The system menu and the about panel's timer.
     QMenu* menuSystem = nullptr;
     QAction* miAbout = nullptr;
     QAction* miClose = nullptr;
     QTimer* timerAbout = nullptr;
-    QTimer* timerFirstLetterSearch = nullptr;
-    QTimer* timerListViewSearch = nullptr;
-
-    // Drag and drop, and the parts behind the results list and the notes pane.
-    TextDropTarget* DropTextTarget1 = nullptr;
-    TextDragSource* DropTextSource1 = nullptr;
-    DragDetection* m_resultsDragDetection = nullptr;
-    NotesPane* m_notesPane = nullptr;
-    // Keeps the results list free of a horizontal scroll bar from start-up to shutdown.
-    std::unique_ptr<HorizontalScrollBarHook> m_listViewHook;
 };
 
 } // namespace glossary

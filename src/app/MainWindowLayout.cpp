@@ -1,41 +1,17 @@
 // Layout steps that fit the designed form to the edition's constants. They change places,
 // sizes, visibility and the column widths only.
+#include "app/AboutPanel.h"
 #include "app/CaptionBar.h"
 #include "app/MainWindow.h"
+#include "app/NotesPanel.h"
+#include "app/OptionsPanel.h"
+#include "app/ResultsPane.h"
+#include "app/SearchRow.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
-#include <QRadioButton>
-#include <QScrollBar>
-#include <QTextEdit>
-#include <QTreeView>
 
 namespace glossary {
-
-namespace {
-
-void SetLeft(QWidget* control, int left) {
-    control->move(left, control->y());
-}
-void SetTop(QWidget* control, int top) {
-    control->move(control->x(), top);
-}
-void SetWidth(QWidget* control, int width) {
-    control->resize(width, control->height());
-}
-void SetHeight(QWidget* control, int height) {
-    control->resize(control->width(), height);
-}
-void Narrow(QWidget* control, int by) {
-    SetWidth(control, control->width() - by);
-}
-void Shorten(QWidget* control, int by) {
-    SetHeight(control, control->height() - by);
-}
-
-} // namespace
 
 int TfMain::FormWidth() const {
     return m_client->width() + 2 * kFrameWidth;
@@ -57,26 +33,16 @@ void TfMain::ResizeClient(int deltaWidth, int deltaHeight) {
 
 // Step 1.
 void TfMain::LayoutFixedGeometry() {
-    SetLeft(pResults, 8);
-    SetWidth(pResults, 500);
-    SetLeft(lvResults, 0);
-    SetWidth(lvResults, 500);
-    SetWidth(scrResults, 19);
-    SetLeft(pNotes, 516);
-    SetWidth(pNotes, 303);
-    SetWidth(reNotes, m_edition.constants.NotesEditWidth);
-    SetLeft(scrNotes, reNotes->width() + 5);
-    SetWidth(scrNotes, 19);
+    pResults->fitFixedGeometry();
+    pNotes->fitEditWidth(m_edition.constants.NotesEditWidth);
 }
 
 // Step 2.
 void TfMain::LayoutColumnWidths() {
     if (m_edition.constants.LanguageCount == 1) {
-        iColumn1Width = 490;
-        iColumn2Width = 0;
+        pResults->setColumnWidths(490, 0);
     } else {
-        iColumn1Width = 245;
-        iColumn2Width = 255;
+        pResults->setColumnWidths(245, 255);
     }
 }
 
@@ -86,53 +52,33 @@ void TfMain::LayoutCompact() {
     if (constants.CompactLayout != 1) {
         return;
     }
-    SetLeft(gbInterface, gbSearchIn->x());
-    if (constants.ShowSearchInGroup == 1) {
-        SetHeight(gbSearchIn, 43);
-        SetHeight(gbInterface, 43);
-        SetTop(gbInterface, gbSearchIn->y() + 48);
-        SetTop(chkSearchInNotes, 17);
-        SetTop(chkOnTop, 17);
-    } else {
-        gbSearchIn->hide();
-        if (constants.LanguageCount == 1) {
-            constexpr int kSaved = 21;
-            SetTop(chkOnTop, 17);
-            SetHeight(gbInterface, 70);
-            SetHeight(gbSearchOptions, 70);
-            for (QWidget* control :
-                 std::initializer_list<QWidget*>{pOptions, pNotes, scrNotes, reNotes}) {
-                Shorten(control, kSaved);
-            }
-            ResizeClient(0, -kSaved);
-        }
+    pOptions->arrangeCompact(constants);
+    if (constants.ShowSearchInGroup != 1 && constants.LanguageCount == 1) {
+        constexpr int kSaved = OptionsPanel::CompactSaving;
+        pOptions->resize(pOptions->width(), pOptions->height() - kSaved);
+        pNotes->shorten(kSaved);
+        ResizeClient(0, -kSaved);
     }
-    const int d = gbSearchOptions->width() + 8;
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{pOptions, pSearch, pResults, lvResults}) {
-        Narrow(control, d);
+    const int d = pOptions->groupWidth() + 8;
+    for (QWidget* panel : std::initializer_list<QWidget*>{pOptions, pSearch}) {
+        panel->resize(panel->width() - d, panel->height());
     }
+    pResults->narrow(d);
     if (constants.HasNotes == 1) {
-        SetLeft(pNotes, pNotes->x() - d);
+        pNotes->move(pNotes->x() - d, pNotes->y());
     }
     ResizeClient(-d, 0);
     if (constants.LanguageCount == 1) {
-        iColumn1Width = 340;
-        iColumn2Width = 0;
+        pResults->setColumnWidths(340, 0);
     }
-}
-
-// Step 4.
-void TfMain::LayoutResultsScrollBar() {
-    SetLeft(scrResults, lvResults->width() - 16);
 }
 
 // Step 6.
 void TfMain::LayoutIgnoreAccents() {
     if (m_edition.constants.OfferIgnoreAccents == 1) {
-        chkIgnoreAccents->show();
-        chkIgnoreAccents->setChecked(true);
+        pOptions->offerIgnoreAccents();
     }
+    pOptions->setIgnoreAccents(StartUpSearchOptions(m_edition.constants).IgnoreAccents);
 }
 
 // Step 7.
@@ -141,7 +87,7 @@ void TfMain::LayoutNotesPane() {
     if (constants.HasNotes == 1) {
         pNotes->show();
         if (constants.NotesSearchable == 1) {
-            chkSearchInNotes->show();
+            pOptions->offerSearchInNotes();
         }
     } else {
         ResizeClient(-(constants.NotesPaneWidth + 12), 0);
@@ -153,43 +99,32 @@ void TfMain::LayoutLanguageControls() {
     if (m_edition.constants.LanguageCount != 1) {
         return;
     }
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{chkSearchInLang1, chkSearchInLang2, rbIntLang1, rbIntLang2,
-                                         rbDisplayOrder1, rbDisplayOrder2}) {
-        control->hide();
-    }
+    pOptions->hideLanguageChoices();
+    pSearch->hideDisplayOrders();
 }
 
 // Step 9.
 void TfMain::LayoutInterfaceChoice() {
-    if (m_edition.interfaceA.OwnLanguageName != m_edition.constants.Lang1NameIntB) {
-        return;
+    if (m_edition.interfaceA.OwnLanguageName == m_edition.constants.Lang1NameIntB) {
+        pOptions->hideInterfaceChoice(m_edition.constants.CompactLayout == 1);
     }
-    if (m_edition.constants.CompactLayout == 0) {
-        SetTop(chkOnTop, rbIntLang1->y());
-    }
-    rbIntLang1->hide();
-    rbIntLang2->hide();
 }
 
 // Step 10.
 void TfMain::LayoutAboutPanel() {
-    SetLeft(pAbout, (FormWidth() - pAbout->width()) / 2);
-    SetHeight(pAbout, 190);
-    SetTop(pAbout, (FormHeight() - pAbout->height()) / 2 - CaptionHeight());
+    pAbout->move((FormWidth() - pAbout->width()) / 2, pAbout->y());
+    pAbout->centreVertically(190, FormHeight(), CaptionHeight());
 }
 
 // Step 12.
 void TfMain::LayoutProgressBar() {
-    SetLeft(progressSearch, pSearch->x());
-    SetWidth(progressSearch, pSearch->width());
+    progressSearch->setGeometry(pSearch->x(), progressSearch->y(), pSearch->width(),
+                                progressSearch->height());
 }
 
 // Step 13.
 void TfMain::LayoutSearchInNotes() {
-    if (m_edition.constants.NotesSearchable != m_edition.constants.ShowSearchInGroup) {
-        chkSearchInNotes->setChecked(true);
-    }
+    pOptions->setSearchInNotes(StartUpSearchOptions(m_edition.constants).SearchInNotes);
 }
 
 } // namespace glossary

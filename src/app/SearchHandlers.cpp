@@ -1,38 +1,24 @@
 // The window side of searching and browsing: the search box, the search button, the option
 // boxes and the display order. The decisions and what the list holds are the search
 // controller's; this file reads the controls, asks the controller and paints its answer.
+#include "app/AboutPanel.h"
 #include "app/MainWindow.h"
+#include "app/NotesPanel.h"
+#include "app/OptionsPanel.h"
+#include "app/ResultsPane.h"
 #include "app/ScreenCursor.h"
-#include "presentation/ResultsListModel.h"
+#include "app/SearchRow.h"
+#include "text/DroppedSearchText.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QFrame>
-#include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
-#include <QTextEdit>
-#include <QTimer>
-#include <QTreeView>
 
 namespace glossary {
 
 SearchOptions TfMain::CurrentOptions() const {
-    SearchOptions options;
-    options.WholeWordsOnly = chkWholeWordsOnly->isChecked();
-    options.CaseSensitive = chkCaseSensitive->isChecked();
-    options.IgnoreAccents = chkIgnoreAccents->isChecked();
-    options.SearchInLang1 = chkSearchInLang1->isChecked();
-    options.SearchInLang2 = chkSearchInLang2->isChecked();
-    options.SearchInNotes = chkSearchInNotes->isChecked();
-    options.Order =
-        rbDisplayOrder1->isChecked() ? DisplayOrder::Lang1First : DisplayOrder::Lang2First;
-    return options;
+    return pOptions->options(pSearch->displayOrder());
 }
 
 void TfMain::ShowMessage(const QString& text) {
@@ -48,34 +34,12 @@ void TfMain::ShowResultsCount() {
 }
 
 void TfMain::ResetNotesPane() {
-    SetNotesText(QString(), QString());
-}
-
-void TfMain::ClearResults() {
-    m_resultsModel->Clear();
+    pNotes->showNotes(QString(), QString());
 }
 
 // The controller's rows and the columns, in one reset of the list.
 void TfMain::FillResults() {
-    const std::vector<ResultRow>& rows = m_search.Rows();
-    std::vector<ResultsRow> shown;
-    shown.reserve(rows.size());
-    for (const ResultRow& row : rows) {
-        shown.push_back({row.Caption, row.SubItem});
-    }
-    const bool twoLanguages = m_edition.constants.LanguageCount == 2;
-    m_resultsModel->SetRows(std::move(shown), twoLanguages ? 2 : 1);
-    lvResults->header()->resizeSection(0, iColumn1Width);
-    if (twoLanguages) {
-        lvResults->header()->resizeSection(1, iColumn2Width);
-    }
-}
-
-void TfMain::SelectRow(int row, bool scrollToTop) {
-    const QModelIndex index = m_resultsModel->index(row, 0);
-    lvResults->setCurrentIndex(index);
-    lvResults->scrollTo(index, scrollToTop ? QAbstractItemView::PositionAtTop
-                                           : QAbstractItemView::EnsureVisible);
+    pResults->showRows(m_search.Rows(), m_edition.constants.LanguageCount == 2);
 }
 
 // Locks the window, shows the busy cursor and empties the list and the notes pane.
@@ -84,8 +48,8 @@ void TfMain::BeginLongOperation(int listWidth) {
     EnableControls(false);
     SetScreenCursor(Qt::WaitCursor);
     QCoreApplication::processEvents();
-    ClearResults();
-    lvResults->resize(listWidth, lvResults->height());
+    pResults->clear();
+    pResults->setListWidth(listWidth);
     ResetNotesPane();
 }
 
@@ -102,14 +66,14 @@ void TfMain::EndLongOperation() {
 }
 
 void TfMain::FullSearch() {
-    const int listWidth = lvResults->width();
+    const int listWidth = pResults->listWidth();
     const EditionConstants& constants = m_edition.constants;
     const SearchOptions options = CurrentOptions();
     const bool showProgress = ShowsSearchProgress(constants, options);
     const auto accepted = [&] {
         BeginLongOperation(listWidth);
         if (constants.NotesSearchable == 1) {
-            reNotes->clear();
+            pNotes->clear();
             ShowResultsCount();
             QCoreApplication::processEvents();
         }
@@ -124,7 +88,7 @@ void TfMain::FullSearch() {
         QCoreApplication::processEvents();
     };
     const FullSearchOutcome outcome = m_search.FullSearch(
-        options, EditSearch->text(), {accepted, showProgress ? advance : SearchProgressAdvance{}});
+        options, pSearch->text(), {accepted, showProgress ? advance : SearchProgressAdvance{}});
     if (outcome.TooShort) {
         ShowMessage(m_search.Messages().msgMinSearchLength);
         return;
@@ -138,7 +102,7 @@ void TfMain::FullSearch() {
     FillResults();
     ShowResultsCount();
     if (!m_search.Rows().empty()) {
-        SelectRow(0, false);
+        pResults->selectRow(0, false);
     }
     if (showProgress) {
         progressSearch->hide();
@@ -148,18 +112,18 @@ void TfMain::FullSearch() {
 }
 
 void TfMain::ShowAllData() {
-    BeginLongOperation(lvResults->width());
+    BeginLongOperation(pResults->listWidth());
     m_search.ShowAllData(CurrentOptions().Order);
     FillResults();
     if (!m_search.Rows().empty()) {
-        SelectRow(0, false);
+        pResults->selectRow(0, false);
     }
     ShowResultsCount();
     EndLongOperation();
 }
 
 void TfMain::FirstLetterSearch(bool blnAppStart) {
-    switch (m_search.FirstLetterSearch(CurrentOptions(), blnAppStart, EditSearch->text())) {
+    switch (m_search.FirstLetterSearch(CurrentOptions(), blnAppStart, pSearch->text())) {
     case FirstLetterSearchOutcome::Step::ShowAllData:
         ShowAllData();
         return;
@@ -168,20 +132,21 @@ void TfMain::FirstLetterSearch(bool blnAppStart) {
     case FirstLetterSearchOutcome::Step::ShowLetterGroup:
         break;
     }
-    ClearResults();
+    pResults->clear();
     ResetNotesPane();
     if (m_search.Content() != ListContent::LetterGroup) {
         return;
     }
     FillResults();
-    SelectRow(0, false);
+    pResults->selectRow(0, false);
     ShowResultsCount();
 }
 
 void TfMain::SearchListView(const QString& FindText) {
-    const std::optional<int> row = m_search.SearchListView(FindText, chkIgnoreAccents->isChecked());
+    const std::optional<int> row =
+        m_search.SearchListView(FindText, CurrentOptions().IgnoreAccents);
     if (row.has_value()) {
-        SelectRow(*row, false);
+        pResults->selectRow(*row, false);
     }
     // Every row passed over on the way gives the search box the focus back; an empty list, or
     // a match in row 0, passes over none.
@@ -196,35 +161,31 @@ void TfMain::btnSearch1Click() {
 }
 
 void TfMain::EditSearchxChange() {
-    const SearchBoxChange change = m_search.SearchTextChanged(EditSearch->text());
+    const SearchBoxChange change = m_search.SearchTextChanged(pSearch->text());
     ShowResultsCount();
     switch (change) {
     case SearchBoxChange::StartFirstLetterTimer:
-        if (!timerFirstLetterSearch->isActive()) {
-            timerFirstLetterSearch->start();
-        }
+        pSearch->startFirstLetterTimer();
         break;
     case SearchBoxChange::PositionAtOnce:
-        SearchListView(EditSearch->text());
+        SearchListView(pSearch->text());
         break;
     case SearchBoxChange::ListLetterGroupAtOnce:
         FirstLetterSearch(false);
         break;
     case SearchBoxChange::StartListViewTimer:
-        if (!timerListViewSearch->isActive()) {
-            timerListViewSearch->start();
-        }
+        pSearch->startListViewTimer();
         break;
     }
 }
 
 void TfMain::timerListViewSearchTimer() {
-    SearchListView(EditSearch->text());
-    timerListViewSearch->stop();
+    SearchListView(pSearch->text());
+    pSearch->stopListViewTimer();
 }
 
 void TfMain::timerFirstLetterSearchTimer() {
-    switch (m_search.FirstLetterTimerTick(EditSearch->text(), CurrentOptions().Order)) {
+    switch (m_search.FirstLetterTimerTick(pSearch->text(), CurrentOptions().Order)) {
     case EmptyBoxTick::Nothing:
         break;
     case EmptyBoxTick::ListStartLetter:
@@ -232,13 +193,13 @@ void TfMain::timerFirstLetterSearchTimer() {
         break;
     case EmptyBoxTick::ShowAllThenSelectFirst:
         ShowAllData();
-        SelectRow(0, true);
+        pResults->selectRow(0, true);
         break;
     case EmptyBoxTick::SelectFirstRow:
-        SelectRow(0, true);
+        pResults->selectRow(0, true);
         break;
     }
-    timerFirstLetterSearch->stop();
+    pSearch->stopFirstLetterTimer();
 }
 
 void TfMain::chkWholeWordsOnlyClick() {
@@ -267,15 +228,12 @@ void TfMain::chkSearchInLang2Click() {
 }
 
 void TfMain::LanguageBoxClicked(LanguageBox clicked) {
-    const LanguageBoxes boxes = m_search.LanguageBoxClicked(
-        {chkSearchInLang1->isChecked(), chkSearchInLang2->isChecked()}, clicked);
-    chkSearchInLang1->setChecked(boxes.SearchInLang1);
-    chkSearchInLang2->setChecked(boxes.SearchInLang2);
+    pOptions->setLanguageBoxes(m_search.LanguageBoxClicked(pOptions->languageBoxes(), clicked));
     ShowResultsCount();
 }
 
 void TfMain::rbDisplayOrder1Click() {
-    switch (m_search.DisplayOrderChanged(EditSearch->text())) {
+    switch (m_search.DisplayOrderChanged(pSearch->text())) {
     case DisplayOrderChange::RepeatFullSearch:
         FullSearch();
         break;
@@ -289,7 +247,7 @@ void TfMain::rbDisplayOrder1Click() {
         break;
     case DisplayOrderChange::ListThenPosition:
         FirstLetterSearch(false);
-        SearchListView(EditSearch->text());
+        SearchListView(pSearch->text());
         break;
     }
 }
@@ -297,6 +255,41 @@ void TfMain::rbDisplayOrder1Click() {
 // Both display orders react alike; only the checked radio button differs.
 void TfMain::rbDisplayOrder2Click() {
     rbDisplayOrder1Click();
+}
+
+} // namespace glossary
+
+namespace glossary {
+
+void TfMain::lvResultsSelectItem() {
+    GetNotes();
+}
+
+void TfMain::DropTextTarget1Drop(const QString& dropped) {
+    pSearch->setText(DroppedSearchText(dropped, m_edition.constants.SearchTextMaxLength));
+    FullSearch();
+}
+
+void TfMain::GetNotes() {
+    if (m_edition.constants.HasNotes != 1) {
+        return;
+    }
+    const int row = pResults->selectedRow();
+    if (row < 0) {
+        return;
+    }
+    const QString caption = pResults->captionOf(row);
+    pNotes->showNotes(m_search.NotesOfRow(row).value_or(QString()), caption);
+    if (const std::optional<NotesMark> mark =
+            m_search.NotesMarkOf(pSearch->text(), CurrentOptions())) {
+        pNotes->mark(*mark, caption);
+    }
+}
+
+void TfMain::reNotesEnter() {
+    if (pAbout->isVisible()) {
+        CloseAboutPanel();
+    }
 }
 
 } // namespace glossary

@@ -1,10 +1,16 @@
 // What the main window does as a window: staying on top, the system menu, the first
-// activation, clicks on its background and the information picture, and visual styles.
+// activation, the about panel (opened once by itself at the first activation, later on
+// request), clicks on its background and the information picture, and visual styles.
+#include "app/AboutPanel.h"
 #include "app/MainWindow.h"
+#include "app/OptionsPanel.h"
+#include "app/ScreenCursor.h"
+#include "app/SearchRow.h"
 
-#include <QCheckBox>
-#include <QFrame>
+#include <QDesktopServices>
 #include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QWindow>
 
 #ifdef Q_OS_WIN
@@ -37,7 +43,7 @@ void SetThemeAppPropertiesIfPresent(DWORD flags, HWND window) {
 #endif
 
 void TfMain::chkOnTopClick() {
-    ApplyStayOnTop(chkOnTop->isChecked());
+    ApplyStayOnTop(pOptions->onTop());
 }
 
 void TfMain::ApplyStayOnTop(bool onTop) {
@@ -55,6 +61,60 @@ void TfMain::ApplyStayOnTop(bool onTop) {
         native->setFlags(flags);
     }
 #endif
+}
+
+void TfMain::LoadAboutPanel() {
+    EnableControls(false);
+    pAbout->raise();
+    pAbout->show();
+    // The working controls have just lost the focus; the panel takes it, so that a screen
+    // reader reads it and Escape reaches it.
+    pAbout->setFocus();
+}
+
+void TfMain::CloseAboutPanel() {
+    timerAbout->stop();
+    pAbout->hide();
+    EnableControls(true);
+    SetScreenCursor(Qt::ArrowCursor);
+    // From now on the panel is tall enough to show the warranty notice.
+    pAbout->centreVertically(308, FormHeight(), CaptionHeight());
+    pSearch->focusBox(false);
+}
+
+void TfMain::SHOpen(const QString& FileName, const QString& Parameters) {
+    if (FileName.isEmpty()) {
+        return;
+    }
+    QUrl url = QUrl::fromUserInput(FileName);
+    if (!Parameters.isEmpty()) {
+        url.setQuery(QUrlQuery(Parameters));
+    }
+    QDesktopServices::openUrl(url);
+}
+
+void TfMain::miAboutClick() {
+    LoadAboutPanel();
+}
+
+void TfMain::timerAboutTimer() {
+    CloseAboutPanel();
+}
+
+void TfMain::pAboutClick() {
+    CloseAboutPanel();
+}
+
+void TfMain::Image2Click() {
+    SHOpen(m_edition.constants.WebAddress, QString());
+}
+
+void TfMain::pAboutMouseMove() {
+    SetScreenCursor(Qt::ArrowCursor);
+}
+
+void TfMain::Image2MouseMove() {
+    SetScreenCursor(Qt::PointingHandCursor);
 }
 
 void TfMain::FormActivate() {

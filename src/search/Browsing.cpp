@@ -1,6 +1,7 @@
 #include "search/Browsing.h"
 
 #include "search/EntryTexts.h"
+#include "search/SearchText.h"
 #include "text/LetterRules.h"
 #include "text/TextRoutines.h"
 
@@ -15,14 +16,11 @@ char16_t AsciiLower(char16_t c) {
     return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
 }
 
-int ListedEntryCount(const GlossarySource& Source, const DisplayLists& Lists) {
-    return std::clamp(Source.Store.iEntryCount, 0, static_cast<int>(Lists.Display.size()));
-}
-
 QString LetterFromSearchBox(const QString& SearchBoxText, bool IgnoreAccents,
                             const LetterRules& Letters) {
-    const QString folded = IgnoreAccents ? FoldAccents(SearchBoxText, Letters) : SearchBoxText;
-    return TrimControls(AsciiLowerCase(folded));
+    // Neither the folding nor the lower case touches the characters trimmed.
+    const SearchText trimmed(SearchBoxText);
+    return AsciiLowerCase(IgnoreAccents ? FoldAccents(trimmed.Text(), Letters) : trimmed.Text());
 }
 
 std::vector<ResultRow> LetterGroupRows(const GlossarySource& Source, const DisplayLists& Lists,
@@ -95,7 +93,7 @@ int GetFirstLetterIndexPos(const std::vector<TFirstLetterPosition>& FirstLetters
 }
 
 QString NavigationText(const QString& SearchBoxText) {
-    return TrimControls(AsciiLowerCase(SearchBoxText));
+    return AsciiLowerCase(SearchText(SearchBoxText).Text());
 }
 
 bool CaptionBeginsWith(QStringView Caption, QStringView Prefix, bool IgnoreAccents,

@@ -1,6 +1,7 @@
 #include "search/FullSearch.h"
 
 #include "search/EntryTexts.h"
+#include "search/SearchText.h"
 #include "text/TextMatcher.h"
 #include "text/TextRoutines.h"
 
@@ -53,10 +54,6 @@ private:
     int FCounter = 0;
 };
 
-int ScannedEntryCount(const GlossarySource& Source, const DisplayLists& Lists) {
-    return std::clamp(Source.Store.iEntryCount, 0, static_cast<int>(Lists.Display.size()));
-}
-
 } // namespace
 
 bool ShowsSearchProgress(const EditionConstants& Constants, const SearchOptions& Options) {
@@ -72,17 +69,16 @@ int SearchProgressStep(int EntryCount) {
 
 std::optional<QString> SearchTextOf(const QString& SearchBoxText,
                                     const EditionConstants& Constants) {
-    QString trimmed = TrimControls(SearchBoxText);
-    if (trimmed.size() < Constants.MinSearchLength) {
+    const SearchText text(SearchBoxText);
+    if (text.Length() < Constants.MinSearchLength) {
         return std::nullopt;
     }
     // Terms are held composed (NFC); a query typed or dropped decomposed finds them too.
-    return trimmed.normalized(QString::NormalizationForm_C);
+    return text.Text().normalized(QString::NormalizationForm_C);
 }
 
 FullSearchOutcome RunFullSearch(const GlossarySource& Source, const SearchOptions& Options,
-                                const QString& SearchBoxText, const SearchMessages& Messages,
-                                const SearchSteps& Steps) {
+                                const QString& SearchBoxText, const SearchSteps& Steps) {
     FullSearchOutcome outcome;
     std::optional<QString> searchText = SearchTextOf(SearchBoxText, Source.Constants);
     if (!searchText) {
@@ -95,7 +91,7 @@ FullSearchOutcome RunFullSearch(const GlossarySource& Source, const SearchOption
     }
 
     const DisplayLists lists = DisplayListsOf(Source.Store, Options.Order);
-    const int entryCount = ScannedEntryCount(Source, lists);
+    const int entryCount = ListedEntryCount(Source, lists);
     const int maxResults = Source.Constants.MaxResults;
     const bool notesSearched = Source.Constants.NotesSearchable == 1 && Options.SearchInNotes;
     MatchRules rules = Options.Rules();
@@ -125,7 +121,6 @@ FullSearchOutcome RunFullSearch(const GlossarySource& Source, const SearchOption
         outcome.ShowAllDataInstead
             ? ResultsCount{ResultsCount::Kind::NoMatchesFor, 0, outcome.TrimmedSearchText}
             : ResultsCount{ResultsCount::Kind::Matches, found, QString()};
-    outcome.CountLabel = CountLabelOf(outcome.Count, Messages);
     return outcome;
 }
 

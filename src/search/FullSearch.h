@@ -18,16 +18,14 @@ struct FullSearchOutcome {
     bool TooShort = false;
     // The MaxResults-th row was listed and the scan stopped there.
     bool CapReached = false;
-    // Nothing matched in a whole-list edition: the whole glossary comes back, then the label
-    // reads CountLabel (the no-match text).
+    // Nothing matched in a whole-list edition: the whole glossary comes back, under the
+    // no-match count.
     bool ShowAllDataInstead = false;
     // The matching entries in display-list order, at most MaxResults of them.
     std::vector<ResultRow> Rows;
     // What the count label says: the number of rows, or in whole-list editions the no-match
     // text with the search text. Empty when TooShort.
     ResultsCount Count;
-    // Count in the interface language of the messages the search was given.
-    QString CountLabel;
     QString TrimmedSearchText;
 };
 
@@ -55,12 +53,11 @@ int SearchProgressStep(int EntryCount);
 // of every entry (the term, the partner's term in two-language editions, the notes when
 // NotesSearchable is 1 and they are searched), builds the target text from the chosen texts
 // (language 1, language 2, notes, in that order) and keeps the entries whose target holds the
-// search key. The search text is trimmed here, and only here; a text shorter than
+// search key. The search text is the box's text as SearchText trims it; a text shorter than
 // MinSearchLength then is TooShort. Steps.Advance is called only when ShowsSearchProgress()
 // holds.
 FullSearchOutcome RunFullSearch(const GlossarySource& Source, const SearchOptions& Options,
-                                const QString& SearchBoxText, const SearchMessages& Messages,
-                                const SearchSteps& Steps = {});
+                                const QString& SearchBoxText, const SearchSteps& Steps = {});
 
 // The search box text as a search uses it: trimmed and composed (NFC, the form terms are held
 // in), or nothing when it is then shorter than MinSearchLength.

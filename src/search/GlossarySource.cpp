@@ -1,5 +1,7 @@
 #include "search/GlossarySource.h"
 
+#include <algorithm>
+
 namespace glossary {
 
 DisplayLists DisplayListsOf(const DictionaryStore& Store, DisplayOrder Order) {
@@ -13,6 +15,10 @@ DisplayLists DisplayListsOf(const DictionaryStore& Store, DisplayOrder Order) {
 
 bool IsWholeListEdition(const EditionConstants& Constants) {
     return Constants.EmptySearchMode == Constants.ListAllMarker;
+}
+
+int ListedEntryCount(const GlossarySource& Source, const DisplayLists& Lists) {
+    return std::clamp(Source.Store.iEntryCount, 0, static_cast<int>(Lists.Display.size()));
 }
 
 } // namespace glossary

@@ -29,6 +29,9 @@ struct DisplayLists {
 
 DisplayLists DisplayListsOf(const DictionaryStore& Store, DisplayOrder Order);
 
+// The entries a walk of Lists covers: the store's count, never more than the list holds.
+int ListedEntryCount(const GlossarySource& Source, const DisplayLists& Lists);
+
 // True when an empty search box shows the whole glossary (EmptySearchMode is the
 // ListAllMarker); false in letter editions, where it shows one letter group.
 bool IsWholeListEdition(const EditionConstants& Constants);

@@ -1,13 +1,13 @@
 #include "search/SearchBoxEvents.h"
 
 #include "search/GlossarySource.h"
-#include "text/TextRoutines.h"
+#include "search/SearchText.h"
 
 namespace glossary {
 
 SearchBoxChange DecideSearchBoxChange(const QString& SearchBoxText,
                                       const EditionConstants& Constants) {
-    const qsizetype length = TrimControls(SearchBoxText).size();
+    const qsizetype length = SearchText(SearchBoxText).Length();
     if (length == 0) {
         return SearchBoxChange::StartFirstLetterTimer;
     }
@@ -20,7 +20,7 @@ SearchBoxChange DecideSearchBoxChange(const QString& SearchBoxText,
 
 EmptyBoxTick DecideEmptyBoxTick(const QString& SearchBoxText, const EditionConstants& Constants,
                                 int RowCount, bool blnAllDataShown) {
-    if (!TrimControls(SearchBoxText).isEmpty()) {
+    if (!SearchText(SearchBoxText).IsEmpty()) {
         return EmptyBoxTick::Nothing;
     }
     if (!IsWholeListEdition(Constants)) {
@@ -37,7 +37,7 @@ DisplayOrderChange DecideDisplayOrderChange(bool CountShown, const QString& Sear
     if (CountShown) {
         return DisplayOrderChange::RepeatFullSearch;
     }
-    const qsizetype length = TrimControls(SearchBoxText).size();
+    const qsizetype length = SearchText(SearchBoxText).Length();
     if (length == 0) {
         return DisplayOrderChange::ListFromStart;
     }

@@ -43,7 +43,7 @@ FullSearchOutcome SearchController::FullSearch(const SearchOptions& Options,
                                 }
                             },
                             Steps.Advance};
-    FullSearchOutcome outcome = RunFullSearch(Source(), Options, SearchBoxText, FMessages, steps);
+    FullSearchOutcome outcome = RunFullSearch(Source(), Options, SearchBoxText, steps);
     if (outcome.TooShort) {
         return outcome;
     }
@@ -85,7 +85,8 @@ FirstLetterSearchOutcome::Step SearchController::FirstLetterSearch(const SearchO
 
 std::optional<int> SearchController::SearchListView(const QString& SearchBoxText,
                                                     bool IgnoreAccents) const {
-    return glossary::SearchListView(FRows, NavigationText(SearchBoxText), IgnoreAccents, Letters());
+    return glossary::SearchListView(FRows, NavigationText(SearchBoxText), IgnoreAccents,
+                                    EditionLetters(FEdition.constants));
 }
 
 SearchBoxChange SearchController::SearchTextChanged(const QString& SearchBoxText) {
@@ -129,12 +130,18 @@ std::optional<QString> SearchController::NotesOfRow(int Row) const {
     return NotesOf(Source(), *pairId);
 }
 
-const LetterRules& SearchController::Letters() const {
-    return EditionLetters(FEdition.constants);
-}
-
-std::optional<QString> SearchController::NotesMarkText(const QString& SearchBoxText) const {
-    return SearchTextOf(SearchBoxText, FEdition.constants);
+std::optional<NotesMark> SearchController::NotesMarkOf(const QString& SearchBoxText,
+                                                       const SearchOptions& Options) const {
+    if (!Options.SearchInNotes) {
+        return std::nullopt;
+    }
+    std::optional<QString> text = SearchTextOf(SearchBoxText, FEdition.constants);
+    if (!text) {
+        return std::nullopt;
+    }
+    MatchRules rules = Options.Rules();
+    rules.Letters = &EditionLetters(FEdition.constants);
+    return NotesMark{std::move(*text), rules};
 }
 
 } // namespace glossary

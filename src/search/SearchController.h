@@ -25,6 +25,12 @@ enum class ListContent {
     SearchResult,  // the matches of a full search
 };
 
+// Every occurrence of Text in a row's notes is marked, found by Rules.
+struct NotesMark {
+    QString Text;
+    MatchRules Rules;
+};
+
 // Everything behind the results list and the count label of one window (or one tool run):
 // the store and the decipherment of an edition, the rows listed with their pair IDs, and
 // what the count label says. The window reads its controls, calls one of these steps and
@@ -36,7 +42,6 @@ public:
     explicit SearchController(const Edition& GlossaryEdition);
 
     const EditionConstants& Constants() const { return FEdition.constants; }
-    int EntryCount() const { return FStore.iEntryCount; }
 
     // The interface language the messages and the count label speak.
     void SetInterfaceLanguage(InterfaceLanguage Language);
@@ -76,13 +81,12 @@ public:
     std::optional<int> PairIDOfRow(int Row) const;
     // The deciphered notes of a listed row; nothing outside the list.
     std::optional<QString> NotesOfRow(int Row) const;
-    // The letters ignoring accents folds in this edition; the notes' marks fold by them too.
-    const LetterRules& Letters() const;
-    // The text the notes of a row are marked with: the search box text trimmed, or nothing
-    // when it is shorter than a search may be.
-    std::optional<QString> NotesMarkText(const QString& SearchBoxText) const;
+    // What the notes of a row are marked with while the notes are searched: the search box
+    // text trimmed, matched as the options match; nothing while the notes are not searched or
+    // the text is shorter than a search may be.
+    std::optional<NotesMark> NotesMarkOf(const QString& SearchBoxText,
+                                         const SearchOptions& Options) const;
 
-    const ResultsCount& Count() const { return FCount; }
     // The count label's text in the current interface language.
     QString CountLabel() const { return CountLabelOf(FCount, FMessages); }
 

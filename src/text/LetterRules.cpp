@@ -23,14 +23,14 @@ constexpr std::array<AccentFolding, 8> GermanLetters{{
 
 // French: every accent and the two ligatures, small and capital.
 constexpr std::array<AccentFolding, 32> FrenchLetters{{
-    {u'\u00E9', u"e"},  {u'\u00E8', u"e"},  {u'\u00EA', u"e"}, {u'\u00EB', u"e"},
-    {u'\u00E0', u"a"},  {u'\u00E2', u"a"},  {u'\u00EE', u"i"}, {u'\u00EF', u"i"},
-    {u'\u00F4', u"o"},  {u'\u00FB', u"u"},  {u'\u00F9', u"u"}, {u'\u00FC', u"u"},
-    {u'\u00FF', u"y"},  {u'\u00E7', u"c"},  {u'\u0153', u"oe"}, {u'\u00E6', u"ae"},
-    {u'\u00C9', u"E"},  {u'\u00C8', u"E"},  {u'\u00CA', u"E"}, {u'\u00CB', u"E"},
-    {u'\u00C0', u"A"},  {u'\u00C2', u"A"},  {u'\u00CE', u"I"}, {u'\u00CF', u"I"},
-    {u'\u00D4', u"O"},  {u'\u00DB', u"U"},  {u'\u00D9', u"U"}, {u'\u00DC', u"U"},
-    {u'\u0178', u"Y"},  {u'\u00C7', u"C"},  {u'\u0152', u"OE"}, {u'\u00C6', u"AE"},
+    {u'\u00E9', u"e"}, {u'\u00E8', u"e"}, {u'\u00EA', u"e"},  {u'\u00EB', u"e"},
+    {u'\u00E0', u"a"}, {u'\u00E2', u"a"}, {u'\u00EE', u"i"},  {u'\u00EF', u"i"},
+    {u'\u00F4', u"o"}, {u'\u00FB', u"u"}, {u'\u00F9', u"u"},  {u'\u00FC', u"u"},
+    {u'\u00FF', u"y"}, {u'\u00E7', u"c"}, {u'\u0153', u"oe"}, {u'\u00E6', u"ae"},
+    {u'\u00C9', u"E"}, {u'\u00C8', u"E"}, {u'\u00CA', u"E"},  {u'\u00CB', u"E"},
+    {u'\u00C0', u"A"}, {u'\u00C2', u"A"}, {u'\u00CE', u"I"},  {u'\u00CF', u"I"},
+    {u'\u00D4', u"O"}, {u'\u00DB', u"U"}, {u'\u00D9', u"U"},  {u'\u00DC', u"U"},
+    {u'\u0178', u"Y"}, {u'\u00C7', u"C"}, {u'\u0152', u"OE"}, {u'\u00C6', u"AE"},
 }};
 
 // Spanish folds the eñe too: a reader who types "n" for it expects to find the word.
@@ -73,8 +73,9 @@ QString PrimaryTagOf(QStringView Tag) {
 // The index in Languages, or that of a language adding nothing when the tag is unknown.
 std::size_t LanguageIndexOf(QStringView Tag) {
     const QString primary = PrimaryTagOf(Tag);
-    const auto found = std::find_if(Languages.begin(), Languages.end(),
-                                    [&](const LanguageLetters& l) { return l.primaryTag == primary; });
+    const auto found =
+        std::find_if(Languages.begin(), Languages.end(),
+                     [&](const LanguageLetters& l) { return l.primaryTag == primary; });
     return found == Languages.end() ? 0 : static_cast<std::size_t>(found - Languages.begin());
 }
 
@@ -143,8 +144,7 @@ std::optional<std::u16string_view> LetterRules::FoldingOf(char16_t Character) co
     }
     if (Character < EndOfTableCode) {
         const std::u16string_view replacement = m_table[Character - FirstFoldableCode];
-        return replacement.empty() ? std::nullopt
-                                   : std::optional<std::u16string_view>(replacement);
+        return replacement.empty() ? std::nullopt : std::optional<std::u16string_view>(replacement);
     }
     for (const AccentFolding& row : m_beyondTable) {
         if (row.Character == Character) {

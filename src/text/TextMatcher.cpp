@@ -67,15 +67,4 @@ bool TextMatcher::Matches(std::span<const QStringView> ChosenTexts) {
     return StrContains(FTarget, FSearchKey);
 }
 
-QString BuildSearchKey(const QString& SearchText, const MatchRules& Rules, const QLocale& Locale) {
-    return TextMatcher(SearchText, Rules, Locale).SearchKey();
-}
-
-QString BuildTargetText(std::span<const QStringView> ChosenTexts, const MatchRules& Rules,
-                        const QLocale& Locale) {
-    TextMatcher matcher(QString(), Rules, Locale);
-    matcher.BuildTarget(ChosenTexts);
-    return matcher.TargetText();
-}
-
 } // namespace glossary

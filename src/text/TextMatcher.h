@@ -11,23 +11,12 @@
 
 namespace glossary {
 
-// The search key of a search text, trimmed already by the search: with whole words, one space
-// before and one after; in full lower case unless case-sensitive; accents folded when they are
-// ignored.
-QString BuildSearchKey(const QString& SearchText, const MatchRules& Rules,
-                       const QLocale& Locale = QLocale());
-
-// The target text of an entry's chosen texts: each one between single spaces, in the given
-// order; with whole words "-", "_" and ", " (in that order) become one space; then the
-// same lower case and folding as the key.
-QString BuildTargetText(std::span<const QStringView> ChosenTexts, const MatchRules& Rules,
-                        const QLocale& Locale = QLocale());
-inline QString BuildTargetText(std::initializer_list<QStringView> ChosenTexts,
-                               const MatchRules& Rules, const QLocale& Locale = QLocale()) {
-    return BuildTargetText(std::span(ChosenTexts.begin(), ChosenTexts.size()), Rules, Locale);
-}
-
-// Compares one search key with the target texts of many entries. Built once per search; the
+// Compares one search key with the target texts of many entries. The search key of a search
+// text, trimmed already by the search: with whole words, one space before and one after; in
+// full lower case unless case-sensitive; accents folded when they are ignored. The target
+// text of an entry's chosen texts: each one between single spaces, in the given order; with
+// whole words "-", "_" and ", " (in that order) become one space; then the same lower case and
+// folding as the key. Built once per search; the
 // target is assembled in a buffer kept between calls, so a test allocates only when the
 // lower case or the folding must change the length of a text or leave the Latin-1 range.
 class TextMatcher {

@@ -124,10 +124,4 @@ QString AsciiLowerCase(QString Text) {
     return Text;
 }
 
-QString FullLowerCase(const QString& Text) {
-    QString lowered = Text;
-    LocaleLowerCase(QLocale()).Apply(lowered);
-    return lowered;
-}
-
 } // namespace glossary

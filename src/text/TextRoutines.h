@@ -44,7 +44,4 @@ QString TrimControls(const QString& Text);
 // Text with only "A" to "Z" turned into "a" to "z"; accented letters stay as they are.
 QString AsciiLowerCase(QString Text);
 
-// Text with every cased letter in lower case, by the Unicode rules of the user's locale.
-QString FullLowerCase(const QString& Text);
-
 } // namespace glossary

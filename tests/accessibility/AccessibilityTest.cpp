@@ -30,7 +30,7 @@ using test::SwitchInterface;
 // The window's own controls: everything named on the client area that a user can read or
 // operate.
 bool IsControl(const QWidget& widget, const TfMain& window) {
-    if (widget.objectName().isEmpty() || !window.clientArea()->isAncestorOf(&widget)) {
+    if (widget.objectName().isEmpty() || !test::ClientArea(window)->isAncestorOf(&widget)) {
         return false;
     }
     return qobject_cast<const QAbstractButton*>(&widget) != nullptr ||
@@ -170,10 +170,10 @@ private slots:
         window.show();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         QAbstractItemView* list = ListWithSelectedRow(window, 3);
-        const int secondColumnX = window.column1Width() + 5;
+        const int secondColumnX = test::ColumnWidthOf(window, 0) + 5;
         QTest::mouseMove(list->viewport(), QPoint(secondColumnX, 5));
         const std::optional<QString> expected =
-            PointedText(*list, secondColumnX, window.column1Width());
+            PointedText(*list, secondColumnX, test::ColumnWidthOf(window, 0));
         QVERIFY(expected.has_value());
         QVERIFY(*expected != list->currentIndex().data().toString());
 

@@ -39,7 +39,7 @@ QString FocusName() {
 
 // The window shown and active, its start-up about panel dismissed with Escape.
 struct ActiveWindow : test::WindowDriver {
-    explicit ActiveWindow(const Edition& edition) : WindowDriver(edition) {
+    explicit ActiveWindow(const Edition& shown) : WindowDriver(shown) {
         window.show();
         window.activateWindow();
         if (!QTest::qWaitForWindowActive(&window)) {
@@ -120,7 +120,7 @@ private slots:
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
             Press(key);
         }
-        const QUrl maker(w.window.edition().constants.WebAddress);
+        const QUrl maker(w.edition.constants.WebAddress);
         QCOMPARE(catcher.opened, (QList<QUrl>{maker, maker}));
         // Opening the link leaves the panel open; Escape still closes it.
         QVERIFY(about->isVisible());
@@ -202,7 +202,7 @@ private slots:
         const QString titleA = w.window.windowTitle();
         Find(w.window, "rbIntLang1")->setFocus();
         Press(Qt::Key_Down);
-        QCOMPARE(w.window.windowTitle(), w.window.edition().constants.AppTitleIntB);
+        QCOMPARE(w.window.windowTitle(), w.edition.constants.AppTitleIntB);
         Press(Qt::Key_Up);
         QCOMPARE(w.window.windowTitle(), titleA);
     }

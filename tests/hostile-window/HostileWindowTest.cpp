@@ -199,7 +199,7 @@ private slots:
         m_window = std::make_unique<TfMain>(editions::itEnEdition());
         Find<QTimer>(*m_window, "timerListViewSearch")->setInterval(1);
         Find<QTimer>(*m_window, "timerFirstLetterSearch")->setInterval(1);
-        m_probe = std::make_unique<WindowProbe>(*m_window);
+        m_probe = std::make_unique<WindowProbe>(*m_window, editions::itEnEdition());
         QCOMPARE(m_probe->PairCount(), 319);
     }
 
@@ -218,7 +218,7 @@ private slots:
     void hostileTextsSearchedAndDropped() {
         QFETCH(QString, text);
         const MessageBoxWatcher boxes;
-        const int limit = m_window->edition().constants.SearchTextMaxLength;
+        const int limit = editions::itEnEdition().constants.SearchTextMaxLength;
 
         m_probe->SearchBox()->setText(text);
         QVERIFY(m_probe->SearchBox()->text().size() <= limit);
@@ -238,12 +238,12 @@ private slots:
         // And the window still finds what it should.
         m_probe->SearchBox()->setText(QStringLiteral("accumulatore"));
         QTest::keyClick(m_probe->SearchBox(), Qt::Key_Return);
-        QCOMPARE(m_probe->Label(), QStringLiteral("2 concordanze"));
+        QCOMPARE(test::LabelOf(*m_window), QStringLiteral("2 concordanze"));
         QCOMPARE(m_probe->Check(), QString());
     }
 
     void typingStopsAtTheSearchLimit() {
-        const int limit = m_window->edition().constants.SearchTextMaxLength;
+        const int limit = editions::itEnEdition().constants.SearchTextMaxLength;
         QTest::keyClicks(m_probe->SearchBox(), Repeated(QStringLiteral("accumulatore "), 100));
         QCOMPARE(m_probe->SearchBox()->text(), Repeated(QStringLiteral("accumulatore "), limit));
         QTRY_COMPARE(m_probe->Check(), QString());
@@ -257,8 +257,8 @@ private slots:
         // pattern reading would match everything.
         m_probe->SearchBox()->setText(QStringLiteral(".*("));
         QTest::keyClick(m_probe->SearchBox(), Qt::Key_Return);
-        QCOMPARE(m_probe->Label(), QStringLiteral("Nessuna concordanza per \".*(\""));
-        QVERIFY(m_probe->WholeGlossaryShown());
+        QCOMPARE(test::LabelOf(*m_window), QStringLiteral("Nessuna concordanza per \".*(\""));
+        QVERIFY(test::WholeGlossaryShown(*m_window));
         QCOMPARE(m_probe->Check(), QString());
     }
 

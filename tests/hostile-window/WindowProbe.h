@@ -22,7 +22,7 @@ namespace glossary::test {
 // is idle. Check() returns an empty text when all holds, else what is wrong.
 class WindowProbe {
 public:
-    explicit WindowProbe(TfMain& window) : m_window(window) {
+    WindowProbe(TfMain& window, const Edition& edition) : m_window(window), m_edition(edition) {
         // The terms of every pair, read from the whole glossary as listed at start in
         // language 1 order.
         for (int row = 0; row < Rows(); ++row) {
@@ -30,25 +30,29 @@ public:
         }
     }
 
-    QTreeView* List() const { return Find<QTreeView>(m_window, "lvResults"); }
-    QLineEdit* SearchBox() const { return Find<QLineEdit>(m_window, "EditSearch"); }
-    QString Label() const { return Find<QLabel>(m_window, "lblResultsCount")->text(); }
-    int Rows() const { return List()->model()->rowCount(); }
-    int CurrentRow() const { return List()->currentIndex().row(); }
+    QTreeView* List() const { return ListOf(m_window); }
+    QLineEdit* SearchBox() const { return SearchBoxOf(m_window); }
+    int Rows() const { return RowsOf(m_window); }
+    bool AboutPanelShown() const { return test::AboutPanelShown(m_window); }
+
+    QString Check() const {
+        const QString problem = ListProblem();
+        if (!problem.isEmpty()) {
+            return problem;
+        }
+        return StateProblem();
+    }
+
     int PairCount() const { return static_cast<int>(m_terms.size()); }
+
+private:
     int PairIDOfRow(int row) const {
         return m_window.searchController().PairIDOfRow(row).value_or(-1);
     }
-    bool WholeGlossaryShown() const {
-        return m_window.searchController().Content() == ListContent::WholeGlossary;
-    }
-    QString Cell(int row, int column) const {
-        return List()->model()->index(row, column).data().toString();
-    }
-    // isHidden, not isVisible: the window itself is never shown in these tests.
-    bool AboutPanelShown() const { return !Find(m_window, "pAbout")->isHidden(); }
+    QString Cell(int row, int column) const { return CellOf(m_window, row, column); }
 
-    QString Check() const {
+    // Every row shows the terms of its pair, in the display order chosen.
+    QString ListProblem() const {
         const int rows = Rows();
         if (rows < 1 || rows > PairCount()) {
             return QStringLiteral("%1 rows").arg(rows);
@@ -73,21 +77,28 @@ public:
                     .arg(terms->first);
             }
         }
-        if (WholeGlossaryShown() && rows != PairCount()) {
+        if (WholeGlossaryShown(m_window) && rows != PairCount()) {
             return QStringLiteral("whole glossary flagged with %1 rows").arg(rows);
         }
-        const QString label = Label();
+        return QString();
+    }
+
+    // The label, the current row, the lock, the cursor and the box agree with the list.
+    QString StateProblem() const {
+        const int rows = Rows();
+        const QString label = LabelOf(m_window);
         const qsizetype space = label.indexOf(u' ');
         bool isCount = false;
         const int count = label.left(space).toInt(&isCount);
         if (isCount && count != rows) {
             return QStringLiteral("label \"%1\" with %2 rows").arg(label).arg(rows);
         }
-        if (!label.isEmpty() && !isCount && !WholeGlossaryShown()) {
+        if (!label.isEmpty() && !isCount && !WholeGlossaryShown(m_window)) {
             return QStringLiteral("label \"%1\" over a search result").arg(label);
         }
-        if (CurrentRow() < 0 || CurrentRow() >= rows) {
-            return QStringLiteral("current row %1 of %2").arg(CurrentRow()).arg(rows);
+        const int current = CurrentRowOf(m_window);
+        if (current < 0 || current >= rows) {
+            return QStringLiteral("current row %1 of %2").arg(current).arg(rows);
         }
         if (const QString problem = LockProblem(); !problem.isEmpty()) {
             return problem;
@@ -95,14 +106,13 @@ public:
         if (QApplication::overrideCursor() != nullptr) {
             return QStringLiteral("the busy cursor stayed");
         }
-        if (SearchBox()->text().size() > m_window.edition().constants.SearchTextMaxLength) {
+        if (SearchBox()->text().size() > m_edition.constants.SearchTextMaxLength) {
             return QStringLiteral("%1 characters in the search box")
                 .arg(SearchBox()->text().size());
         }
         return QString();
     }
 
-private:
     // The working controls are enabled exactly when the about panel is closed.
     QString LockProblem() const {
         const bool panelShown = AboutPanelShown();
@@ -118,6 +128,7 @@ private:
     }
 
     TfMain& m_window;
+    const Edition& m_edition;
     std::map<int, std::pair<QString, QString>> m_terms;
 };
 

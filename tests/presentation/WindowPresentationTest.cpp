@@ -95,6 +95,37 @@ private slots:
         QTest::mouseRelease(w.list()->viewport(), Qt::LeftButton, {}, away);
     }
 
+    // Pointer moves shorter than the drag distance reach the list, whose drag-selection
+    // follows the pointer past the bottom edge and scrolls; the drag still carries the term
+    // of the row that was pressed.
+    void dragFromTheLastVisibleRowCarriesThePressedRow() {
+        WindowDriver w(editions::itEnEdition());
+        w.show();
+        auto* source = Find<TextDragSource>(w.window, "DropTextSource1");
+        QStringList offered;
+        source->SetDragLoop(
+            [&](QDrag& drag, Qt::DropActions) { offered << drag.mimeData()->text(); });
+        QWidget* viewport = w.list()->viewport();
+        const int lastVisible = w.list()->indexAt(QPoint(5, viewport->height() - 1)).row() - 1;
+        QVERIFY(lastVisible > 0);
+        const QString pressedTerm = w.cell(lastVisible, 0);
+        const QPoint press = w.pointIn(lastVisible, 100);
+        w.pointerMovesTo(press);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, press);
+        const auto moveWithButton = [&](QPoint to) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(to), viewport->mapToGlobal(QPointF(to)),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(viewport, &move);
+        };
+        const int belowTheDragDistance = QApplication::startDragDistance() - 1;
+        moveWithButton(press + QPoint(0, belowTheDragDistance));
+        QTest::qWait(300);
+        moveWithButton(press + QPoint(0, belowTheDragDistance));
+        moveWithButton(QPoint(press.x(), viewport->height() + belowTheDragDistance));
+        QCOMPARE(offered, QStringList{pressedTerm});
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, press);
+    }
+
     void droppedTextIsCutToFortyCharactersAndSearched() {
         WindowDriver w(editions::itEnEdition());
         // Leading spaces count toward the forty; the search trims them.
@@ -126,7 +157,7 @@ private slots:
         w.select(5);
         const test::MessageBoxWatcher boxes;
         QVERIFY(test::DropText(*w.searchBox(), dropped, Qt::CopyAction));
-        QCOMPARE(boxes.texts, QStringList{w.window.minSearchLengthMessage()});
+        QCOMPARE(boxes.texts, QStringList{w.messages().msgMinSearchLength});
         QCOMPARE(w.searchBox()->text(), dropped);
         QCOMPARE(w.rows(), 319);
         QCOMPARE(w.currentRow(), 5);

@@ -26,9 +26,13 @@ std::vector<Row> RowsOf(const std::vector<ResultRow>& rows) {
 
 class FullSearchTest : public testing::Test {
 protected:
+    static QString LabelOf(const FullSearchOutcome& outcome) {
+        return CountLabelOf(outcome.Count, EnglishMessages());
+    }
+
     FullSearchOutcome Search(const QString& text) {
         const GlossarySource source{store, constants, FakeDecipherer()};
-        return RunFullSearch(source, options, text, EnglishMessages());
+        return RunFullSearch(source, options, text);
     }
 
     DictionaryStore store = MakeStore(SmallPairs());
@@ -40,7 +44,7 @@ TEST_F(FullSearchTest, ListsMatchingPairsInDisplayOrderWithTranslations) {
     const FullSearchOutcome outcome = Search(QStringLiteral(" VALV "));
     EXPECT_EQ(RowsOf(outcome.Rows), (std::vector<Row>{{u"valvola a sfera", u"ball valve", 1},
                                                       {u"valvola di ritegno", u"check-valve", 3}}));
-    EXPECT_EQ(outcome.CountLabel, QStringLiteral("2 matches"));
+    EXPECT_EQ(LabelOf(outcome), QStringLiteral("2 matches"));
     EXPECT_FALSE(outcome.CapReached);
     EXPECT_FALSE(outcome.ShowAllDataInstead);
 }
@@ -55,7 +59,7 @@ TEST_F(FullSearchTest, SecondDisplayOrderListsTheSamePairsByLanguage2) {
 TEST_F(FullSearchTest, OneMatchUsesTheSingularWord) {
     const FullSearchOutcome outcome = Search(QStringLiteral("velocita"));
     EXPECT_EQ(RowsOf(outcome.Rows), (std::vector<Row>{{u"velocit\u00E0", u"speed", 6}}));
-    EXPECT_EQ(outcome.CountLabel, QStringLiteral("1 match"));
+    EXPECT_EQ(LabelOf(outcome), QStringLiteral("1 match"));
 }
 
 TEST_F(FullSearchTest, NoMatchFallsBackToTheWholeGlossaryWithTheTextQuoted) {
@@ -63,21 +67,21 @@ TEST_F(FullSearchTest, NoMatchFallsBackToTheWholeGlossaryWithTheTextQuoted) {
     const FullSearchOutcome outcome = Search(QStringLiteral("  velocita  "));
     EXPECT_TRUE(outcome.Rows.empty());
     EXPECT_TRUE(outcome.ShowAllDataInstead);
-    EXPECT_EQ(outcome.CountLabel, QStringLiteral("No matches for \"velocita\""));
+    EXPECT_EQ(LabelOf(outcome), QStringLiteral("No matches for \"velocita\""));
 }
 
 TEST_F(FullSearchTest, NoMatchInALetterEditionCountsZero) {
     constants = LetterEditionConstants(QStringLiteral("v"));
     const FullSearchOutcome outcome = Search(QStringLiteral("zzz"));
     EXPECT_FALSE(outcome.ShowAllDataInstead);
-    EXPECT_EQ(outcome.CountLabel, QStringLiteral("0 matches"));
+    EXPECT_EQ(LabelOf(outcome), QStringLiteral("0 matches"));
 }
 
 TEST_F(FullSearchTest, TextShorterThanTheMinimumIsNotSearched) {
     const FullSearchOutcome tooShort = Search(QStringLiteral("  ab \t"));
     EXPECT_TRUE(tooShort.TooShort);
     EXPECT_TRUE(tooShort.Rows.empty());
-    EXPECT_TRUE(tooShort.CountLabel.isEmpty());
+    EXPECT_TRUE(LabelOf(tooShort).isEmpty());
 
     const FullSearchOutcome longEnough = Search(QStringLiteral("sfe"));
     EXPECT_FALSE(longEnough.TooShort);
@@ -90,7 +94,7 @@ TEST_F(FullSearchTest, CapListsExactlyMaxResultsRowsAndStops) {
     EXPECT_TRUE(capped.CapReached);
     EXPECT_EQ(RowsOf(capped.Rows),
               (std::vector<Row>{{u"valore", u"value", 8}, {u"valvola a sfera", u"ball valve", 1}}));
-    EXPECT_EQ(capped.CountLabel, QStringLiteral("2 matches"));
+    EXPECT_EQ(LabelOf(capped), QStringLiteral("2 matches"));
 
     constants.MaxResults = 3; // reached by the last match: still reported
     EXPECT_TRUE(Search(QStringLiteral("val")).CapReached);
@@ -162,9 +166,9 @@ TEST(SearchProgress, AdvancesOncePerStepOnlyWhenShown) {
     const auto search = [&] {
         advances = 0;
         RunFullSearch(GlossarySource{store, constants, FakeDecipherer()}, options,
-                      QStringLiteral("term"), EnglishMessages(), SearchSteps{{}, [&advances] {
-                                                                                 ++advances;
-                                                                             }});
+                      QStringLiteral("term"), SearchSteps{{}, [&advances] {
+                                                              ++advances;
+                                                          }});
         return advances;
     };
     EXPECT_EQ(search(), 0);

@@ -41,24 +41,34 @@ INSTANTIATE_TEST_SUITE_P(
     Languages, LanguageFolding,
     ::testing::Values(
         // German: the umlauts and the sharp s, capitals too; what German does not fold stays.
-        FoldCase{u"de", u"en", u"L\u00E4ufer L\u00F6tstelle \u00DCberstrom", u"Laufer Lotstelle Uberstrom"},
-        FoldCase{u"de-DE", u"en", u"Stra\u00DFe \u00C4RGER \u00D6L GRO\u1E9E", u"Strasse ARGER OL GROSS"},
+        FoldCase{u"de", u"en", u"L\u00E4ufer L\u00F6tstelle \u00DCberstrom",
+                 u"Laufer Lotstelle Uberstrom"},
+        FoldCase{u"de-DE", u"en", u"Stra\u00DFe \u00C4RGER \u00D6L GRO\u1E9E",
+                 u"Strasse ARGER OL GROSS"},
         FoldCase{u"en", u"de-AT", u"M\u00FCnze \u00C1 \u00F2", u"Munze \u00C1 \u00F2"},
         // French: every accent its readers drop, the ligatures as two letters, capitals too.
-        FoldCase{u"fr", u"en", u"\u00E9l\u00E8ve for\u00EAt No\u00EBl \u00E0 \u00E2me \u00EEle na\u00EFf",
+        FoldCase{u"fr", u"en",
+                 u"\u00E9l\u00E8ve for\u00EAt No\u00EBl \u00E0 \u00E2me \u00EEle na\u00EFf",
                  u"eleve foret Noel a ame ile naif"},
-        FoldCase{u"fr", u"en", u"h\u00F4tel d\u00FBt o\u00F9 a\u00EFeul L\u00FFs \u00E7a \u0153uvre \u00E6sthetique",
-                 u"hotel dut ou aieul Lys ca oeuvre aesthetique"},
-        FoldCase{u"fr", u"en", u"\u00C9T\u00C9 \u00C8RE \u00CATRE \u00CBL \u00C0 \u00C2GE \u00CELE \u00CFLE \u00D4 \u00DB \u00D9 \u00DC \u0178 \u00C7A \u0152IL \u00C6",
+        FoldCase{
+            u"fr", u"en",
+            u"h\u00F4tel d\u00FBt o\u00F9 a\u00EFeul L\u00FFs \u00E7a \u0153uvre \u00E6sthetique",
+            u"hotel dut ou aieul Lys ca oeuvre aesthetique"},
+        FoldCase{u"fr", u"en",
+                 u"\u00C9T\u00C9 \u00C8RE \u00CATRE \u00CBL \u00C0 \u00C2GE \u00CELE \u00CFLE "
+                 u"\u00D4 \u00DB \u00D9 \u00DC \u0178 \u00C7A \u0152IL \u00C6",
                  u"ETE ERE ETRE EL A AGE ILE ILE O U U U Y CA OEIL AE"},
         // Spanish: the acute accents, the diaeresis and the eñe, capitals too.
-        FoldCase{u"es", u"en", u"canci\u00F3n ping\u00FCino a\u00F1o \u00FAtil m\u00E1s s\u00ED beb\u00E9",
+        FoldCase{u"es", u"en",
+                 u"canci\u00F3n ping\u00FCino a\u00F1o \u00FAtil m\u00E1s s\u00ED beb\u00E9",
                  u"cancion pinguino ano util mas si bebe"},
-        FoldCase{u"es-MX", u"en", u"\u00D1AND\u00DA \u00C1REA \u00C9L \u00CDNDICE \u00D3XIDO \u00DASAR G\u00DCE",
+        FoldCase{u"es-MX", u"en",
+                 u"\u00D1AND\u00DA \u00C1REA \u00C9L \u00CDNDICE \u00D3XIDO \u00DASAR G\u00DCE",
                  u"NANDU AREA EL INDICE OXIDO USAR GUE"},
         // Italian and English keep the basic table: ü, ß, ä and the capitals it lacks stay.
         FoldCase{u"it", u"en", u"perch\u00E8 \u00C9 \u00C0 c\u0153ur", u"perche E A coeur"},
-        FoldCase{u"it", u"en", u"M\u00FCnze Stra\u00DFe L\u00E4ufer \u00C1 \u00C7 \u00D1 \u00F2 \u00FA",
+        FoldCase{u"it", u"en",
+                 u"M\u00FCnze Stra\u00DFe L\u00E4ufer \u00C1 \u00C7 \u00D1 \u00F2 \u00FA",
                  u"M\u00FCnze Stra\u00DFe L\u00E4ufer \u00C1 \u00C7 \u00D1 \u00F2 \u00FA"}));
 
 TEST(LetterRules, ItalianAndEnglishFoldExactlyTheBasicTable) {

@@ -26,8 +26,6 @@ TEST(SearchController, CountIsDataAndSpeaksTheInterfaceLanguage) {
     const SearchOptions options = StartUpSearchOptions(controller.Constants());
     controller.FullSearch(options, QStringLiteral(" accumulatore "));
     EXPECT_EQ(controller.Content(), ListContent::SearchResult);
-    EXPECT_EQ(controller.Count().What, ResultsCount::Kind::Matches);
-    EXPECT_EQ(controller.Count().RowCount, 2);
     EXPECT_EQ(controller.CountLabel(), QStringLiteral("2 concordanze"));
     controller.SetInterfaceLanguage(InterfaceLanguage::B);
     EXPECT_EQ(controller.CountLabel(), QStringLiteral("2 matches"));
@@ -35,7 +33,9 @@ TEST(SearchController, CountIsDataAndSpeaksTheInterfaceLanguage) {
     // Interface words inside the searched text are the user's, in either language.
     controller.FullSearch(options, QStringLiteral("Concordanze of matches"));
     EXPECT_EQ(controller.Content(), ListContent::WholeGlossary);
-    EXPECT_EQ(controller.Rows().size(), std::size_t(controller.EntryCount()));
+    SearchController everything(itEnEdition());
+    everything.ShowAllData(DisplayOrder::Lang1First);
+    EXPECT_EQ(controller.Rows().size(), everything.Rows().size());
     EXPECT_EQ(controller.CountLabel(), QStringLiteral("No matches for \"Concordanze of matches\""));
     controller.SetInterfaceLanguage(InterfaceLanguage::A);
     EXPECT_EQ(controller.CountLabel(),
@@ -123,8 +123,17 @@ TEST(SearchController, NotesComeByTheListedRowsPairDeciphered) {
 
 TEST(SearchController, NotesAreMarkedWithTheTrimmedTextOfASearchableLength) {
     const SearchController controller(notesEdition());
-    EXPECT_EQ(controller.NotesMarkText(QStringLiteral(" el\t")), std::nullopt);
-    EXPECT_EQ(controller.NotesMarkText(QStringLiteral(" ele\t")), QStringLiteral("ele"));
+    SearchOptions options = StartUpSearchOptions(controller.Constants());
+    options.SearchInNotes = true;
+    options.WholeWordsOnly = true;
+    EXPECT_EQ(controller.NotesMarkOf(QStringLiteral(" el\t"), options), std::nullopt);
+    const std::optional<NotesMark> mark = controller.NotesMarkOf(QStringLiteral(" ele\t"), options);
+    ASSERT_TRUE(mark.has_value());
+    EXPECT_EQ(mark->Text, QStringLiteral("ele"));
+    EXPECT_TRUE(mark->Rules.WholeWordsOnly);
+    EXPECT_EQ(mark->Rules.IgnoreAccents, options.IgnoreAccents);
+    options.SearchInNotes = false;
+    EXPECT_EQ(controller.NotesMarkOf(QStringLiteral(" ele\t"), options), std::nullopt);
 }
 
 TEST(SearchController, LanguageBoxesKeepOneChecked) {
@@ -134,7 +143,7 @@ TEST(SearchController, LanguageBoxesKeepOneChecked) {
     const LanguageBoxes boxes = controller.LanguageBoxClicked({false, false}, LanguageBox::Lang1);
     EXPECT_FALSE(boxes.SearchInLang1);
     EXPECT_TRUE(boxes.SearchInLang2);
-    EXPECT_TRUE(controller.Count().IsEmpty());
+    EXPECT_TRUE(controller.CountLabel().isEmpty());
 }
 
 } // namespace

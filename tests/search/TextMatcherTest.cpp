@@ -10,6 +10,17 @@ QString Q(const char16_t* text) {
     return QString::fromUtf16(text);
 }
 
+QString BuildSearchKey(const QString& SearchText, const MatchRules& Rules, const QLocale& Locale) {
+    return TextMatcher(SearchText, Rules, Locale).SearchKey();
+}
+
+QString BuildTargetText(std::initializer_list<QStringView> ChosenTexts, const MatchRules& Rules,
+                        const QLocale& Locale) {
+    TextMatcher matcher(QString(), Rules, Locale);
+    matcher.BuildTarget(std::span(ChosenTexts.begin(), ChosenTexts.size()));
+    return matcher.TargetText();
+}
+
 constexpr MatchRules Plain{};
 constexpr MatchRules Words{.WholeWordsOnly = true};
 constexpr MatchRules Exact{.CaseSensitive = true};

@@ -1,5 +1,7 @@
 #include "text/TextRoutines.h"
 
+#include "text/LocaleLowerCase.h"
+
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -142,9 +144,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, AsciiLowerCaseTest,
                                          TextCase{u"\u00C9t\u00C9 \u00C0", u"\u00C9t\u00C9 \u00C0"},
                                          TextCase{u"@[`{Z", u"@[`{z"}, TextCase{u"", u""}));
 
-TEST(FullLowerCase, LowersAccentedAndOtherScriptsToo) {
-    EXPECT_EQ(FullLowerCase(Q(u"\u00C0 \u00C9T\u00C9 \u00D7 \u0152 \u0160 \u0394")),
-              Q(u"\u00E0 \u00E9t\u00E9 \u00D7 \u0153 \u0161 \u03B4"));
+TEST(LocaleLowerCase, LowersAccentedAndOtherScriptsToo) {
+    QString text = Q(u"\u00C0 \u00C9T\u00C9 \u00D7 \u0152 \u0160 \u0394");
+    LocaleLowerCase(QLocale()).Apply(text);
+    EXPECT_EQ(text, Q(u"\u00E0 \u00E9t\u00E9 \u00D7 \u0153 \u0161 \u03B4"));
 }
 
 } // namespace

@@ -63,17 +63,17 @@ FullSearchOutcome SearchCompiledEdition(const ToolQuery& query, SearchMessages& 
     // Cut as the search box cuts what is dropped or pasted into it.
     return RunFullSearch(
         source, query.options(edition.constants),
-        DroppedSearchText(QString::fromUtf16(query.text), edition.constants.SearchTextMaxLength),
-        messages);
+        DroppedSearchText(QString::fromUtf16(query.text), edition.constants.SearchTextMaxLength));
 }
 
-QString ListingOf(const FullSearchOutcome& outcome, bool twoLanguages) {
+QString ListingOf(const FullSearchOutcome& outcome, const SearchMessages& messages,
+                  bool twoLanguages) {
     QString listing;
     for (const ResultRow& row : outcome.Rows) {
         listing += twoLanguages ? row.Caption + u'\t' + row.SubItem : row.Caption;
         listing += u'\n';
     }
-    return listing + outcome.CountLabel + u'\n';
+    return listing + CountLabelOf(outcome.Count, messages) + u'\n';
 }
 
 class ToolAgreementTest : public testing::TestWithParam<ToolQuery> {};
@@ -90,8 +90,9 @@ TEST_P(ToolAgreementTest, ToolPrintsTheEnginesRowsAndLabel) {
         return;
     }
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_EQ(run.output.toStdString(),
-              ListingOf(outcome, query.edition().constants.LanguageCount == 2).toStdString());
+    EXPECT_EQ(
+        run.output.toStdString(),
+        ListingOf(outcome, messages, query.edition().constants.LanguageCount == 2).toStdString());
 }
 
 SearchOptions StartUp(const EditionConstants& constants) {

@@ -4,11 +4,13 @@
 
 #include "WindowTestSupport.h"
 #include "app/MainWindow.h"
+#include "search/SearchMessages.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -30,19 +32,57 @@ inline void SwitchInterface(const TfMain& window, bool toB) {
     Find<QRadioButton>(window, toB ? "rbIntLang2" : "rbIntLang1")->click();
 }
 
+// What a user reads of any window, by the controls' names.
+inline QWidget* ClientArea(const TfMain& window) {
+    return Find(window, "clientArea");
+}
+inline QTreeView* ListOf(const TfMain& window) {
+    return Find<QTreeView>(window, "lvResults");
+}
+inline QLineEdit* SearchBoxOf(const TfMain& window) {
+    return Find<QLineEdit>(window, "EditSearch");
+}
+inline QString LabelOf(const TfMain& window) {
+    return Find<QLabel>(window, "lblResultsCount")->text();
+}
+inline int RowsOf(const TfMain& window) {
+    return ListOf(window)->model()->rowCount();
+}
+inline int CurrentRowOf(const TfMain& window) {
+    return ListOf(window)->currentIndex().row();
+}
+inline QString CellOf(const TfMain& window, int row, int column) {
+    return ListOf(window)->model()->index(row, column).data().toString();
+}
+// The width of a column of the list as filled; 0 for a column the list does not have.
+inline int ColumnWidthOf(const TfMain& window, int column) {
+    const QTreeView* list = ListOf(window);
+    return column < list->model()->columnCount() ? list->header()->sectionSize(column) : 0;
+}
+// isHidden, not isVisible: the window need not be shown.
+inline bool AboutPanelShown(const TfMain& window) {
+    return !Find(window, "pAbout")->isHidden();
+}
+inline bool WholeGlossaryShown(const TfMain& window) {
+    return window.searchController().Content() == ListContent::WholeGlossary;
+}
+// The messages of the interface the window shows, as its search speaks them.
+inline const SearchMessages& MessagesOf(const TfMain& window) {
+    return window.searchController().Messages();
+}
+
 class WindowDriver {
 public:
-    explicit WindowDriver(const Edition& edition) : window(edition) {}
+    explicit WindowDriver(const Edition& shown) : edition(shown), window(shown) {}
 
-    QTreeView* list() const { return Find<QTreeView>(window, "lvResults"); }
-    QLineEdit* searchBox() const { return Find<QLineEdit>(window, "EditSearch"); }
+    QTreeView* list() const { return ListOf(window); }
+    QLineEdit* searchBox() const { return SearchBoxOf(window); }
     QTextEdit* notes() const { return Find<QTextEdit>(window, "reNotes"); }
-    QString label() const { return Find<QLabel>(window, "lblResultsCount")->text(); }
-    int rows() const { return list()->model()->rowCount(); }
-    int currentRow() const { return list()->currentIndex().row(); }
-    QString cell(int row, int column) const {
-        return list()->model()->index(row, column).data().toString();
-    }
+    QString label() const { return LabelOf(window); }
+    int rows() const { return RowsOf(window); }
+    int currentRow() const { return CurrentRowOf(window); }
+    QString cell(int row, int column) const { return CellOf(window, row, column); }
+    const SearchMessages& messages() const { return MessagesOf(window); }
     QStringList captions() const {
         QStringList all;
         for (int row = 0; row < rows(); ++row) {
@@ -85,9 +125,7 @@ public:
         });
     }
     bool workingControlsEnabled() const { return workingControlsAre(true); }
-    bool wholeGlossaryShown() const {
-        return window.searchController().Content() == ListContent::WholeGlossary;
-    }
+    bool wholeGlossaryShown() const { return WholeGlossaryShown(window); }
     // Shows the window; the first activation's about panel, which locks the working controls,
     // is closed again.
     void show() {
@@ -96,6 +134,7 @@ public:
         window.CloseAboutPanel();
     }
 
+    const Edition& edition;
     TfMain window;
 };
 

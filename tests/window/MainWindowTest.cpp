@@ -94,12 +94,10 @@ QRect Geometry(const QObject& window, const char* name) {
 
 // Every caption, place, visibility and message of the window, for comparing two states.
 QStringList Snapshot(const TfMain& window) {
-    QStringList lines{window.windowTitle(),
-                      window.minSearchLengthMessage(),
-                      window.tooManyMatchesMessage(),
-                      window.noMatchesForText(),
-                      window.matchWord(),
-                      window.matchesWord()};
+    const SearchMessages& messages = test::MessagesOf(window);
+    QStringList lines{window.windowTitle(),       messages.msgMinSearchLength,
+                      messages.msgTooManyMatches, messages.msgNoMatchesFor,
+                      messages.strMatch,          messages.strMatches};
     for (const QWidget* control : window.findChildren<QWidget*>()) {
         QString text;
         if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
@@ -137,11 +135,11 @@ private slots:
         const Edition edition = editions::itEnEdition();
         const TfMain window(edition);
         QCOMPARE(window.objectName(), QStringLiteral("fMain"));
-        QCOMPARE(window.clientArea()->width(), 517);
-        QCOMPARE(window.clientArea()->height(), 411);
+        QCOMPARE(test::ClientArea(window)->width(), 517);
+        QCOMPARE(test::ClientArea(window)->height(), 411);
         QCOMPARE(window.width(), 517 + 2 * TfMain::kFrameWidth);
-        QCOMPARE(window.column1Width(), 245);
-        QCOMPARE(window.column2Width(), 255);
+        QCOMPARE(test::ColumnWidthOf(window, 0), 245);
+        QCOMPARE(test::ColumnWidthOf(window, 1), 255);
         QCOMPARE(Geometry(window, "scrResults"), QRect(484, 0, 19, 198));
         QCOMPARE(Geometry(window, "progressSearch"), QRect(8, 248, 500, 17));
         QVERIFY(!Find(window, "progressSearch")->isVisibleTo(&window));
@@ -151,7 +149,7 @@ private slots:
         QCOMPARE(about.width(), 328);
         QCOMPARE(about.x(), (window.width() - 328) / 2);
         QCOMPARE(about.y(), (window.height() - 190) / 2 - TfMain::CaptionHeight());
-        QVERIFY(qAbs(about.center().x() - window.clientArea()->width() / 2) <= 2);
+        QVERIFY(qAbs(about.center().x() - test::ClientArea(window)->width() / 2) <= 2);
         QVERIFY(!Find(window, "pAbout")->isVisibleTo(&window));
 
         // Controls anchored to the right edge follow the narrower window.
@@ -169,7 +167,6 @@ private slots:
         QVERIFY(!Find(window, "pNotes")->isVisibleTo(&window));
         QCOMPARE(Find<QLineEdit>(window, "EditSearch")->maxLength(), 40);
         QVERIFY(Find<QLabel>(window, "lblResultsCount")->text().isEmpty());
-        QVERIFY(window.firstActivationPending());
     }
 
     void searchRowFollowsTheInterface() {
@@ -228,10 +225,10 @@ private slots:
         edition.constants.ShowSearchInGroup = static_cast<std::uint8_t>(showSearchInGroup);
         const TfMain window(edition);
 
-        QTEST(window.clientArea()->width(), "clientWidth");
-        QTEST(window.clientArea()->height(), "clientHeight");
-        QTEST(window.column1Width(), "column1");
-        QTEST(window.column2Width(), "column2");
+        QTEST(test::ClientArea(window)->width(), "clientWidth");
+        QTEST(test::ClientArea(window)->height(), "clientHeight");
+        QTEST(test::ColumnWidthOf(window, 0), "column1");
+        QTEST(test::ColumnWidthOf(window, 1), "column2");
         QTEST(Find(window, "lvResults")->width(), "listWidth");
         QTEST(Find(window, "pSearch")->width(), "listWidth");
         QTEST(Find(window, "pOptions")->width(), "listWidth");
@@ -254,7 +251,7 @@ private slots:
             QCOMPARE(Find(window, "gbSearchIn")->isVisibleTo(&window), showSearchInGroup == 1);
         }
         QCOMPARE(Geometry(window, "pAbout").x(), (window.width() - 328) / 2);
-        QCOMPARE(Geometry(window, "imgInfo").right(), window.clientArea()->width() - 9);
+        QCOMPARE(Geometry(window, "imgInfo").right(), test::ClientArea(window)->width() - 9);
     }
 
     void compactSearchInGroupIsStackedAboveTheInterfaceGroup() {
@@ -302,16 +299,16 @@ private slots:
         const QString padding(61, QLatin1Char(' '));
         QCOMPARE(Find<QGroupBox>(window, "gbSearchOptions")->title(),
                  QStringLiteral("Opzioni di ricerca") + padding);
-        QCOMPARE(window.minSearchLengthMessage(),
+        QCOMPARE(test::MessagesOf(window).msgMinSearchLength,
                  QStringLiteral("Il testo di ricerca minimo è 3 caratteri."));
-        QCOMPARE(window.tooManyMatchesMessage(),
+        QCOMPARE(test::MessagesOf(window).msgTooManyMatches,
                  QStringLiteral("Troppe concordanze. Solo le prime 2000 saranno mostrate."));
         QCOMPARE(Find<QLabel>(window, "lblAboutAppID")->text(),
                  QStringLiteral("Glossario Bilingue, Verbo008, Ver 2.0.07a"));
         SwitchInterface(window, true);
-        QCOMPARE(window.minSearchLengthMessage(),
+        QCOMPARE(test::MessagesOf(window).msgMinSearchLength,
                  QStringLiteral("Search text must be at least 3 characters."));
-        QCOMPARE(window.tooManyMatchesMessage(),
+        QCOMPARE(test::MessagesOf(window).msgTooManyMatches,
                  QStringLiteral("Too many matches. Only displaying the first 2000. "));
         QCOMPARE(Find<QLabel>(window, "lblAboutAppID")->text(),
                  QStringLiteral("Bilingual Glossary, Verbo008, Ver 2.0.07a"));
@@ -333,7 +330,6 @@ private slots:
         QVERIFY(about->isVisible());
         QCOMPARE(about->height(), 190);
         QVERIFY(timer->isActive());
-        QVERIFY(!window.firstActivationPending());
         QVERIFY(!Find(window, "pSearch")->isEnabled());
         QVERIFY(!Find<QAction>(window, "miAbout")->isEnabled());
 
@@ -368,12 +364,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         // A click on the background closes the panel of the first activation.
         QVERIFY(about->isVisible());
-        QTest::mouseClick(window.clientArea(), Qt::LeftButton, {}, QPoint(510, 260));
+        QTest::mouseClick(test::ClientArea(window), Qt::LeftButton, {}, QPoint(510, 260));
         QVERIFY(!about->isVisible());
         QVERIFY(!timer->isActive());
 
         // A background click with the panel closed does nothing.
-        QTest::mouseClick(window.clientArea(), Qt::LeftButton, {}, QPoint(510, 260));
+        QTest::mouseClick(test::ClientArea(window), Qt::LeftButton, {}, QPoint(510, 260));
         QVERIFY(!about->isVisible());
 
         Find<QAction>(window, "miAbout")->trigger();

@@ -61,7 +61,7 @@ private slots:
         w.list()->setCurrentIndex(w.list()->model()->index(5, 0));
         const MessageBoxWatcher boxes;
         w.search(QStringLiteral("  ab "));
-        QCOMPARE(boxes.texts, QStringList{w.window.minSearchLengthMessage()});
+        QCOMPARE(boxes.texts, QStringList{w.messages().msgMinSearchLength});
         QCOMPARE(boxes.titles, QStringList{w.window.windowTitle()});
         QCOMPARE(boxes.icons.value(0), QMessageBox::NoIcon);
         QCOMPARE(w.rows(), 319);
@@ -469,7 +469,7 @@ private slots:
         // No match in a letter edition: an empty list and a zero count.
         w.search(QStringLiteral("zzzq"));
         QCOMPARE(w.rows(), 0);
-        QCOMPARE(w.label(), QStringLiteral("0 ") + w.window.matchesWord());
+        QCOMPARE(w.label(), QStringLiteral("0 ") + w.messages().strMatches);
     }
 };
 

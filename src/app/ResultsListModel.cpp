@@ -1,4 +1,4 @@
-#include "presentation/ResultsListModel.h"
+#include "app/ResultsListModel.h"
 
 namespace glossary {
 
@@ -16,8 +16,8 @@ QVariant ResultsListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::DisplayRole || index.row() >= rowCount()) {
         return {};
     }
-    const ResultsRow& row = Row(index.row());
-    return index.column() == 0 ? row.caption : row.subItem;
+    const ResultRow& row = Row(index.row());
+    return index.column() == 0 ? row.Caption : row.SubItem;
 }
 
 Qt::ItemFlags ResultsListModel::flags(const QModelIndex& index) const {
@@ -25,7 +25,7 @@ Qt::ItemFlags ResultsListModel::flags(const QModelIndex& index) const {
                            : Qt::NoItemFlags;
 }
 
-void ResultsListModel::SetRows(std::vector<ResultsRow> rows, int columnCount) {
+void ResultsListModel::SetRows(std::vector<ResultRow> rows, int columnCount) {
     beginResetModel();
     m_rows = std::move(rows);
     m_columnCount = columnCount;

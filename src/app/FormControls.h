@@ -1,0 +1,54 @@
+#pragma once
+
+// Small helpers that place the designed controls of the window's parts.
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QRect>
+#include <QWidget>
+
+namespace glossary {
+
+template <typename Control>
+Control* Place(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* control = new Control(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+inline QLabel* Picture(QWidget* parent, const char* name, const QRect& geometry,
+                       const char* resource) {
+    auto* picture = Place<QLabel>(parent, name, geometry);
+    picture->setPixmap(QPixmap(QString::fromLatin1(resource)));
+    picture->setScaledContents(true);
+    return picture;
+}
+
+// A part of the window is a panel of the client area, drawn by the skin in one of its looks
+// ("plain", "framed", "raised").
+inline void MakePanel(QFrame& panel, const char* name, const QRect& geometry, const char* look) {
+    panel.setObjectName(QString::fromLatin1(name));
+    panel.setGeometry(geometry);
+    panel.setProperty("look", QString::fromLatin1(look));
+}
+
+// Whether a mouse event that reached Surface is Surface's own: it landed on its bare area, or
+// on a disabled control, through which clicks fall to what lies below. An event that an
+// enabled control let pass to its parent (a label, the frame of a memo) is not.
+inline bool LandedOn(const QWidget& Surface, QPoint Position) {
+    const QWidget* hit = Surface.childAt(Position);
+    while (hit != nullptr && !hit->isEnabled()) {
+        hit = hit->parentWidget();
+    }
+    return hit == nullptr || hit == &Surface;
+}
+
+// Names a control and describes it for screen readers.
+inline void Describe(QWidget* control, const QString& name, const QString& description) {
+    control->setAccessibleName(name.trimmed());
+    control->setAccessibleDescription(description.trimmed());
+}
+
+} // namespace glossary

@@ -1,0 +1,153 @@
+#include "app/SearchRow.h"
+
+#include "app/FormControls.h"
+#include "presentation/TextDropTarget.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace glossary {
+
+namespace {
+
+QTimer* Timer(QObject* parent, const char* name, int interval) {
+    auto* timer = new QTimer(parent);
+    timer->setObjectName(QString::fromLatin1(name));
+    timer->setInterval(interval);
+    return timer;
+}
+
+void PlaceHorizontally(QWidget* control, int left, int width) {
+    control->setGeometry(left, control->y(), width, control->height());
+}
+
+void StartUnlessRunning(QTimer& timer) {
+    if (!timer.isActive()) {
+        timer.start();
+    }
+}
+
+// Radio buttons report only becoming checked.
+void WhenChecked(QRadioButton* button, SearchRow* row, void (SearchRow::*chosen)()) {
+    QObject::connect(button, &QRadioButton::toggled, row, [row, chosen](bool checked) {
+        if (checked) {
+            emit(row->*chosen)();
+        }
+    });
+}
+
+} // namespace
+
+SearchRow::SearchRow(QWidget* clientArea) : QFrame(clientArea) {
+    MakePanel(*this, "pSearch", {8, 212, 500, 35}, "framed");
+    m_box = Place<QLineEdit>(this, "EditSearch", {3, 6, 121, 19});
+    m_button = Place<QPushButton>(this, "btnSearch1", {130, 2, 57, 19});
+    m_button->setDefault(true);
+    m_order1 = Place<QRadioButton>(this, "rbDisplayOrder1", {208, 5, 113, 25});
+    m_order1->setChecked(true);
+    m_order2 = Place<QRadioButton>(this, "rbDisplayOrder2", {347, 5, 113, 25});
+    m_firstLetterTimer = Timer(this, "timerFirstLetterSearch", 500);
+    m_listViewTimer = Timer(this, "timerListViewSearch", 400);
+    m_dropTarget = new TextDropTarget(m_box, this);
+    m_dropTarget->setObjectName(QStringLiteral("DropTextTarget1"));
+
+    connect(m_button, &QPushButton::clicked, this, &SearchRow::searchRequested);
+    connect(m_box, &QLineEdit::returnPressed, this, &SearchRow::searchRequested);
+    connect(m_box, &QLineEdit::textChanged, this, &SearchRow::textChanged);
+    connect(m_dropTarget, &TextDropTarget::dropped, this,
+            [this] { emit textDropped(m_dropTarget->text()); });
+    WhenChecked(m_order1, this, &SearchRow::displayOrder1Chosen);
+    WhenChecked(m_order2, this, &SearchRow::displayOrder2Chosen);
+    connect(m_firstLetterTimer, &QTimer::timeout, this, &SearchRow::firstLetterTimerTicked);
+    connect(m_listViewTimer, &QTimer::timeout, this, &SearchRow::listViewTimerTicked);
+}
+
+QString SearchRow::text() const {
+    return m_box->text();
+}
+
+void SearchRow::setText(const QString& text) {
+    m_box->setText(text);
+}
+
+void SearchRow::setMaxLength(int length) {
+    m_box->setMaxLength(length);
+}
+
+DisplayOrder SearchRow::displayOrder() const {
+    return m_order1->isChecked() ? DisplayOrder::Lang1First : DisplayOrder::Lang2First;
+}
+
+void SearchRow::setTexts(const SearchRowTexts& texts, int listWidth, bool oneLanguage) {
+    const LanguageNames& names = texts.names;
+    m_button->setText(texts.buttonText);
+    m_order1->setText(names.lang1 + texts.separator + names.lang2);
+    m_order2->setText(names.lang2 + texts.separator + names.lang1);
+    const int buttonWidth = texts.buttonWidth;
+    const int editWidth = oneLanguage ? listWidth - buttonWidth - 10
+                                      : listWidth - names.namesWidth * 2 - buttonWidth - 34;
+    m_box->resize(editWidth, m_box->height());
+    PlaceHorizontally(m_button, editWidth + 6, buttonWidth);
+    // The order with the interface's own language first stands next to the button.
+    QRadioButton* nearer = texts.lang1First ? m_order1 : m_order2;
+    QRadioButton* farther = texts.lang1First ? m_order2 : m_order1;
+    PlaceHorizontally(nearer, m_button->x() + buttonWidth + 4, names.namesWidth + 10);
+    PlaceHorizontally(farther, nearer->x() + nearer->width(), nearer->width());
+}
+
+QString SearchRow::languagesCaption() const {
+    return m_order1->text();
+}
+
+void SearchRow::describe(const QString& searchText, const QString& minLengthMessage,
+                         const QString& title) {
+    Describe(m_box, searchText, minLengthMessage);
+    Describe(m_button, m_button->text(), minLengthMessage);
+    for (QRadioButton* order : {m_order1, m_order2}) {
+        Describe(order, order->text(), title);
+    }
+}
+
+void SearchRow::hideDisplayOrders() {
+    m_order1->hide();
+    m_order2->hide();
+}
+
+void SearchRow::setWorking(bool working) {
+    setEnabled(working);
+    m_box->setEnabled(working);
+    m_button->setEnabled(working);
+}
+
+void SearchRow::focusBox(bool caretToEnd) {
+    // Focus may be refused (a hidden or disabled box); that is of no consequence.
+    m_box->setFocus();
+    if (caretToEnd && !m_box->text().isEmpty()) {
+        m_box->deselect();
+        m_box->setCursorPosition(static_cast<int>(m_box->text().size()));
+    }
+}
+
+QList<QWidget*> SearchRow::tabChain() const {
+    return {m_box, m_button, m_order1, m_order2};
+}
+
+void SearchRow::startFirstLetterTimer() {
+    StartUnlessRunning(*m_firstLetterTimer);
+}
+
+void SearchRow::stopFirstLetterTimer() {
+    m_firstLetterTimer->stop();
+}
+
+void SearchRow::startListViewTimer() {
+    StartUnlessRunning(*m_listViewTimer);
+}
+
+void SearchRow::stopListViewTimer() {
+    m_listViewTimer->stop();
+}
+
+} // namespace glossary

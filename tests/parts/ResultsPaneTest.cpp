@@ -1,0 +1,112 @@
+#include "app/ResultsPane.h"
+
+#include "WindowTestSupport.h"
+#include "presentation/TextDragSource.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDrag>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTreeView>
+#include <QtTest>
+
+namespace glossary {
+
+namespace {
+
+using test::Find;
+
+std::vector<ResultRow> Rows(int count) {
+    std::vector<ResultRow> rows;
+    for (int row = 0; row < count; ++row) {
+        rows.push_back({QStringLiteral("termine %1").arg(row, 2, 10, QLatin1Char('0')),
+                        QStringLiteral("term %1").arg(row, 2, 10, QLatin1Char('0')), row});
+    }
+    return rows;
+}
+
+struct ShownPane {
+    ShownPane() : pane(&client) {
+        client.resize(520, 220);
+        pane.setColumnWidths(245, 255);
+        pane.showRows(Rows(40), true);
+        client.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&client));
+    }
+    QTreeView* list() const { return Find<QTreeView>(pane, "lvResults"); }
+    QWidget* viewport() const { return list()->viewport(); }
+    QPoint centreOf(int row) const {
+        return list()->visualRect(list()->model()->index(row, 0)).center();
+    }
+    void moveWithButton(QPoint to) const {
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), viewport()->mapToGlobal(QPointF(to)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport(), &move);
+    }
+
+    QWidget client;
+    ResultsPane pane;
+};
+
+} // namespace
+
+class ResultsPaneTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rowsFillTheColumnsAndTheScrollBarFollowsTheList() {
+        ShownPane shown;
+        QTreeView* list = shown.list();
+        QCOMPARE(list->model()->rowCount(), 40);
+        QCOMPARE(list->model()->columnCount(), 2);
+        QCOMPARE(list->columnWidth(0), 245);
+        QCOMPARE(list->model()->index(3, 1).data().toString(), QStringLiteral("term 03"));
+        shown.pane.selectRow(30, true);
+        auto* bar = Find<QScrollBar>(shown.pane, "scrResults");
+        QCOMPARE(bar->value(), list->verticalScrollBar()->value());
+        QVERIFY(bar->value() > 0);
+        QCOMPARE(shown.pane.selectedRow(), 30);
+    }
+
+    void copyTakesTheColumnUnderThePointer() {
+        ShownPane shown;
+        shown.pane.selectRow(2, false);
+        QMouseEvent move(QEvent::MouseMove, QPointF(shown.centreOf(2) + QPoint(250, 0)), QPointF(),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(shown.viewport(), &move);
+        Find<QAction>(shown.pane, "miResultsCopy")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("term 02"));
+    }
+
+    // Moves shorter than the drag distance reach the list, whose drag-selection follows the
+    // pointer and scrolls near the edge; the drag still carries the pressed row.
+    void dragCarriesThePressedRowWhateverTheListDoesMeanwhile() {
+        ShownPane shown;
+        auto* source = Find<TextDragSource>(shown.pane, "DropTextSource1");
+        QStringList offered;
+        source->SetDragLoop(
+            [&](QDrag& drag, Qt::DropActions) { offered << drag.mimeData()->text(); });
+        QTreeView* list = shown.list();
+        const int lastVisible = list->indexAt(QPoint(5, shown.viewport()->height() - 1)).row() - 1;
+        QVERIFY(lastVisible > 0);
+        const QPoint press = shown.centreOf(lastVisible);
+        QTest::mousePress(shown.viewport(), Qt::LeftButton, {}, press);
+        const int step = QApplication::startDragDistance() - 1;
+        shown.moveWithButton(press + QPoint(0, step));
+        QTest::qWait(300);
+        shown.moveWithButton(press + QPoint(0, step));
+        shown.moveWithButton(QPoint(press.x(), shown.viewport()->height() + step));
+        QCOMPARE(offered,
+                 QStringList{shown.list()->model()->index(lastVisible, 0).data().toString()});
+        QTest::mouseRelease(shown.viewport(), Qt::LeftButton, {}, press);
+    }
+};
+
+} // namespace glossary
+
+QTEST_MAIN(glossary::ResultsPaneTest)
+#include "ResultsPaneTest.moc"
