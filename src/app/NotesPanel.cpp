@@ -69,7 +69,8 @@ void NotesPanel::mark(const NotesMark& mark, const QString& caption) {
     options.setFlag(QTextDocument::FindWholeWords, mark.Rules.WholeWordsOnly);
     options.setFlag(QTextDocument::FindCaseSensitively, mark.Rules.CaseSensitive);
     MarkAllWords(*m_edit, mark.Text, NotesPane::MarkColour(), FontStyle::Underline,
-                 {options, static_cast<int>(caption.size()) + 1, mark.Rules.IgnoreAccents});
+                 {options, static_cast<int>(caption.size()) + 1, mark.Rules.IgnoreAccents,
+                  mark.Rules.Letters});
 }
 
 void NotesPanel::fitEditWidth(int editWidth) {

@@ -23,6 +23,10 @@ struct EditionConstants {
     QString AboutDescIntA;
     QString AboutDescIntB;
     std::uint8_t LanguageCount = 2;
+    // The BCP 47 tags of dictionary languages 1 and 2 ("it", "de-AT"): their letters decide
+    // what ignoring accents folds and which letter group a term goes into.
+    QString Lang1Tag;
+    QString Lang2Tag;
     std::uint8_t HasNotes = 0;
     QString EmptySearchMode;
     std::uint8_t OfferIgnoreAccents = 1;

@@ -55,9 +55,10 @@ void MarkAllWords(QTextEdit& RE, const QString& TheWord, const QColor& Color, Fo
     QString word = TheWord;
     qsizetype start = Search.iStartFrom;
     if (Search.blnIgnoreAccents) {
-        folded.emplace(shown.toPlainText());
+        const LetterRules& letters = Search.Letters ? *Search.Letters : LetterRules::Basic();
+        folded.emplace(shown.toPlainText(), letters);
         foldedDocument.setPlainText(folded->text());
-        word = FoldAccents(TheWord);
+        word = FoldAccents(TheWord, letters);
         start = folded->FoldedPosition(start);
     }
     const QTextDocument& searched = folded ? foldedDocument : shown;

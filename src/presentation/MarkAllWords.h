@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/LetterRules.h"
+
 #include <QColor>
 #include <QFlags>
 #include <QString>
@@ -27,6 +29,8 @@ struct MarkSearch {
     int iStartFrom = 0;
     // Also marks the word written with or without the accents of the folding table.
     bool blnIgnoreAccents = false;
+    // The letters the edition folds when accents are ignored; nothing for the basic ones.
+    const LetterRules* Letters = nullptr;
 };
 
 // Gives every occurrence of TheWord in RE, from the start position on, the colour Color and

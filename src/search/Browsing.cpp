@@ -2,7 +2,7 @@
 
 #include "search/EntryTexts.h"
 #include "search/SearchText.h"
-#include "text/AccentFoldingTable.h"
+#include "text/LetterRules.h"
 #include "text/TextRoutines.h"
 
 #include <algorithm>
@@ -16,10 +16,11 @@ char16_t AsciiLower(char16_t c) {
     return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
 }
 
-QString LetterFromSearchBox(const QString& SearchBoxText, bool IgnoreAccents) {
+QString LetterFromSearchBox(const QString& SearchBoxText, bool IgnoreAccents,
+                            const LetterRules& Letters) {
     // Neither the folding nor the lower case touches the characters trimmed.
     const SearchText trimmed(SearchBoxText);
-    return AsciiLowerCase(IgnoreAccents ? FoldAccents(trimmed.Text()) : trimmed.Text());
+    return AsciiLowerCase(IgnoreAccents ? FoldAccents(trimmed.Text(), Letters) : trimmed.Text());
 }
 
 std::vector<ResultRow> LetterGroupRows(const GlossarySource& Source, const DisplayLists& Lists,
@@ -62,7 +63,8 @@ FirstLetterSearchOutcome RunFirstLetterSearch(const GlossarySource& Source,
     outcome.Action = Step::ShowLetterGroup;
     const QString letterText = blnAppStart
                                    ? Source.Constants.EmptySearchMode
-                                   : LetterFromSearchBox(SearchBoxText, Options.IgnoreAccents);
+                                   : LetterFromSearchBox(SearchBoxText, Options.IgnoreAccents,
+                                                         EditionLetters(Source.Constants));
     if (letterText.isEmpty()) {
         return outcome;
     }
@@ -94,7 +96,8 @@ QString NavigationText(const QString& SearchBoxText) {
     return AsciiLowerCase(SearchText(SearchBoxText).Text());
 }
 
-bool CaptionBeginsWith(QStringView Caption, QStringView Prefix, bool IgnoreAccents) {
+bool CaptionBeginsWith(QStringView Caption, QStringView Prefix, bool IgnoreAccents,
+                       const LetterRules& Letters) {
     qsizetype matched = 0;
     const auto matchesNext = [&](char16_t c) {
         if (matched < Prefix.size() && AsciiLower(c) == Prefix[matched].unicode()) {
@@ -106,7 +109,7 @@ bool CaptionBeginsWith(QStringView Caption, QStringView Prefix, bool IgnoreAccen
     for (qsizetype i = 0; i < Caption.size() && matched < Prefix.size(); ++i) {
         const char16_t c = Caption[i].unicode();
         const std::optional<std::u16string_view> folding =
-            IgnoreAccents ? AccentFoldingOf(c) : std::nullopt;
+            IgnoreAccents ? Letters.FoldingOf(c) : std::nullopt;
         if (!folding) {
             if (!matchesNext(c)) {
                 return false;
@@ -126,10 +129,10 @@ bool CaptionBeginsWith(QStringView Caption, QStringView Prefix, bool IgnoreAccen
 }
 
 std::optional<int> SearchListView(std::span<const ResultRow> Rows, const QString& FindText,
-                                  bool IgnoreAccents) {
-    const QString target = IgnoreAccents ? FoldAccents(FindText) : FindText;
+                                  bool IgnoreAccents, const LetterRules& Letters) {
+    const QString target = IgnoreAccents ? FoldAccents(FindText, Letters) : FindText;
     for (std::size_t r = 0; r < Rows.size(); ++r) {
-        if (CaptionBeginsWith(Rows[r].Caption, target, IgnoreAccents)) {
+        if (CaptionBeginsWith(Rows[r].Caption, target, IgnoreAccents, Letters)) {
             return static_cast<int>(r);
         }
     }

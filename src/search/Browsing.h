@@ -55,10 +55,12 @@ QString NavigationText(const QString& SearchBoxText);
 // search box. The window selects the row and scrolls it into view; SetEditBoxFocus is due
 // when the found row is not row 0 or nothing was found.
 std::optional<int> SearchListView(std::span<const ResultRow> Rows, const QString& FindText,
-                                  bool IgnoreAccents);
+                                  bool IgnoreAccents,
+                                  const LetterRules& Letters = LetterRules::Basic());
 
 // True when Caption, folded when IgnoreAccents is set and then in ASCII lower case, begins
 // with Prefix. Normalises on the fly without building the normalised caption.
-bool CaptionBeginsWith(QStringView Caption, QStringView Prefix, bool IgnoreAccents);
+bool CaptionBeginsWith(QStringView Caption, QStringView Prefix, bool IgnoreAccents,
+                       const LetterRules& Letters = LetterRules::Basic());
 
 } // namespace glossary

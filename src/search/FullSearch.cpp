@@ -94,7 +94,9 @@ FullSearchOutcome RunFullSearch(const GlossarySource& Source, const SearchOption
     const int entryCount = ListedEntryCount(Source, lists);
     const int maxResults = Source.Constants.MaxResults;
     const bool notesSearched = Source.Constants.NotesSearchable == 1 && Options.SearchInNotes;
-    TextMatcher matcher(outcome.TrimmedSearchText, Options.Rules());
+    MatchRules rules = Options.Rules();
+    rules.Letters = &EditionLetters(Source.Constants);
+    TextMatcher matcher(outcome.TrimmedSearchText, rules);
     ProgressCounter progress(ShowsSearchProgress(Source.Constants, Options),
                              SearchProgressStep(Source.Store.iEntryCount), Steps.Advance);
     std::array<QStringView, 3> chosen;

@@ -85,7 +85,8 @@ FirstLetterSearchOutcome::Step SearchController::FirstLetterSearch(const SearchO
 
 std::optional<int> SearchController::SearchListView(const QString& SearchBoxText,
                                                     bool IgnoreAccents) const {
-    return glossary::SearchListView(FRows, NavigationText(SearchBoxText), IgnoreAccents);
+    return glossary::SearchListView(FRows, NavigationText(SearchBoxText), IgnoreAccents,
+                                    EditionLetters(FEdition.constants));
 }
 
 SearchBoxChange SearchController::SearchTextChanged(const QString& SearchBoxText) {
@@ -138,7 +139,9 @@ std::optional<NotesMark> SearchController::NotesMarkOf(const QString& SearchBoxT
     if (!text) {
         return std::nullopt;
     }
-    return NotesMark{std::move(*text), Options.Rules()};
+    MatchRules rules = Options.Rules();
+    rules.Letters = &EditionLetters(FEdition.constants);
+    return NotesMark{std::move(*text), rules};
 }
 
 } // namespace glossary

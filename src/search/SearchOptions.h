@@ -24,6 +24,11 @@ struct SearchOptions {
     MatchRules Rules() const { return {WholeWordsOnly, CaseSensitive, IgnoreAccents}; }
 };
 
+// The letters ignoring accents folds in this edition, chosen by its languages.
+inline const LetterRules& EditionLetters(const EditionConstants& Constants) {
+    return LetterRules::ForLanguages(Constants.Lang1Tag, Constants.Lang2Tag);
+}
+
 // The options as the window's creation leaves them: accents ignored where the edition offers
 // it, the notes box checked where NotesSearchable differs from ShowSearchInGroup.
 inline SearchOptions StartUpSearchOptions(const EditionConstants& Constants) {

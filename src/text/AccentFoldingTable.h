@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string_view>
 
 namespace glossary {
@@ -24,8 +23,5 @@ inline constexpr std::array<AccentFolding, 29> AccentFoldingTable{{
     {u'\u00F4', u"o"}, {u'\u00F3', u"o"},  {u'\u00F6', u"o"},  {u'\u00D9', u"U"}, {u'\u00F9', u"u"},
     {u'\u00FB', u"u"}, {u'\u00E6', u"ae"}, {u'\u0153', u"oe"}, {u'\u0161', u"s"},
 }};
-
-// The replacement of one character by the table, or nothing when the table does not hold it.
-std::optional<std::u16string_view> AccentFoldingOf(char16_t Character);
 
 } // namespace glossary

@@ -6,13 +6,13 @@
 
 namespace glossary {
 
-FoldedText::FoldedText(const QString& Original) {
+FoldedText::FoldedText(const QString& Original, const LetterRules& Letters) {
     m_folded.reserve(Original.size() + 8);
     m_foldedToOriginal.reserve(static_cast<std::size_t>(Original.size()) + 8);
     m_originalToFolded.reserve(static_cast<std::size_t>(Original.size()) + 1);
     for (qsizetype i = 0; i < Original.size(); ++i) {
         m_originalToFolded.push_back(m_folded.size());
-        AppendFolded(m_folded, Original.at(i));
+        AppendFolded(m_folded, Original.at(i), Letters);
         m_foldedToOriginal.resize(static_cast<std::size_t>(m_folded.size()), i);
     }
     m_originalToFolded.push_back(m_folded.size());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/LetterRules.h"
+
 #include <QString>
 #include <vector>
 
@@ -7,11 +9,11 @@ namespace glossary {
 
 // A text folded by the accent-folding table, together with the way between positions in
 // the folded text and in the original. Folding "æ" and "œ" gives two letters for one, so
-// the positions drift apart after them; a mark found in the folded text must still land on
-// the original characters it was found in.
+// (and "ß" in German) the positions drift apart after them; a mark found in the folded text
+// must still land on the original characters it was found in.
 class FoldedText {
 public:
-    explicit FoldedText(const QString& Original);
+    explicit FoldedText(const QString& Original, const LetterRules& Letters = LetterRules::Basic());
 
     const QString& text() const { return m_folded; }
 

@@ -40,7 +40,7 @@ TextMatcher::TextMatcher(const QString& SearchText, const MatchRules& Rules, con
         FLowerCase.Apply(FSearchKey);
     }
     if (FRules.IgnoreAccents) {
-        FSearchKey = FoldAccents(FSearchKey);
+        FSearchKey = FoldAccents(FSearchKey, FRules.letters());
     }
 }
 
@@ -58,7 +58,7 @@ void TextMatcher::BuildTarget(std::span<const QStringView> ChosenTexts) {
         FLowerCase.Apply(FTarget);
     }
     if (FRules.IgnoreAccents) {
-        FoldAccentsInPlace(FTarget);
+        FoldAccentsInPlace(FTarget, FRules.letters());
     }
 }
 

@@ -1,6 +1,5 @@
 #include "text/TextRoutines.h"
 
-#include "text/AccentFoldingTable.h"
 #include "text/LocaleLowerCase.h"
 
 #include <QLocale>
@@ -12,51 +11,13 @@ namespace glossary {
 
 namespace {
 
-constexpr char16_t FirstFoldableCode = 0x00C0;
-constexpr char16_t LastLatin1Code = 0x00FF;
-
-// Row numbers of the folding table for U+00C0 to U+00FF (-1 where there is none), derived
-// from the table itself so that it stays the one source of the folding.
-constexpr auto Latin1FoldingRows = [] {
-    std::array<int, LastLatin1Code - FirstFoldableCode + 1> rows{};
-    rows.fill(-1);
-    for (std::size_t row = 0; row < AccentFoldingTable.size(); ++row) {
-        const char16_t c = AccentFoldingTable[row].Character;
-        if (c <= LastLatin1Code) {
-            rows[c - FirstFoldableCode] = static_cast<int>(row);
-        }
-    }
-    return rows;
-}();
-
-} // namespace
-
-// Every character of the table lies at or above U+00C0, so most text is passed over with
-// one comparison per character.
-std::optional<std::u16string_view> AccentFoldingOf(char16_t c) {
-    if (c < FirstFoldableCode) {
-        return std::nullopt;
-    }
-    if (c <= LastLatin1Code) {
-        const int row = Latin1FoldingRows[c - FirstFoldableCode];
-        return row < 0 ? std::nullopt
-                       : std::optional<std::u16string_view>(AccentFoldingTable[row].Replacement);
-    }
-    for (const AccentFolding& row : AccentFoldingTable) {
-        if (row.Character == c) {
-            return row.Replacement;
-        }
-    }
-    return std::nullopt;
-}
-
-namespace {
-
-qsizetype FirstFoldablePosition(const QString& Text) {
+// Every folded character lies at or above U+00C0, so most text is passed over with one
+// comparison per character.
+qsizetype FirstFoldablePosition(const QString& Text, const LetterRules& Letters) {
     const QChar* chars = Text.constData();
     for (qsizetype i = 0; i < Text.size(); ++i) {
         const char16_t c = chars[i].unicode();
-        if (c >= FirstFoldableCode && AccentFoldingOf(c)) {
+        if (LetterRules::MayFold(c) && Letters.FoldingOf(c)) {
             return i;
         }
     }
@@ -84,8 +45,8 @@ int StrPosition(QStringView Text, QStringView FindText) {
     return static_cast<int>(Text.indexOf(FindText, 0, Qt::CaseSensitive) + 1);
 }
 
-QString FoldAccents(const QString& Text) {
-    const qsizetype firstFoldable = FirstFoldablePosition(Text);
+QString FoldAccents(const QString& Text, const LetterRules& Letters) {
+    const qsizetype firstFoldable = FirstFoldablePosition(Text, Letters);
     if (firstFoldable < 0) {
         return Text;
     }
@@ -93,13 +54,13 @@ QString FoldAccents(const QString& Text) {
     folded.reserve(Text.size() + 8);
     folded.append(QStringView(Text).first(firstFoldable));
     for (qsizetype i = firstFoldable; i < Text.size(); ++i) {
-        AppendFolded(folded, Text.at(i));
+        AppendFolded(folded, Text.at(i), Letters);
     }
     return folded;
 }
 
-void AppendFolded(QString& Text, QChar Character) {
-    const std::optional<std::u16string_view> replacement = AccentFoldingOf(Character.unicode());
+void AppendFolded(QString& Text, QChar Character, const LetterRules& Letters) {
+    const std::optional<std::u16string_view> replacement = Letters.FoldingOf(Character.unicode());
     if (replacement) {
         Text.append(QStringView(*replacement));
     } else {
@@ -107,8 +68,8 @@ void AppendFolded(QString& Text, QChar Character) {
     }
 }
 
-void FoldAccentsInPlace(QString& Text) {
-    const qsizetype firstFoldable = FirstFoldablePosition(Text);
+void FoldAccentsInPlace(QString& Text, const LetterRules& Letters) {
+    const qsizetype firstFoldable = FirstFoldablePosition(Text, Letters);
     if (firstFoldable < 0) {
         return;
     }
@@ -116,12 +77,12 @@ void FoldAccentsInPlace(QString& Text) {
     for (qsizetype i = firstFoldable; i < Text.size(); ++i) {
         const char16_t c = chars[i].unicode();
         const std::optional<std::u16string_view> replacement =
-            c >= FirstFoldableCode ? AccentFoldingOf(c) : std::nullopt;
+            LetterRules::MayFold(c) ? Letters.FoldingOf(c) : std::nullopt;
         if (!replacement) {
             continue;
         }
         if (replacement->size() != 1) {
-            Text = FoldAccents(Text); // the text grows: the characters folded so far stay
+            Text = FoldAccents(Text, Letters); // the text grows: the characters folded so far stay
             return;
         }
         chars[i] = QChar(replacement->front());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/LetterRules.h"
+
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -19,16 +21,18 @@ bool StrContains(QStringView Text, QStringView FindText);
 // when either is empty.
 int StrPosition(QStringView Text, QStringView FindText);
 
-// Text with the 29-row accent-folding table applied. Returns the input itself, without
-// copying its characters, when none of the table's characters occurs in it.
-QString FoldAccents(const QString& Text);
+// Text with the accents of the edition's letters folded; by default the 29-row table of
+// Italian and English. Returns the input itself, without copying its characters, when none
+// of the folded characters occurs in it.
+QString FoldAccents(const QString& Text, const LetterRules& Letters = LetterRules::Basic());
 
 // Appends one character to Text as the folding gives it: its replacement, or itself.
-void AppendFolded(QString& Text, QChar Character);
+void AppendFolded(QString& Text, QChar Character,
+                  const LetterRules& Letters = LetterRules::Basic());
 
 // The same folding applied to Text itself; it reuses the text's buffer unless the text grows
-// ("æ" and "œ" fold to two letters).
-void FoldAccentsInPlace(QString& Text);
+// ("æ", "œ" and "ß" fold to two letters).
+void FoldAccentsInPlace(QString& Text, const LetterRules& Letters = LetterRules::Basic());
 
 // Text without a trailing bracketed part: everything before the first "(", a space before it
 // kept. Text without "(", or beginning with it, comes back unchanged.

@@ -448,7 +448,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadEdition{"VersionLetterOfTwo", "edition.json",
                    Packaged(Replace("edition.json", "\"VersionLetter\": \"t\"",
                                     "\"VersionLetter\": \"tt\"")),
-                   LineWith("VersionLetter"), "VersionLetter must be empty or one letter a to z"}),
+                   LineWith("VersionLetter"), "VersionLetter must be empty or one letter a to z"},
+        BadEdition{"LanguageWithoutLetterRules", "edition.json",
+                   Replace("edition.json", "\"Lang2Tag\": \"en\"", "\"Lang2Tag\": \"nl-BE\""),
+                   LineWith("Lang2Tag"),
+                   "Lang2Tag \"nl-BE\" is a language whose letters are not known; the known "
+                   "languages are it, en, de, fr, es"},
+        BadEdition{"LanguageNameForTag", "edition.json",
+                   Replace("edition.json", "\"Lang1Tag\": \"en\"", "\"Lang1Tag\": \"English\""),
+                   LineWith("Lang1Tag"),
+                   "Lang1Tag \"English\" is not a language tag such as \"de\" or \"de-AT\""}),
     [](const ::testing::TestParamInfo<BadEdition>& caseInfo) { return caseInfo.param.name; });
 
 // The counterpart of the cases above: the valid folder builds, with a byte-order mark and CRLF

@@ -245,6 +245,27 @@ private slots:
         QCOMPARE(UnderlinedRuns(*edit.document()), runs);
     }
 
+    // In a German edition "ß" folds to "ss": the marks still cover the characters they were
+    // found in, the whole "ß" where a match ends inside its two letters.
+    void germanMarksLandOnTheSharpS() {
+        const QString text = QStringLiteral("Der Maßstab, die Massstäbe");
+        const MarkSearch german{{}, 0, true, &LetterRules::ForLanguages(u"de", u"en")};
+        for (const auto& [word, runs] :
+             {std::pair{QStringLiteral("massstab"), std::vector<Run>{{4, 11}, {17, 25}}},
+              std::pair{QStringLiteral("Maßstäbe"), std::vector<Run>{{17, 26}}},
+              std::pair{QStringLiteral("mas"), std::vector<Run>{{4, 7}, {17, 20}}}}) {
+            QTextEdit edit;
+            edit.setPlainText(text);
+            Mark(edit, word, german);
+            QCOMPARE(UnderlinedRuns(*edit.document()), runs);
+        }
+        // The basic letters keep "ß" and "ä": the same search finds nothing to mark.
+        QTextEdit edit;
+        edit.setPlainText(text);
+        Mark(edit, QStringLiteral("massstab"), {{}, 0, true});
+        QCOMPARE(UnderlinedRuns(*edit.document()), std::vector<Run>{});
+    }
+
     void foldedPositionsLeadBackToTheOriginal() {
         const FoldedText folded(QStringLiteral("aæbœc"));
         QCOMPARE(folded.text(), QStringLiteral("aaeboec"));

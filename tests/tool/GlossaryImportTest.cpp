@@ -2,6 +2,8 @@
 
 #include "lib/EditionSource.h"
 #include "lib/EditionSourceError.h"
+#include "lib/GlossaryTsvReader.h"
+#include "lib/InputLimits.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,6 +173,80 @@ TEST(GlossaryImport, RefusesBadInputNamingFileAndLineAndWritesNothing) {
             QStringList({QStringLiteral("edition.json"), QStringLiteral("key.json")}))
             << bad.content;
     }
+}
+
+// Every rule break of an import is reported in one run, each at its line, so that the file
+// can be put right at once; past the bound the import stops and says so.
+TEST(GlossaryImport, ReportsEveryRuleBreakInOneRun) {
+    const QTemporaryDir work;
+    const QString path = writeFixture(work, "terms.tsv",
+                                      "albero\tshaft\n"
+                                      "4-fili\tfour-wire\n"
+                                      "valvola\tvalve\n"
+                                      "albero\taxle\n"
+                                      "\xC3\x98rsted\toersted\n");
+    const QString editionDir = work.filePath(QStringLiteral("edition"));
+    ASSERT_TRUE(QDir().mkpath(editionDir));
+    copySettings(editionDir);
+    const ToolRun run = runImport(QStringLiteral("tsv"), path, editionDir);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors.split(u'\n', Qt::SkipEmptyParts),
+              QStringList({path + QStringLiteral(":2: lang1 term \"4-fili\" does not begin with a "
+                                                 "letter a to z after accent folding"),
+                           path + QStringLiteral(":4: language-1 term \"albero\" already "
+                                                 "appears on line 1"),
+                           path + QString::fromUtf8(":5: lang1 term \"\xC3\x98rsted\" does not "
+                                                    "begin with a letter a to z after accent "
+                                                    "folding"),
+                           path + QStringLiteral(": 3 problems")}))
+        << run.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(QDir(editionDir).filePath(QStringLiteral("glossary.tsv"))));
+}
+
+TEST(GlossaryImport, StopsReportingAtTheBound) {
+    const QTemporaryDir work;
+    ImportedGlossary glossary;
+    for (int line = 1; line <= ImportMaxReportedProblems + 50; ++line) {
+        glossary.pairs.push_back(
+            {QString::number(line), QStringLiteral("x%1").arg(line), QString(), line, line, line});
+    }
+    try {
+        EditionGlossaryTsv(QStringLiteral("t.tsv"), glossary, twoLanguageSettings());
+        FAIL() << "the import was not refused";
+    } catch (const EditionSourceError& error) {
+        const QStringList lines = QString::fromUtf8(error.what()).split(u'\n');
+        ASSERT_EQ(lines.size(), ImportMaxReportedProblems + 1);
+        EXPECT_TRUE(lines.front().startsWith(QStringLiteral("t.tsv:1: lang1 term \"1\"")));
+        EXPECT_TRUE(lines[ImportMaxReportedProblems - 1].startsWith(
+            QStringLiteral("t.tsv:%1: ").arg(ImportMaxReportedProblems)));
+        EXPECT_EQ(lines.back(), QStringLiteral("t.tsv: stopped after %1 problems; there may be "
+                                               "more")
+                                    .arg(ImportMaxReportedProblems));
+        EXPECT_EQ(error.line(), 1);
+    }
+}
+
+// A German edition takes the terms its letters put into groups a to z, which the basic
+// letters refuse.
+TEST(GlossaryImport, GermanEditionTakesUmlautsAndSharpS) {
+    const QTemporaryDir work;
+    const QString path = writeFixture(work, "terms.tsv",
+                                      "\xC3\x84nderung\tchange\n"
+                                      "\xC3\x9C\x62\x65rstrom\tovercurrent\n"
+                                      "\xC3\x96lkabel\toil-filled cable\n");
+    const ImportedGlossary glossary =
+        ReadCatTsvGlossary(path, QStringLiteral("de"), QStringLiteral("en"));
+    EditionSettings german = twoLanguageSettings();
+    EXPECT_THROW(EditionGlossaryTsv(path, glossary, german), EditionSourceError);
+    german.constants.Lang1Tag = QStringLiteral("de-DE");
+    const QByteArray tsv = EditionGlossaryTsv(path, glossary, german);
+    const ArrangedGlossary arranged =
+        ArrangeEditionGlossary(path, ParseGlossaryTsv(path, tsv), german);
+    QString letters;
+    for (const ArrangedFirstLetter& group : arranged.lang1FirstLetters) {
+        letters += QChar(group.letter);
+    }
+    EXPECT_EQ(letters, QStringLiteral("aou"));
 }
 
 } // namespace

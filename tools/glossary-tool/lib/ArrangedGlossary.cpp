@@ -25,12 +25,13 @@ bool comesBefore(const SortableTerm& left, const SortableTerm& right) {
 
 std::vector<SortableTerm> sortedTerms(const QString& glossaryPath,
                                       const std::vector<GlossaryRow>& rows,
-                                      QString GlossaryRow::*language, const char* columnName) {
+                                      QString GlossaryRow::*language, const char* columnName,
+                                      const LetterRules& letters) {
     std::vector<SortableTerm> terms;
     terms.reserve(rows.size());
     for (const GlossaryRow& row : rows) {
         const QString& term = row.*language;
-        const std::optional<char16_t> letter = LetterGroupOf(term);
+        const std::optional<char16_t> letter = LetterGroupOf(term, letters);
         if (!letter) {
             throw EditionSourceError(glossaryPath, row.line,
                                      QStringLiteral("%1 term \"%2\" does not begin with a letter "
@@ -79,13 +80,13 @@ void linkPartners(std::vector<ArrangedEntry>& entries, const std::vector<int>& p
 
 } // namespace
 
-ArrangedGlossary ArrangeGlossary(const QString& glossaryPath,
-                                 const std::vector<GlossaryRow>& rows) {
+ArrangedGlossary ArrangeGlossary(const QString& glossaryPath, const std::vector<GlossaryRow>& rows,
+                                 const LetterRules& letters) {
     ArrangedGlossary glossary;
     glossary.lang1Entries =
-        entriesOf(sortedTerms(glossaryPath, rows, &GlossaryRow::lang1, "lang1"));
+        entriesOf(sortedTerms(glossaryPath, rows, &GlossaryRow::lang1, "lang1", letters));
     glossary.lang2Entries =
-        entriesOf(sortedTerms(glossaryPath, rows, &GlossaryRow::lang2, "lang2"));
+        entriesOf(sortedTerms(glossaryPath, rows, &GlossaryRow::lang2, "lang2", letters));
     const std::vector<int> lang1IndexById = indexByPairId(glossary.lang1Entries);
     const std::vector<int> lang2IndexById = indexByPairId(glossary.lang2Entries);
     linkPartners(glossary.lang1Entries, lang2IndexById);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GlossaryRow.h"
+#include "text/LetterRules.h"
 
 #include <QString>
 #include <vector>
@@ -33,7 +34,8 @@ struct ArrangedGlossary {
 
 // Sorts and links the rows (whose IDs are already checked to be 0 to N-1, each once).
 // Throws EditionSourceError naming glossaryPath and the row's line for a term that does not
-// begin with a letter a to z after accent folding.
-ArrangedGlossary ArrangeGlossary(const QString& glossaryPath, const std::vector<GlossaryRow>& rows);
+// begin with a letter a to z after folding by the edition's letters.
+ArrangedGlossary ArrangeGlossary(const QString& glossaryPath, const std::vector<GlossaryRow>& rows,
+                                 const LetterRules& letters = LetterRules::Basic());
 
 } // namespace glossary::tool

@@ -4,8 +4,8 @@
 
 namespace glossary::tool {
 
-std::optional<char16_t> LetterGroupOf(const QString& term) {
-    const QString folded = FoldAccents(term);
+std::optional<char16_t> LetterGroupOf(const QString& term, const LetterRules& letters) {
+    const QString folded = FoldAccents(term, letters);
     if (folded.isEmpty()) {
         return std::nullopt;
     }

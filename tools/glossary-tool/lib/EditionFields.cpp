@@ -21,6 +21,8 @@ const std::array constantFields = {
     ConstantField{"AboutDescIntA", &EditionConstants::AboutDescIntA},
     ConstantField{"AboutDescIntB", &EditionConstants::AboutDescIntB},
     ConstantField{"LanguageCount", &EditionConstants::LanguageCount},
+    ConstantField{"Lang1Tag", &EditionConstants::Lang1Tag},
+    ConstantField{"Lang2Tag", &EditionConstants::Lang2Tag},
     ConstantField{"HasNotes", &EditionConstants::HasNotes},
     ConstantField{"EmptySearchMode", &EditionConstants::EmptySearchMode},
     ConstantField{"OfferIgnoreAccents", &EditionConstants::OfferIgnoreAccents},

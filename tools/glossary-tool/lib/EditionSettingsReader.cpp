@@ -3,6 +3,7 @@
 #include "EditionFields.h"
 #include "EditionSourceError.h"
 #include "EditionText.h"
+#include "GlossaryRules.h"
 #include "InputLimits.h"
 #include "KeySettings.h"
 #include "TextFile.h"
@@ -293,6 +294,13 @@ void checkConstants(const JsonSettingsFile& file, const EditionConstants& consta
     if (constants.LanguageCount != 1 && constants.LanguageCount != 2) {
         file.fail(file.lineOf(section, QStringLiteral("LanguageCount")),
                   QStringLiteral("LanguageCount must be 1 or 2"));
+    }
+    for (const auto& [name, tag] :
+         {std::pair{"Lang1Tag", &constants.Lang1Tag}, std::pair{"Lang2Tag", &constants.Lang2Tag}}) {
+        if (const std::optional<QString> problem = LanguageTagProblem(*tag)) {
+            file.fail(file.lineOf(section, QLatin1String(name)),
+                      QStringLiteral("%1 %2").arg(QLatin1String(name), *problem));
+        }
     }
     const QString& mode = constants.EmptySearchMode;
     const bool letterMode = !mode.isEmpty() && mode.front() >= u'a' && mode.front() <= u'z';

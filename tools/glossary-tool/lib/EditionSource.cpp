@@ -15,7 +15,7 @@ ArrangedGlossary ArrangeEditionGlossary(const QString& glossaryPath,
     for (const GlossaryRow& row : rows) {
         CheckRowForEdition(glossaryPath, row, OneLine(row.line), settings);
     }
-    return ArrangeGlossary(glossaryPath, rows);
+    return ArrangeGlossary(glossaryPath, rows, EditionLetters(settings));
 }
 
 EditionSettings ReadEditionFolderSettings(const QString& editionDir) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace glossary::tool {
 
@@ -26,9 +28,35 @@ public:
     int line() const { return m_line; }
     const QString& problem() const { return m_problem; }
 
+protected:
+    // A fault whose message is already made and printable.
+    EditionSourceError(const std::string& message, int line, const QString& problem)
+        : std::runtime_error(message), m_line(line), m_problem(problem) {}
+
 private:
     int m_line;
     QString m_problem;
+};
+
+// Several faults found in one run, so that all of them can be put right before the next:
+// the message holds one "file:line: problem" a line, in the order they were found. line()
+// and problem() are the first fault's.
+class EditionSourceErrors : public EditionSourceError {
+public:
+    EditionSourceErrors(const std::vector<EditionSourceError>& faults, const QString& summary)
+        : EditionSourceError(joined(faults, summary), faults.front().line(),
+                             faults.front().problem()) {}
+
+private:
+    static std::string joined(const std::vector<EditionSourceError>& faults,
+                              const QString& summary) {
+        std::string message;
+        for (const EditionSourceError& fault : faults) {
+            message += fault.what();
+            message += '\n';
+        }
+        return message + PrintableUtf8(summary);
+    }
 };
 
 } // namespace glossary::tool

@@ -555,6 +555,46 @@ QString escapedNotes(const QString& notes) {
     return text;
 }
 
+// Collects the faults of an import instead of stopping at the first, up to a bound past
+// which it stops the import.
+class FaultList {
+public:
+    explicit FaultList(const QString& path) : m_path(path) {}
+
+    // Runs one check; false when it found a fault, which is kept.
+    template <typename Check> bool passes(Check&& check) {
+        try {
+            check();
+            return true;
+        } catch (const EditionSourceError& fault) {
+            m_faults.push_back(fault);
+            if (m_faults.size() == static_cast<std::size_t>(ImportMaxReportedProblems)) {
+                throwAll(QStringLiteral("stopped after %1 problems; there may be more")
+                             .arg(ImportMaxReportedProblems));
+            }
+            return false;
+        }
+    }
+
+    // One fault is thrown as it was found, several together.
+    void throwIfAny() const {
+        if (m_faults.size() == 1) {
+            throw m_faults.front();
+        }
+        if (!m_faults.empty()) {
+            throwAll(QStringLiteral("%1 problems").arg(m_faults.size()));
+        }
+    }
+
+private:
+    [[noreturn]] void throwAll(const QString& summary) const {
+        throw EditionSourceErrors(m_faults, EditionSourceError::Located(m_path, 0, summary));
+    }
+
+    QString m_path;
+    std::vector<EditionSourceError> m_faults;
+};
+
 } // namespace
 
 ImportedGlossary ReadTbxGlossary(const QString& path, const QString& lang1Code,
@@ -604,6 +644,7 @@ QByteArray EditionGlossaryTsv(const QString& path, const ImportedGlossary& gloss
     }
     QHash<QString, int> lang1Seen;
     QHash<QString, int> lang2Seen;
+    FaultList faults(path);
     QString text = QStringLiteral("id\tlang1\tlang2\tnotes\n");
     int pairId = 0;
     for (const ImportedPair& pair : glossary.pairs) {
@@ -612,15 +653,21 @@ QByteArray EditionGlossaryTsv(const QString& path, const ImportedGlossary& gloss
                               pair.lang2.normalized(QString::NormalizationForm_C),
                               editionNotes(pair.notes)};
         const RowLines lines{pair.lang1Line, pair.lang2Line, pair.notesLine};
-        CheckRowTexts(path, row, lines);
-        CheckRowForEdition(path, row, lines, settings);
-        checkUnique(path, lang1Seen, row.lang1, pair.lang1Line, "language-1");
-        if (settings.constants.LanguageCount == 2) {
-            checkUnique(path, lang2Seen, row.lang2, pair.lang2Line, "language-2");
+        // A row whose texts are unfit is not checked further: each later rule would only
+        // restate the same fault.
+        if (faults.passes([&] { CheckRowTexts(path, row, lines); })) {
+            faults.passes([&] { CheckRowForEdition(path, row, lines, settings); });
+            faults.passes(
+                [&] { checkUnique(path, lang1Seen, row.lang1, pair.lang1Line, "language-1"); });
+            if (settings.constants.LanguageCount == 2) {
+                faults.passes(
+                    [&] { checkUnique(path, lang2Seen, row.lang2, pair.lang2Line, "language-2"); });
+            }
         }
         text += QString::number(pairId++) + u'\t' + row.lang1 + u'\t' + row.lang2 + u'\t' +
                 escapedNotes(row.notes) + u'\n';
     }
+    faults.throwIfAny();
     QByteArray bytes = text.toUtf8();
     text.clear();
     // The file must read back as verify reads it; the checks above make this hold, and a

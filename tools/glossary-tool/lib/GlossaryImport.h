@@ -49,7 +49,8 @@ ImportedGlossary ReadCatTsvGlossary(const QString& path, const QString& lang1Cod
 // Terms are composed to Unicode NFC first. Every pair must meet the rules that verify applies with
 // these settings (problems name path and the line of the text at fault), and no term may appear
 // twice within a language; the result is then read back by verify's own reader as a last check.
-// Throws EditionSourceError.
+// Throws EditionSourceError; where several pairs break the rules, EditionSourceErrors with
+// every problem, up to ImportMaxReportedProblems.
 QByteArray EditionGlossaryTsv(const QString& path, const ImportedGlossary& glossary,
                               const EditionSettings& settings);
 

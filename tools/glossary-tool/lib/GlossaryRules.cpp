@@ -5,6 +5,8 @@
 #include "EditionText.h"
 #include "InputLimits.h"
 
+#include <QRegularExpression>
+
 namespace glossary::tool {
 
 namespace {
@@ -29,8 +31,9 @@ void checkTerm(const QString& path, int line, const char* column, const QString&
     }
 }
 
-void checkLetterGroup(const QString& path, int line, const char* column, const QString& term) {
-    if (!LetterGroupOf(term)) {
+void checkLetterGroup(const QString& path, int line, const char* column, const QString& term,
+                      const LetterRules& letters) {
+    if (!LetterGroupOf(term, letters)) {
         throw EditionSourceError(path, line,
                                  QStringLiteral("%1 term \"%2\" does not begin with a letter "
                                                 "a to z after accent folding")
@@ -48,6 +51,24 @@ void checkNoLineBreakMarker(const QString& path, int line, const QString& text) 
 
 } // namespace
 
+std::optional<QString> LanguageTagProblem(const QString& tag) {
+    static const QRegularExpression wellFormed(
+        QStringLiteral("^[A-Za-z]{2,3}(-[A-Za-z0-9]{1,8})*$"));
+    if (!wellFormed.match(tag).hasMatch()) {
+        return QStringLiteral("\"%1\" is not a language tag such as \"de\" or \"de-AT\"").arg(tag);
+    }
+    if (!LetterRules::KnowsLanguage(tag)) {
+        return QStringLiteral("\"%1\" is a language whose letters are not known; the known "
+                              "languages are %2")
+            .arg(tag, LetterRules::KnownLanguages().join(QStringLiteral(", ")));
+    }
+    return std::nullopt;
+}
+
+const LetterRules& EditionLetters(const EditionSettings& settings) {
+    return LetterRules::ForLanguages(settings.constants.Lang1Tag, settings.constants.Lang2Tag);
+}
+
 void CheckRowTexts(const QString& path, const GlossaryRow& row, const RowLines& lines) {
     checkTerm(path, lines.lang1, "lang1", row.lang1);
     checkTerm(path, lines.lang2, "lang2", row.lang2);
@@ -59,8 +80,9 @@ void CheckRowTexts(const QString& path, const GlossaryRow& row, const RowLines& 
 
 void CheckRowForEdition(const QString& path, const GlossaryRow& row, const RowLines& lines,
                         const EditionSettings& settings) {
-    checkLetterGroup(path, lines.lang1, "lang1", row.lang1);
-    checkLetterGroup(path, lines.lang2, "lang2", row.lang2);
+    const LetterRules& letters = EditionLetters(settings);
+    checkLetterGroup(path, lines.lang1, "lang1", row.lang1, letters);
+    checkLetterGroup(path, lines.lang2, "lang2", row.lang2, letters);
     if (!settings.hasKey()) {
         checkNoLineBreakMarker(path, lines.lang1, row.lang1);
         checkNoLineBreakMarker(path, lines.lang2, row.lang2);

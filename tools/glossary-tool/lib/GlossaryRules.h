@@ -2,8 +2,10 @@
 
 #include "EditionSettings.h"
 #include "GlossaryRow.h"
+#include "text/LetterRules.h"
 
 #include <QString>
+#include <optional>
 
 namespace glossary::tool {
 
@@ -24,6 +26,14 @@ inline RowLines OneLine(int line) {
 // only Unicode scalar values without control characters (notes may break lines). Throws
 // EditionSourceError naming path and line.
 void CheckRowTexts(const QString& path, const GlossaryRow& row, const RowLines& lines);
+
+// The letters of the edition's two languages, which fold its terms into letter groups and
+// its searches when accents are ignored.
+const LetterRules& EditionLetters(const EditionSettings& settings);
+
+// What is wrong with a dictionary language's tag: not a BCP 47 tag ("de", "de-AT"), or a
+// language whose letters the tool has no rules for (the text names those it knows).
+std::optional<QString> LanguageTagProblem(const QString& tag);
 
 // The rules an edition's settings add: every term goes into a letter group a to z; an edition
 // without a key holds no "#13#10", which it would show as a line break; an edition with one

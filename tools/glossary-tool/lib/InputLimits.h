@@ -23,6 +23,9 @@ constexpr qsizetype TermMaxLength = 200;
 constexpr qsizetype NotesMaxLength = 8000;
 constexpr qsizetype SettingTextMaxLength = 4000;
 
+// Problems an import reports in one run before it stops looking for more.
+constexpr int ImportMaxReportedProblems = 100;
+
 // TBX markup.
 constexpr int TbxMaxDepth = 100;
 constexpr int TbxMaxAttributes = 64;

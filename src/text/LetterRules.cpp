@@ -1,0 +1,157 @@
+#include "text/LetterRules.h"
+
+#include <QChar>
+#include <algorithm>
+#include <cstddef>
+
+namespace glossary {
+
+namespace {
+
+// German: the umlauts as their base letters, and the sharp s as "ss", the spelling it takes
+// wherever it cannot be written.
+constexpr std::array<AccentFolding, 8> GermanLetters{{
+    {u'\u00E4', u"a"},
+    {u'\u00F6', u"o"},
+    {u'\u00FC', u"u"},
+    {u'\u00DF', u"ss"},
+    {u'\u00C4', u"A"},
+    {u'\u00D6', u"O"},
+    {u'\u00DC', u"U"},
+    {u'\u1E9E', u"SS"},
+}};
+
+// French: every accent and the two ligatures, small and capital.
+constexpr std::array<AccentFolding, 32> FrenchLetters{{
+    {u'\u00E9', u"e"}, {u'\u00E8', u"e"}, {u'\u00EA', u"e"},  {u'\u00EB', u"e"},
+    {u'\u00E0', u"a"}, {u'\u00E2', u"a"}, {u'\u00EE', u"i"},  {u'\u00EF', u"i"},
+    {u'\u00F4', u"o"}, {u'\u00FB', u"u"}, {u'\u00F9', u"u"},  {u'\u00FC', u"u"},
+    {u'\u00FF', u"y"}, {u'\u00E7', u"c"}, {u'\u0153', u"oe"}, {u'\u00E6', u"ae"},
+    {u'\u00C9', u"E"}, {u'\u00C8', u"E"}, {u'\u00CA', u"E"},  {u'\u00CB', u"E"},
+    {u'\u00C0', u"A"}, {u'\u00C2', u"A"}, {u'\u00CE', u"I"},  {u'\u00CF', u"I"},
+    {u'\u00D4', u"O"}, {u'\u00DB', u"U"}, {u'\u00D9', u"U"},  {u'\u00DC', u"U"},
+    {u'\u0178', u"Y"}, {u'\u00C7', u"C"}, {u'\u0152', u"OE"}, {u'\u00C6', u"AE"},
+}};
+
+// Spanish folds the eñe too: a reader who types "n" for it expects to find the word.
+constexpr std::array<AccentFolding, 14> SpanishLetters{{
+    {u'\u00E1', u"a"},
+    {u'\u00E9', u"e"},
+    {u'\u00ED', u"i"},
+    {u'\u00F3', u"o"},
+    {u'\u00FA', u"u"},
+    {u'\u00FC', u"u"},
+    {u'\u00F1', u"n"},
+    {u'\u00C1', u"A"},
+    {u'\u00C9', u"E"},
+    {u'\u00CD', u"I"},
+    {u'\u00D3', u"O"},
+    {u'\u00DA', u"U"},
+    {u'\u00DC', u"U"},
+    {u'\u00D1', u"N"},
+}};
+
+struct LanguageLetters {
+    QStringView primaryTag;
+    std::span<const AccentFolding> added;
+};
+
+// Italian and English add nothing to the basic table: it was made for them.
+const std::array<LanguageLetters, 5> Languages{{
+    {u"it", {}},
+    {u"en", {}},
+    {u"de", GermanLetters},
+    {u"fr", FrenchLetters},
+    {u"es", SpanishLetters},
+}};
+
+QString PrimaryTagOf(QStringView Tag) {
+    const qsizetype end = Tag.indexOf(u'-');
+    return (end < 0 ? Tag : Tag.first(end)).toString().toLower();
+}
+
+// The index in Languages, or that of a language adding nothing when the tag is unknown.
+std::size_t LanguageIndexOf(QStringView Tag) {
+    const QString primary = PrimaryTagOf(Tag);
+    const auto found =
+        std::find_if(Languages.begin(), Languages.end(),
+                     [&](const LanguageLetters& l) { return l.primaryTag == primary; });
+    return found == Languages.end() ? 0 : static_cast<std::size_t>(found - Languages.begin());
+}
+
+} // namespace
+
+LetterRules::LetterRules(std::span<const std::span<const AccentFolding>> RowSets) {
+    for (const std::span<const AccentFolding> rows : RowSets) {
+        for (const AccentFolding& row : rows) {
+            Add(row);
+        }
+    }
+}
+
+// The first row for a character wins; the languages agree on every character they share.
+void LetterRules::Add(const AccentFolding& Row) {
+    if (FoldingOf(Row.Character)) {
+        return;
+    }
+    if (Row.Character >= FirstFoldableCode && Row.Character < EndOfTableCode) {
+        m_table[Row.Character - FirstFoldableCode] = Row.Replacement;
+    } else {
+        m_beyondTable.push_back(Row);
+    }
+}
+
+const LetterRules& LetterRules::Basic() {
+    static const std::array<std::span<const AccentFolding>, 1> rowSets{AccentFoldingTable};
+    static const LetterRules rules(rowSets);
+    return rules;
+}
+
+const LetterRules& LetterRules::ForLanguages(QStringView Lang1Tag, QStringView Lang2Tag) {
+    // Every pair of known languages, made once: a search asks for them at every step.
+    static const std::vector<LetterRules> pairs = [] {
+        std::vector<LetterRules> all;
+        all.reserve(Languages.size() * Languages.size());
+        for (const LanguageLetters& first : Languages) {
+            for (const LanguageLetters& second : Languages) {
+                const std::array<std::span<const AccentFolding>, 3> rowSets{
+                    AccentFoldingTable, first.added, second.added};
+                all.push_back(LetterRules(rowSets));
+            }
+        }
+        return all;
+    }();
+    return pairs[LanguageIndexOf(Lang1Tag) * Languages.size() + LanguageIndexOf(Lang2Tag)];
+}
+
+bool LetterRules::KnowsLanguage(QStringView Tag) {
+    const QString primary = PrimaryTagOf(Tag);
+    return std::any_of(Languages.begin(), Languages.end(),
+                       [&](const LanguageLetters& l) { return l.primaryTag == primary; });
+}
+
+QStringList LetterRules::KnownLanguages() {
+    QStringList tags;
+    for (const LanguageLetters& language : Languages) {
+        tags.append(language.primaryTag.toString());
+    }
+    return tags;
+}
+
+std::optional<std::u16string_view> LetterRules::FoldingOf(char16_t Character) const {
+    if (Character < FirstFoldableCode) {
+        return std::nullopt;
+    }
+    if (Character < EndOfTableCode) {
+        const std::u16string_view replacement = m_table[Character - FirstFoldableCode];
+        return replacement.empty() ? std::nullopt : std::optional<std::u16string_view>(replacement);
+    }
+    for (const AccentFolding& row : m_beyondTable) {
+        if (row.Character == Character) {
+            return row.Replacement;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace glossary
