@@ -19,7 +19,7 @@
 #   GLOSSARY_PKG_<Text>_OTHER   Description, Keywords); GLOSSARY_PKG_OTHER_TAG is empty when
 #                               both languages are the same
 set(GLOSSARY_PACKAGING_FIELDS
-    PackageName ProgramName AppId Lang1Tag Lang2Tag NameLang1 NameLang2 SummaryLang1
+    PackageName ProgramName AppId NameLang1 NameLang2 SummaryLang1
     SummaryLang2 DescriptionLang1 DescriptionLang2 KeywordsLang1 KeywordsLang2 Publisher
     Maintainer Homepage License ReleaseDate Screenshot)
 
@@ -45,7 +45,7 @@ function(glossary_read_packaging DIR)
         set(${field} "${value}")
     endforeach()
     foreach(constant IN ITEMS AppStartTitle CopyrightLine VersionNumber VersionLetter
-            EditionKindIntA EditionKindIntB)
+            EditionKindIntA EditionKindIntB Lang1Tag Lang2Tag)
         string(JSON ${constant} ERROR_VARIABLE problem GET "${edition}" constants ${constant})
         if(problem)
             message(FATAL_ERROR "${edition_file}: ${problem}")

@@ -84,8 +84,6 @@ const std::array packagingFields = {
     PackagingField{"PackageName", &PackagingSettings::PackageName},
     PackagingField{"ProgramName", &PackagingSettings::ProgramName},
     PackagingField{"AppId", &PackagingSettings::AppId},
-    PackagingField{"Lang1Tag", &PackagingSettings::Lang1Tag},
-    PackagingField{"Lang2Tag", &PackagingSettings::Lang2Tag},
     PackagingField{"NameLang1", &PackagingSettings::NameLang1},
     PackagingField{"NameLang2", &PackagingSettings::NameLang2},
     PackagingField{"SummaryLang1", &PackagingSettings::SummaryLang1},

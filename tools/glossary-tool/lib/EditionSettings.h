@@ -15,8 +15,6 @@ struct PackagingSettings {
     QString PackageName;
     QString ProgramName;
     QString AppId;
-    QString Lang1Tag;
-    QString Lang2Tag;
     QString NameLang1;
     QString NameLang2;
     QString SummaryLang1;

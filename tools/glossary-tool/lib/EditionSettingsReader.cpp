@@ -351,10 +351,6 @@ const std::array packagingRules = {
     PackagingRule{"AppId", R"(^[A-Za-z_][A-Za-z0-9_]*(\.[A-Za-z_][A-Za-z0-9_]*){2,}$)",
                   "must be a reverse domain name of at least three parts, each of letters a to "
                   "z, digits and '_', not beginning with a digit"},
-    PackagingRule{"Lang1Tag", R"(^[a-z]{2,3}(-[A-Z]{2})?$)",
-                  "must be a language tag such as \"it\" or \"de-AT\""},
-    PackagingRule{"Lang2Tag", R"(^[a-z]{2,3}(-[A-Z]{2})?$)",
-                  "must be a language tag such as \"it\" or \"de-AT\""},
     // A name is also the file name of the Start-menu entry.
     PackagingRule{"NameLang1", R"(^[^\s\\/:*?"<>|][^\\/:*?"<>|]{0,99}(?<![. ])$)",
                   "must be 1 to 100 characters without \\ / : * ? \" < > |, neither beginning "
@@ -413,6 +409,22 @@ void checkPackageVersion(const JsonSettingsFile& editionFile, const EditionConst
     }
 }
 
+// The packages mark their translated texts with the edition's languages: a desktop entry's
+// locale (Name[de_AT]) and AppStream's xml:lang take a language and a region, nothing more.
+void checkPackageLanguages(const JsonSettingsFile& editionFile, const EditionConstants& constants) {
+    static const QRegularExpression localeShape(QStringLiteral("^[a-z]{2,3}(-[A-Z]{2})?$"));
+    const QString section = QStringLiteral("constants");
+    for (const auto& [name, tag] :
+         {std::pair{"Lang1Tag", &constants.Lang1Tag}, std::pair{"Lang2Tag", &constants.Lang2Tag}}) {
+        if (!localeShape.match(*tag).hasMatch()) {
+            editionFile.fail(editionFile.lineOf(section, QLatin1String(name)),
+                             QStringLiteral("%1 must be a language with an optional region, such "
+                                            "as \"de\" or \"de-AT\", for the packages")
+                                 .arg(QLatin1String(name)));
+        }
+    }
+}
+
 void checkPackaging(const JsonSettingsFile& file, const PackagingSettings& packaging,
                     const JsonSettingsFile& editionFile, const EditionConstants& constants) {
     for (const PackagingRule& rule : packagingRules) {
@@ -437,6 +449,7 @@ void checkPackaging(const JsonSettingsFile& file, const PackagingSettings& packa
                   QStringLiteral("Publisher must appear in the edition's CopyrightLine"));
     }
     checkPackageVersion(editionFile, constants);
+    checkPackageLanguages(editionFile, constants);
 }
 
 void readKeySettings(const QString& path, EditionKeySettings& settings) {
