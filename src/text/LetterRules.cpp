@@ -70,12 +70,16 @@ QString PrimaryTagOf(QStringView Tag) {
     return (end < 0 ? Tag : Tag.first(end)).toString().toLower();
 }
 
+// The tag's language in Languages, or Languages.end() when its letters are not known.
+auto FindLanguage(QStringView Tag) {
+    const QString primary = PrimaryTagOf(Tag);
+    return std::find_if(Languages.begin(), Languages.end(),
+                        [&](const LanguageLetters& l) { return l.primaryTag == primary; });
+}
+
 // The index in Languages, or that of a language adding nothing when the tag is unknown.
 std::size_t LanguageIndexOf(QStringView Tag) {
-    const QString primary = PrimaryTagOf(Tag);
-    const auto found =
-        std::find_if(Languages.begin(), Languages.end(),
-                     [&](const LanguageLetters& l) { return l.primaryTag == primary; });
+    const auto found = FindLanguage(Tag);
     return found == Languages.end() ? 0 : static_cast<std::size_t>(found - Languages.begin());
 }
 
@@ -125,9 +129,7 @@ const LetterRules& LetterRules::ForLanguages(QStringView Lang1Tag, QStringView L
 }
 
 bool LetterRules::KnowsLanguage(QStringView Tag) {
-    const QString primary = PrimaryTagOf(Tag);
-    return std::any_of(Languages.begin(), Languages.end(),
-                       [&](const LanguageLetters& l) { return l.primaryTag == primary; });
+    return FindLanguage(Tag) != Languages.end();
 }
 
 QStringList LetterRules::KnownLanguages() {
