@@ -1,6 +1,6 @@
+#include "lib/EditionFields.h"
 #include "lib/EditionSource.h"
 #include "lib/EditionSourceError.h"
-#include "lib/EditionFields.h"
 #include "lib/WindowFontMeasure.h"
 
 #include <QDir>
@@ -62,7 +62,8 @@ TEST(NewCommand, MakesAnEditionWhoseSearchFindsEveryOfferedTerm) {
         SCOPED_TRACE(made.termbase);
         const QTemporaryDir work;
         const QString dir = work.filePath(QStringLiteral("de-en"));
-        QStringList arguments = germanEnglishArguments(dir, termbases + u'/' + QLatin1String(made.termbase));
+        QStringList arguments =
+            germanEnglishArguments(dir, termbases + u'/' + QLatin1String(made.termbase));
         if (made.notesFrom != nullptr) {
             arguments << QStringLiteral("--notes-from") << QLatin1String(made.notesFrom);
         }
@@ -72,8 +73,10 @@ TEST(NewCommand, MakesAnEditionWhoseSearchFindsEveryOfferedTerm) {
         const ToolRun verify = runTool({QStringLiteral("verify"), dir});
         EXPECT_EQ(verify.exitCode, 0) << verify.errors.toStdString();
 
-        EXPECT_TRUE(search(dir, QStringLiteral("Laufer")).startsWith(QStringLiteral("L\u00E4ufer\trotor\n")));
-        EXPECT_TRUE(search(dir, QStringLiteral("schliesser")).startsWith(QStringLiteral("Schlie\u00DFer\tmake contact\n")));
+        EXPECT_TRUE(search(dir, QStringLiteral("Laufer"))
+                        .startsWith(QStringLiteral("L\u00E4ufer\trotor\n")));
+        EXPECT_TRUE(search(dir, QStringLiteral("schliesser"))
+                        .startsWith(QStringLiteral("Schlie\u00DFer\tmake contact\n")));
         EXPECT_TRUE(search(dir, QStringLiteral("RCD")).startsWith(QStringLiteral("RCD\t")));
         EXPECT_FALSE(search(dir, QStringLiteral("FI-Schalter")).contains(u'\t'));
         EXPECT_FALSE(search(dir, QStringLiteral("earth leakage")).contains(u'\t'));
@@ -135,9 +138,8 @@ TEST(NewCommand, ItalianAndEnglishTextsAreTheShippedEditionsOwn) {
     list.close();
     const ToolRun run = runTool(
         {QStringLiteral("new"), dir, QStringLiteral("--lang1"), QStringLiteral("it"),
-         QStringLiteral("--lang2"), QStringLiteral("en"), QStringLiteral("--from"),
-         termbase, QStringLiteral("--format"),
-         QStringLiteral("tsv"), QStringLiteral("--publisher"),
+         QStringLiteral("--lang2"), QStringLiteral("en"), QStringLiteral("--from"), termbase,
+         QStringLiteral("--format"), QStringLiteral("tsv"), QStringLiteral("--publisher"),
          QStringLiteral("Arcovolta Editrice"), QStringLiteral("--title1"),
          QStringLiteral("Glossario di Ingegneria Elettrica (Ita-Ing)"), QStringLiteral("--title2"),
          QStringLiteral("Glossary of Electrical Engineering (It-Eng)")});
@@ -150,8 +152,9 @@ TEST(NewCommand, ItalianAndEnglishTextsAreTheShippedEditionsOwn) {
             EXPECT_EQ(made.interfaceB.*(*text), shipped.interfaceB.*(*text)) << field.name;
         }
     }
-    for (const auto member : {&EditionConstants::Lang2NameIntA, &EditionConstants::Lang1NameIntB,
-                              &EditionConstants::EditionKindIntA, &EditionConstants::EditionKindIntB}) {
+    for (const auto member :
+         {&EditionConstants::Lang2NameIntA, &EditionConstants::Lang1NameIntB,
+          &EditionConstants::EditionKindIntA, &EditionConstants::EditionKindIntB}) {
         EXPECT_EQ(made.constants.*member, shipped.constants.*member);
     }
     EXPECT_EQ(made.constants.Lang2NameWidthIntA, shipped.constants.Lang2NameWidthIntA);
@@ -172,9 +175,11 @@ TEST(NewCommand, RefusesAFolderInUseAndLeavesNothingWhenItFails) {
     ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
     mine.write("mine");
     mine.close();
-    const ToolRun refused = runTool(germanEnglishArguments(used, termbases + QStringLiteral("/concepts-v3.tbx")));
+    const ToolRun refused =
+        runTool(germanEnglishArguments(used, termbases + QStringLiteral("/concepts-v3.tbx")));
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_TRUE(refused.errors.contains(QLatin1String("exists and is not empty"))) << refused.errors.toStdString();
+    EXPECT_TRUE(refused.errors.contains(QLatin1String("exists and is not empty")))
+        << refused.errors.toStdString();
     EXPECT_EQ(QDir(used).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{QStringLiteral("notes.txt")});
 

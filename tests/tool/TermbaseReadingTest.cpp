@@ -12,7 +12,8 @@ const QString termbases = QStringLiteral(TERMBASE_FIXTURES_DIR);
 
 // A German–British English edition with notes, which the fixtures' pairs meet.
 EditionSettings germanEnglishSettings() {
-    EditionSettings settings = ReadEditionFolderSettings(QStringLiteral(TEST_EDITIONS_DIR "/notes"));
+    EditionSettings settings =
+        ReadEditionFolderSettings(QStringLiteral(TEST_EDITIONS_DIR "/notes"));
     settings.constants.Lang1Tag = QStringLiteral("de");
     settings.constants.Lang2Tag = QStringLiteral("en-GB");
     return settings;
@@ -36,9 +37,10 @@ TEST(TermbaseReading, BothTbxFormsOfferPreferredAndAdmittedTermsOnly) {
     const auto pairs = [&](const QByteArray& rcdNotes, const QByteArray& rotorNotes) {
         return header + "0\tFehlerstrom-Schutzeinrichtung\tresidual current device\t" + rcdNotes +
                "\n1\tRCD\tresidual current device\t" + rcdNotes +
-               "\n2\tFehlerstrom-Schutzeinrichtung\tRCCB\t" + rcdNotes + "\n3\tL\xC3\xA4ufer\trotor\t" +
-               rotorNotes + "\n4\tRotor\trotor\t" + rotorNotes +
-               "\n5\tSchlie\xC3\x9F" "er\tmake contact\t\n";
+               "\n2\tFehlerstrom-Schutzeinrichtung\tRCCB\t" + rcdNotes +
+               "\n3\tL\xC3\xA4ufer\trotor\t" + rotorNotes + "\n4\tRotor\trotor\t" + rotorNotes +
+               "\n5\tSchlie\xC3\x9F"
+               "er\tmake contact\t\n";
     };
     struct Case {
         const char* notesLanguage;
@@ -58,7 +60,7 @@ TEST(TermbaseReading, BothTbxFormsOfferPreferredAndAdmittedTermsOnly) {
         const ImportedGlossary glossary =
             ReadTbxGlossary(path, QStringLiteral("de"), QStringLiteral("en-GB"));
         EXPECT_EQ(glossary.termsNotOffered, 2) << file;
-        EXPECT_EQ(glossary.repeatedPairs, 1) << file; // the third entry repeats the first pair
+        EXPECT_EQ(glossary.repeatedPairs, 1) << file;  // the third entry repeats the first pair
         EXPECT_EQ(glossary.skippedEntries, 1) << file; // en-US is not en-GB
     }
 }
@@ -107,19 +109,24 @@ TEST(TermbaseReading, RefusesWhatItCannotPlace) {
 // for its warning, and asking for them is refused.
 TEST(TermbaseReading, NotesForAnEditionWithoutNotesAreDroppedOrRefused) {
     const QString path = termbases + QStringLiteral("/concepts.tsv");
-    ImportedGlossary glossary = ReadCatTsvGlossary(path, QStringLiteral("de"), QStringLiteral("en"));
+    ImportedGlossary glossary =
+        ReadCatTsvGlossary(path, QStringLiteral("de"), QStringLiteral("en"));
     EditionSettings withoutNotes = germanEnglishSettings();
     withoutNotes.constants.HasNotes = 0;
     EXPECT_EQ(DropNotesForEdition(glossary, withoutNotes), 1);
     EXPECT_FALSE(EditionGlossaryTsv(path, glossary, withoutNotes).contains("Rotating"));
-    EXPECT_TRUE(ImportNotices(path, glossary, 1).join(u'\n').contains(QLatin1String("warning: dropped")));
+    EXPECT_TRUE(
+        ImportNotices(path, glossary, 1).join(u'\n').contains(QLatin1String("warning: dropped")));
 
     QString problem;
-    EXPECT_FALSE(NotesLanguageFor(QStringLiteral("en"), withoutNotes, QStringLiteral("de"), problem));
+    EXPECT_FALSE(
+        NotesLanguageFor(QStringLiteral("en"), withoutNotes, QStringLiteral("de"), problem));
     EXPECT_TRUE(problem.contains(QLatin1String("HasNotes 0")));
-    EXPECT_EQ(NotesLanguageFor(std::nullopt, withoutNotes, QStringLiteral("de"), problem), QString());
-    EXPECT_EQ(NotesLanguageFor(std::nullopt, germanEnglishSettings(), QStringLiteral("de"), problem),
-              QStringLiteral("de"));
+    EXPECT_EQ(NotesLanguageFor(std::nullopt, withoutNotes, QStringLiteral("de"), problem),
+              QString());
+    EXPECT_EQ(
+        NotesLanguageFor(std::nullopt, germanEnglishSettings(), QStringLiteral("de"), problem),
+        QStringLiteral("de"));
 }
 
 } // namespace

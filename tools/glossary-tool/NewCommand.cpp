@@ -213,8 +213,8 @@ int RunNewCommand(const QStringList& arguments) {
     }
     const std::optional<WindowFontMeasure> font = WindowFontMeasure::load(problem);
     if (!font) {
-        std::cerr << "glossary-tool: cannot measure the interface texts: "
-                  << PrintableUtf8(problem) << '\n';
+        std::cerr << "glossary-tool: cannot measure the interface texts: " << PrintableUtf8(problem)
+                  << '\n';
         return 1;
     }
     try {

@@ -35,8 +35,14 @@ const std::array subcommands = {
     Subcommand{"verify", "verify EDITION_DIR",
                "Checks edition.json, key.json, glossary.tsv and, when the folder has one,\n"
                "packaging.json, and prints the number of pairs, both first-letter tables and\n"
-               "the package name. A fault is reported as file:line: problem, with exit\n"
-               "status 1.",
+               "the package name. Beyond each file's own rules it checks what a person would\n"
+               "otherwise have to notice: every number in the about texts is the number of\n"
+               "pairs; the language names of both interfaces agree with Lang1Tag and\n"
+               "Lang2Tag; the notes widths lie in the notes pane; packaging.json names the\n"
+               "edition's titles and languages; and, measured in the window's own font, each\n"
+               "language-name and search-button width is what its text needs (up to 4 and 16\n"
+               "pixels more) and both titles fit the about panel. A fault is reported as\n"
+               "file:line: problem, with exit status 1.",
                RunVerifyCommand},
     Subcommand{"encrypt", "encrypt --key KEY_JSON [--] TERM...",
                "Prints the stored form of each term, one a line, under the key of a key.json.\n"

@@ -92,8 +92,7 @@ EditionKeySettings newKey() {
         key.EditionKeyHex += QLatin1Char(hexDigits[value & 0xFU]);
     }
     crypto::SecureWipe(keyBytes);
-    static const char alphabet[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     constexpr unsigned alphabetSize = sizeof(alphabet) - 1;
     std::array<std::byte, 32> drawn{};
     while (key.PassPhrasePrefix.size() < 10) {
@@ -287,9 +286,8 @@ PackagingSettings packagingOf(const NewEditionRequest& request, const Languages&
     packaging.Homepage = homepage;
     packaging.License = request.license.value_or(QStringLiteral("MIT"));
     packaging.ReleaseDate = request.releaseDate.toString(Qt::ISODate);
-    packaging.Screenshot =
-        homepage + (homepage.endsWith(u'/') ? QString() : QStringLiteral("/")) +
-        QStringLiteral("window.png");
+    packaging.Screenshot = homepage + (homepage.endsWith(u'/') ? QString() : QStringLiteral("/")) +
+                           QStringLiteral("window.png");
     return packaging;
 }
 
@@ -349,11 +347,11 @@ NewEditionFiles MakeNewEdition(const NewEditionRequest& request, const WindowFon
         failOption("--publisher", QStringLiteral("the publisher must not be empty"));
     }
     const Version version = versionOf(request.version);
-    const QString packageName = request.packageName.value_or(
-        NameSlugOf(TitleWithoutLanguagePair(request.title2)) + u'-' + languages.primary1 + u'-' +
-        languages.primary2);
-    const QString homepage = request.homepage.value_or(
-        QStringLiteral("https://www.example.org/%1/").arg(packageName));
+    const QString packageName =
+        request.packageName.value_or(NameSlugOf(TitleWithoutLanguagePair(request.title2)) + u'-' +
+                                     languages.primary1 + u'-' + languages.primary2);
+    const QString homepage =
+        request.homepage.value_or(QStringLiteral("https://www.example.org/%1/").arg(packageName));
 
     const QString format = formatOf(request);
     const bool wantsNotes = request.notesFrom && *request.notesFrom != u"none";
@@ -384,10 +382,10 @@ NewEditionFiles MakeNewEdition(const NewEditionRequest& request, const WindowFon
     files.pairCount = static_cast<int>(glossary.pairs.size());
     files.notices = ImportNotices(request.termbase, glossary, droppedNotes);
 
-    settings.constants.AboutDescIntA = filled(languages.set1.aboutDesc, {}, {}, request.publisher,
-                                              files.pairCount);
-    settings.constants.AboutDescIntB = filled(languages.set2.aboutDesc, {}, {}, request.publisher,
-                                              files.pairCount);
+    settings.constants.AboutDescIntA =
+        filled(languages.set1.aboutDesc, {}, {}, request.publisher, files.pairCount);
+    settings.constants.AboutDescIntB =
+        filled(languages.set2.aboutDesc, {}, {}, request.publisher, files.pairCount);
     files.edition = editionJson(settings);
     files.packaging = packagingJson(*settings.packaging);
     EditionKeySettings key = newKey();

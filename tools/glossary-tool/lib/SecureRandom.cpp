@@ -71,8 +71,8 @@ bool FillSecureRandom(std::span<std::byte> bytes, QString& failure) {
             return readUrandom(bytes.subspan(filled), failure);
         }
         if (got < 0) {
-            failure = QStringLiteral("the system's random source failed: %1")
-                          .arg(qt_error_string(errno));
+            failure =
+                QStringLiteral("the system's random source failed: %1").arg(qt_error_string(errno));
             return false;
         }
         filled += static_cast<std::size_t>(got);

@@ -13,7 +13,7 @@ namespace glossary::tool {
 // here), the names of the languages in this language, and templates in which %COUNT%,
 // %PUBLISHER%, %LANG1% and %LANG2% are filled in.
 struct TextSet {
-    QString language; // the primary language subtag: "it", "de"
+    QString language;                      // the primary language subtag: "it", "de"
     QHash<QString, QString> languageNames; // by primary subtag, as a display-order caption
     QString editionKind;
     QString aboutDesc;

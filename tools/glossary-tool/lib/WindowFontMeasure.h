@@ -38,9 +38,7 @@ public:
     int searchButtonWidth(const QString& caption) const {
         return textWidth(caption) + SearchButtonMargin;
     }
-    int aboutTitleWidth(const QString& title) const {
-        return widthIn(m_title, title);
-    }
+    int aboutTitleWidth(const QString& title) const { return widthIn(m_title, title); }
 
 private:
     explicit WindowFontMeasure(const QByteArray& fontData);
