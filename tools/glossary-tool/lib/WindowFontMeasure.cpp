@@ -14,7 +14,7 @@ namespace {
 // print: its output is what its commands say.
 void quietMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-// A font engine without a display: the tool runs in terminals and build jobs.
+// A font engine that needs no display: the tool runs in terminals and build jobs.
 bool startFontEngine(QString& problem) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
         return true;
@@ -26,7 +26,12 @@ bool startFontEngine(QString& problem) {
     static int argc = 3;
     static char name[] = "glossary-tool";
     static char platformOption[] = "-platform";
+#ifdef _WIN32
+    // The platform the packages ship beside the tool; it shows nothing unless asked.
+    static char platform[] = "windows";
+#else
     static char platform[] = "offscreen";
+#endif
     static char* argv[] = {name, platformOption, platform, nullptr};
     const QtMessageHandler previous = qInstallMessageHandler(quietMessages);
     static const std::unique_ptr<QGuiApplication> application =
