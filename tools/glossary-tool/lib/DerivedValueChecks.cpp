@@ -42,12 +42,12 @@ private:
 // glossary that grows or shrinks afterwards would otherwise describe itself wrongly.
 void checkPairCounts(const SettingsFiles& files, const EditionConstants& constants,
                      std::size_t pairCount) {
-    static const QRegularExpression number(
-        QStringLiteral("[0-9]+(?:[,.\u00A0\u202F'][0-9]{3})*"));
+    static const QRegularExpression number(QStringLiteral("[0-9]+(?:[,.\u00A0\u202F'][0-9]{3})*"));
     for (const auto& [name, text] : {std::pair{"AboutDescIntA", &constants.AboutDescIntA},
                                      std::pair{"AboutDescIntB", &constants.AboutDescIntB}}) {
         for (const QRegularExpressionMatch& match : number.globalMatch(*text)) {
-            const QString digits = match.captured().remove(QRegularExpression(QStringLiteral("[^0-9]")));
+            const QString digits =
+                match.captured().remove(QRegularExpression(QStringLiteral("[^0-9]")));
             if (digits != QString::number(pairCount)) {
                 files.failEdition("constants", name,
                                   QStringLiteral("%1 states the number %2, but the glossary holds "
@@ -115,9 +115,8 @@ void checkLanguagesNotSwapped(const SettingsFiles& files, const EditionSettings&
 // --- Widths -----------------------------------------------------------------------------
 
 void checkNotesWidths(const SettingsFiles& files, const EditionConstants& constants) {
-    for (const auto& [name, width] :
-         {std::pair{"NotesEditWidth", constants.NotesEditWidth},
-          std::pair{"NotesPaneWidth", constants.NotesPaneWidth}}) {
+    for (const auto& [name, width] : {std::pair{"NotesEditWidth", constants.NotesEditWidth},
+                                      std::pair{"NotesPaneWidth", constants.NotesPaneWidth}}) {
         if (width < NotesWidthLeast || width > NotesWidthMost) {
             files.failEdition("constants", name,
                               QStringLiteral("%1 is %2 pixels; the notes pane has room for %3 "
@@ -226,16 +225,16 @@ void checkPackagingAgrees(const SettingsFiles& files, const EditionSettings& set
          {std::tuple{"NameLang1", &packaging.NameLang1, "AppTitleIntA", &constants.AppTitleIntA},
           std::tuple{"NameLang2", &packaging.NameLang2, "AppTitleIntB", &constants.AppTitleIntB}}) {
         if (*packaged != *title) {
-            files.failPackaging(name, QStringLiteral("%1 must be the edition's %2 \"%3\"")
-                                          .arg(QLatin1String(name), QLatin1String(titleName),
-                                               *title));
+            files.failPackaging(name,
+                                QStringLiteral("%1 must be the edition's %2 \"%3\"")
+                                    .arg(QLatin1String(name), QLatin1String(titleName), *title));
         }
     }
     const std::pair edition{PrimaryLanguageOf(constants.Lang1Tag),
                             PrimaryLanguageOf(constants.Lang2Tag)};
-    for (const auto& [name, value] : {std::pair{"PackageName", &packaging.PackageName},
-                                      std::pair{"ProgramName", &packaging.ProgramName},
-                                      std::pair{"AppId", &packaging.AppId}}) {
+    for (const auto& [name, value] :
+         {std::pair{"PackageName", &packaging.PackageName},
+          std::pair{"ProgramName", &packaging.ProgramName}, std::pair{"AppId", &packaging.AppId}}) {
         const std::optional<std::pair<QString, QString>> named = languagePairIn(*value);
         if (named && *named != edition) {
             files.failPackaging(name, QStringLiteral("%1 names the languages %2 and %3, but the "
