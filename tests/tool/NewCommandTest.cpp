@@ -83,6 +83,13 @@ TEST(NewCommand, MakesAnEditionWhoseSearchFindsEveryOfferedTerm) {
 
         const EditionSource edition = ReadEditionFolder(dir);
         EXPECT_EQ(edition.settings.constants.HasNotes, made.notesFrom != nullptr ? 1 : 0);
+        // The new key is written, never shown.
+        const EditionKeySettings& key = edition.settings.key;
+        EXPECT_EQ(key.EditionKeyHex.size(), 20);
+        EXPECT_EQ(key.PassPhrasePrefix.size(), 10);
+        for (const QString& secret : {key.EditionKeyHex, key.PassPhrasePrefix}) {
+            EXPECT_FALSE(run.output.contains(secret) || run.errors.contains(secret));
+        }
         EXPECT_TRUE(edition.settings.constants.AboutDescIntA.contains(QString::number(made.pairs)));
         EXPECT_TRUE(edition.settings.constants.AboutDescIntB.contains(QString::number(made.pairs)));
         QFile glossary(QDir(dir).filePath(QStringLiteral("glossary.tsv")));
