@@ -556,16 +556,15 @@ private:
     }
 
     void keepTerm(TbxTerm term) {
-        if (term.text.text.isEmpty()) {
+        SideTerms* const side = sideFor(m_entry->sectionLanguage);
+        if (term.text.text.isEmpty() || side == nullptr) {
             return;
         }
         if (term.status == TermStatus::NotOffered) {
             ++m_glossary.termsNotOffered;
             return;
         }
-        if (SideTerms* side = sideFor(m_entry->sectionLanguage)) {
-            side->push_back(std::move(term));
-        }
+        side->push_back(std::move(term));
     }
 
     // A definition given in a language section counts for that language; one given for the
