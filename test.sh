@@ -3,7 +3,8 @@
 # and runs every test and a memcheck session of the window; then runs the whole suite again
 # built with AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a few
 # seconds; then the Windows leg: the whole project cross-built for Windows, its tests, window
-# and packages under Wine. Exits non-zero when any of these fails.
+# and packages under Wine; last, every shipped edition's packages for both platforms, made and
+# checked by publish.sh. Exits non-zero when any of these fails.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -61,6 +62,15 @@ if [[ "${GLOSSARY_TEST_WINDOWS:-1}" == 1 ]]; then
     ./scripts/windows/test-windows.sh "$build_dir/tools/glossary-tool/glossary-tool" ||
         failures+=("Windows leg")
     leg_done "Windows"
+fi
+# Every shipped edition made into its packages for both platforms and checked, the editions
+# side by side (publish.sh). The editions share a build folder a platform, so each edition
+# after the first adds its own data and the programs' links. Runs with the Windows leg, as it
+# needs the same Qt for Windows; GLOSSARY_TEST_PUBLISH=0 skips it.
+if [[ "${GLOSSARY_TEST_PUBLISH:-${GLOSSARY_TEST_WINDOWS:-1}}" == 1 ]]; then
+    mapfile -t shipped < <(find editions -mindepth 2 -maxdepth 2 -name edition.json -printf '%h\n' | sort)
+    ./publish.sh "${shipped[@]}" || failures+=("publishing the editions")
+    leg_done "publishing every edition"
 fi
 printf 'leg times: %s\n' "${leg_times[@]}"
 

@@ -52,6 +52,11 @@ function(glossary_read_packaging DIR)
         endif()
     endforeach()
     set(GLOSSARY_PKG_PRODUCT "${AppStartTitle}" PARENT_SCOPE)
+    # The about panel's book spine names the languages as a shelf label does: "IT · EN".
+    string(REGEX REPLACE "-.*" "" spine1 "${Lang1Tag}")
+    string(REGEX REPLACE "-.*" "" spine2 "${Lang2Tag}")
+    string(TOUPPER "${spine1} · ${spine2}" spine)
+    set(GLOSSARY_PKG_SPINE_TEXT "${spine}" PARENT_SCOPE)
     set(GLOSSARY_PKG_COPYRIGHT "${CopyrightLine}" PARENT_SCOPE)
 
     # "2.0.07" with "a": 2.0.7a for the packages, 2.0.7.1 for Windows' four numbers.

@@ -13,6 +13,7 @@ packages=(
     clang clang-format                        # libFuzzer targets; the project's formatting
     xvfb xauth x11-apps imagemagick           # screenshots on machines without a display
     fonts-dejavu-core fonts-wine              # sans-serif fall-back and a Tahoma-metric font
+    librsvg2-bin                              # the edition's book spine, rendered at build time
     desktop-file-utils appstream              # validators of the installed menu entry and metainfo
     dpkg-dev lintian file                     # the Debian package: build flags, checks
     time                                      # peak memory of whole processes (bench/startup)

@@ -2,6 +2,7 @@
 
 #include "app/FormControls.h"
 
+#include <QFile>
 #include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -19,7 +20,11 @@ AboutPanel::AboutPanel(QWidget* clientArea) : QFrame(clientArea) {
     titleShadow->setBlurRadius(4);
     titleShadow->setColor(QColor(0, 0, 0, 120));
     m_title->setGraphicsEffect(titleShadow);
-    m_productPicture = Picture(this, "Image1", {17, 45, 27, 129}, ":/skin/product.png");
+    // The program holds its edition's spine; the skin's is the it-en one.
+    const char* spine = QFile::exists(QStringLiteral(":/edition/product.png"))
+                            ? ":/edition/product.png"
+                            : ":/skin/product.png";
+    m_productPicture = Picture(this, "Image1", {17, 45, 27, 129}, spine);
     m_description = Place<QLabel>(this, "lblAboutDesc", {58, 43, 252, 70});
     m_description->setWordWrap(true);
     m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
