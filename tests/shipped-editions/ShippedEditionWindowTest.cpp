@@ -26,12 +26,12 @@ using test::WindowDriver;
 // letter: a search typed without the marks finds the term written with them.
 const std::vector<std::pair<QChar, QString>>& PlainSpellings() {
     static const std::vector<std::pair<QChar, QString>> table = {
-        {u'à', u"a"_qs}, {u'á', u"a"_qs}, {u'â', u"a"_qs}, {u'ä', u"a"_qs}, {u'ç', u"c"_qs},
-        {u'è', u"e"_qs}, {u'é', u"e"_qs}, {u'ê', u"e"_qs}, {u'ë', u"e"_qs}, {u'ì', u"i"_qs},
-        {u'í', u"i"_qs}, {u'î', u"i"_qs}, {u'ï', u"i"_qs}, {u'ñ', u"n"_qs}, {u'ò', u"o"_qs},
-        {u'ó', u"o"_qs}, {u'ô', u"o"_qs}, {u'ö', u"o"_qs}, {u'ù', u"u"_qs}, {u'ú', u"u"_qs},
+        {u'à', u"a"_qs}, {u'á', u"a"_qs}, {u'â', u"a"_qs}, {u'ä', u"a"_qs},  {u'ç', u"c"_qs},
+        {u'è', u"e"_qs}, {u'é', u"e"_qs}, {u'ê', u"e"_qs}, {u'ë', u"e"_qs},  {u'ì', u"i"_qs},
+        {u'í', u"i"_qs}, {u'î', u"i"_qs}, {u'ï', u"i"_qs}, {u'ñ', u"n"_qs},  {u'ò', u"o"_qs},
+        {u'ó', u"o"_qs}, {u'ô', u"o"_qs}, {u'ö', u"o"_qs}, {u'ù', u"u"_qs},  {u'ú', u"u"_qs},
         {u'û', u"u"_qs}, {u'ü', u"u"_qs}, {u'ÿ', u"y"_qs}, {u'ß', u"ss"_qs}, {u'Ä', u"A"_qs},
-        {u'Ö', u"O"_qs}, {u'Ü', u"U"_qs}, {u'É', u"E"_qs}, {u'È', u"E"_qs}, {u'À', u"A"_qs},
+        {u'Ö', u"O"_qs}, {u'Ü', u"U"_qs}, {u'É', u"E"_qs}, {u'È', u"E"_qs},  {u'À', u"A"_qs},
     };
     return table;
 }
