@@ -64,6 +64,11 @@ std::optional<NewEditionRequest> parseArguments(const QStringList& arguments, QS
         problem = QStringLiteral("--format must be tbx or tsv");
         return std::nullopt;
     }
+    if (request.termbase == u"-" && request.format.isEmpty()) {
+        // Standard input can be read only once, so its format cannot be looked at first.
+        problem = QStringLiteral("--format is required when the termbase is standard input");
+        return std::nullopt;
+    }
     request.publisher = line->value("--publisher");
     request.title1 = line->value("--title1");
     request.title2 = line->value("--title2");

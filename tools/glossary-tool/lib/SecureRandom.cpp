@@ -21,7 +21,7 @@ bool FillSecureRandom(std::span<std::byte> bytes, QString& failure) {
     const NTSTATUS status =
         BCryptGenRandom(nullptr, reinterpret_cast<PUCHAR>(bytes.data()),
                         static_cast<ULONG>(bytes.size()), BCRYPT_USE_SYSTEM_PREFERRED_RNG);
-    if (!BCRYPT_SUCCESS(status)) {
+    if (status != 0) { // anything but STATUS_SUCCESS
         failure = QStringLiteral("the system's random source failed (status 0x%1)")
                       .arg(static_cast<unsigned long>(status), 8, 16, QLatin1Char('0'));
         return false;
