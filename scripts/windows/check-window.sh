@@ -21,10 +21,9 @@ prefix=${GLOSSARY_WINE_PREFIX:-$build/wine-prefix}
 WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
 WINEPREFIX=$prefix wineserver -w 2>/dev/null || true
 
-display_number=$((200 + RANDOM % 100))
-while [[ -e "/tmp/.X${display_number}-lock" ]]; do display_number=$((display_number + 1)); done
-export DISPLAY=":${display_number}"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number once it takes connections.
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb_pid=$!
 program_pid=
 cleanup() {
@@ -34,12 +33,15 @@ cleanup() {
     WINEPREFIX=$prefix wineserver -w 2>/dev/null || true
     kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
+    rm -f "$display_file"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do
-    [[ -e "/tmp/.X11-unix/X${display_number}" ]] && break
+for _ in $(seq 300); do
+    [[ -s "$display_file" ]] && break
     sleep 0.1
 done
+[[ -s "$display_file" ]] || { echo "check-window: the virtual display did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$display_file")"
 
 # The pointer stays off the window: the list copies the column it last pointed at.
 xdotool mousemove 1023 767
