@@ -161,23 +161,32 @@ private slots:
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
+    // A display-order click over a search's result repeats the search; an option clicked in
+    // between empties the label but leaves the result in the list.
+    void displayOrderRepeatsTheSearch_data() {
+        QTest::addColumn<QString>("optionClicked");
+        QTest::newRow("no option clicked") << "";
+        QTest::newRow("case clicked") << "chkCaseSensitive";
+        QTest::newRow("whole words clicked") << "chkWholeWordsOnly";
+    }
+
     void displayOrderRepeatsTheSearch() {
+        QFETCH(QString, optionClicked);
         WindowDriver w(editions::itEnEdition());
         w.search(QStringLiteral("accumulatore"));
         QCOMPARE(w.label(), QStringLiteral("2 concordanze"));
         QCOMPARE(w.cell(0, 0), QStringLiteral("accumulatore"));
+        if (!optionClicked.isEmpty()) {
+            Find<QCheckBox>(w.window, qPrintable(optionClicked))->click();
+            QVERIFY(w.label().isEmpty());
+        }
         Find<QRadioButton>(w.window, "rbDisplayOrder2")->click();
-        QCOMPARE(w.rows(), 2);
         QCOMPARE(w.captions(), (QStringList{QStringLiteral("lead-acid battery"),
                                             QStringLiteral("secondary battery")}));
         QCOMPARE(w.label(), QStringLiteral("2 concordanze"));
-
-        // After an option click the label is empty, and the order change browses instead.
-        Find<QCheckBox>(w.window, "chkCaseSensitive")->click();
-        QVERIFY(w.label().isEmpty());
         Find<QRadioButton>(w.window, "rbDisplayOrder1")->click();
-        QCOMPARE(w.rows(), 319);
-        QCOMPARE(w.cell(w.currentRow(), 0), QStringLiteral("accumulatore"));
+        QCOMPARE(w.captions(), (QStringList{QStringLiteral("accumulatore"),
+                                            QStringLiteral("accumulatore al piombo")}));
     }
 
     void typingNavigatesTheList() {
