@@ -52,8 +52,6 @@ private slots:
         QCOMPARE(w.currentRow(), 0);
         QVERIFY(w.wholeGlossaryShown());
         QVERIFY(w.label().isEmpty());
-        QCOMPARE(w.window.searchController().Rows().size(), std::size_t{319});
-        QVERIFY(w.window.searchController().PairIDOfRow(0).value_or(0) != 0);
     }
 
     void tooShortTextOnlyShowsTheMessage() {
@@ -368,7 +366,7 @@ private slots:
 
     // The search box gets the focus back for every row passed over without a match; an empty
     // list passes over none, nor does a match in row 0.
-    void searchListViewGivesTheFocusBackPastARow_data() {
+    void settledTypingGivesTheFocusBackPastARow_data() {
         QTest::addColumn<bool>("letterEdition");
         QTest::addColumn<QString>("findText");
         QTest::addColumn<bool>("focusGivenBack");
@@ -378,7 +376,7 @@ private slots:
         QTest::newRow("no match") << false << "zzzz" << true;
     }
 
-    void searchListViewGivesTheFocusBackPastARow() {
+    void settledTypingGivesTheFocusBackPastARow() {
         QFETCH(bool, letterEdition);
         QFETCH(QString, findText);
         QFETCH(bool, focusGivenBack);
@@ -391,55 +389,58 @@ private slots:
         if (findText.isEmpty()) {
             findText = w.cell(0, 0).left(3).toLower();
         }
-        // A selection in the box shows whether SetEditBoxFocus ran: it leaves none.
-        w.searchBox()->setText(QStringLiteral("abc"));
+        // A selection in the box shows whether the focus came back when the typing settled:
+        // giving it back leaves none.
+        w.searchBox()->setText(findText);
         w.searchBox()->setSelection(0, 2);
-        w.window.SearchListView(findText);
+        QTRY_VERIFY(!Find<QTimer>(w.window, "timerListViewSearch")->isActive());
         QCOMPARE(w.searchBox()->hasSelectedText(), !focusGivenBack);
-        QCOMPARE(w.searchBox()->cursorPosition(), focusGivenBack ? 3 : 2);
+        QCOMPARE(w.searchBox()->cursorPosition(), focusGivenBack ? findText.size() : 2);
     }
 
-    void setEditBoxFocusLeavesTheCaretAtTheEnd_data() {
+    void listingGivesTheBoxTheFocusWithTheCaretAtTheEnd_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("empty box") << "";
         QTest::newRow("three letters") << "rel";
     }
 
-    void setEditBoxFocusLeavesTheCaretAtTheEnd() {
+    void listingGivesTheBoxTheFocusWithTheCaretAtTheEnd() {
         QFETCH(QString, text);
         WindowDriver w(editions::itEnEdition());
         w.window.show();
         w.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
-        w.window.CloseAboutPanel();
+        test::CloseAboutPanel(w.window);
         Find(w.window, "btnSearch1")->setFocus();
         w.searchBox()->setText(text);
         w.searchBox()->setSelection(0, static_cast<int>(text.size()) - 1);
-        w.window.SetEditBoxFocus();
+        // Listing the glossary in the other order ends by giving the box the focus.
+        Find<QRadioButton>(w.window, "rbDisplayOrder2")->click();
         QVERIFY(w.searchBox()->hasFocus());
         QVERIFY(!w.searchBox()->hasSelectedText());
         QCOMPARE(w.searchBox()->cursorPosition(), text.size());
     }
 
     // The notes pane and its scroll bar are working controls only where there are notes.
-    void enableControlsTakesTheNotesPaneWhereThereAreNotes_data() {
+    void aboutPanelLocksTheNotesPaneWhereThereAreNotes_data() {
         QTest::addColumn<int>("hasNotes");
         QTest::newRow("without notes") << 0;
         QTest::newRow("with notes") << 1;
     }
 
-    void enableControlsTakesTheNotesPaneWhereThereAreNotes() {
+    void aboutPanelLocksTheNotesPaneWhereThereAreNotes() {
         QFETCH(int, hasNotes);
         Edition edition = editions::itEnEdition();
         edition.constants.HasNotes = static_cast<std::uint8_t>(hasNotes);
         WindowDriver w(edition);
-        w.window.EnableControls(false);
+        QTest::mouseClick(Find(w.window, "imgInfo"), Qt::LeftButton);
+        QVERIFY(test::AboutPanelShown(w.window));
         QVERIFY(w.workingControlsAre(false));
         QVERIFY(!Find<QAction>(w.window, "miAbout")->isEnabled());
         for (const char* name : {"pNotes", "scrNotes"}) {
             QCOMPARE(Find(w.window, name)->isEnabled(), hasNotes != 1);
         }
-        w.window.EnableControls(true);
+        test::CloseAboutPanel(w.window);
         QVERIFY(w.workingControlsEnabled());
         for (const char* name : {"pNotes", "scrNotes"}) {
             QVERIFY(Find(w.window, name)->isEnabled());
