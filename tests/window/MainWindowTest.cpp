@@ -2,6 +2,8 @@
 
 #include "TestEditions.h"
 #include "WindowDriver.h"
+#include "app/CaptionBar.h"
+#include "app/FormLayout.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -137,7 +139,7 @@ private slots:
         QCOMPARE(window.objectName(), QStringLiteral("fMain"));
         QCOMPARE(test::ClientArea(window)->width(), 517);
         QCOMPARE(test::ClientArea(window)->height(), 411);
-        QCOMPARE(window.width(), 517 + 2 * TfMain::kFrameWidth);
+        QCOMPARE(window.width(), 517 + 2 * FormFrameWidth);
         QCOMPARE(test::ColumnWidthOf(window, 0), 245);
         QCOMPARE(test::ColumnWidthOf(window, 1), 255);
         QCOMPARE(Geometry(window, "scrResults"), QRect(484, 0, 19, 198));
@@ -148,7 +150,7 @@ private slots:
         QCOMPARE(about.height(), 190);
         QCOMPARE(about.width(), 328);
         QCOMPARE(about.x(), (window.width() - 328) / 2);
-        QCOMPARE(about.y(), (window.height() - 190) / 2 - TfMain::CaptionHeight());
+        QCOMPARE(about.y(), (window.height() - 190) / 2 - CaptionBar::kHeight);
         QVERIFY(qAbs(about.center().x() - test::ClientArea(window)->width() / 2) <= 2);
         QVERIFY(!Find(window, "pAbout")->isVisibleTo(&window));
 
@@ -356,7 +358,7 @@ private slots:
         QTRY_VERIFY(!about->isVisible());
         QVERIFY(!timer->isActive());
         QCOMPARE(about->height(), 308);
-        QCOMPARE(about->y(), (window.height() - 308) / 2 - TfMain::CaptionHeight());
+        QCOMPARE(about->y(), (window.height() - 308) / 2 - CaptionBar::kHeight);
         QVERIFY(Find(window, "pSearch")->isEnabled());
         QVERIFY(Find(window, "EditSearch")->hasFocus());
 
@@ -620,7 +622,7 @@ private slots:
         const QSize full = window.size();
         auto* rollUp = Find<QAbstractButton>(window, "skinRollUpButton");
         rollUp->click();
-        QCOMPARE(window.height(), TfMain::CaptionHeight() + 2 * TfMain::kFrameWidth);
+        QCOMPARE(window.height(), CaptionBar::kHeight + 2 * FormFrameWidth);
         QCOMPARE(window.width(), full.width());
         rollUp->click();
         QCOMPARE(window.size(), full);
