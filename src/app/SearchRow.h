@@ -41,7 +41,8 @@ public:
     // The captions of one interface; the box takes the width the button and the display
     // orders leave on a row listWidth wide.
     void setTexts(const SearchRowTexts& texts, int listWidth, bool oneLanguage);
-    // The captions and descriptions of the interface texts speak, fitted as above.
+    // The captions of one interface, fitted as above, and their descriptions for screen
+    // readers.
     void applyTexts(const WindowTexts& texts, int listWidth);
     // The two languages in their own order, whichever order the list shows.
     QString languagesCaption() const;
