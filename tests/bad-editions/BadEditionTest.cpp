@@ -27,12 +27,12 @@ const QByteArray KeylessKey = "{\n"
                               "}\n";
 
 // How a test edition is packaged; its publisher appears in the test editions' CopyrightLine.
-const QByteArray ValidPackaging = R"({
+const QByteArray ValidPackaging = R"json({
   "PackageName": "test-glossary",
   "ProgramName": "test-glossary",
   "AppId": "org.example.test.Glossary",
-  "NameLang1": "Glossario di prova",
-  "NameLang2": "Test glossary",
+  "NameLang1": "Test Electrical Glossary (EN)",
+  "NameLang2": "Test Electrical Glossary (EN)",
   "SummaryLang1": "Termini di prova",
   "SummaryLang2": "Test terms",
   "DescriptionLang1": "Un glossario di prova.",
@@ -46,7 +46,7 @@ const QByteArray ValidPackaging = R"({
   "ReleaseDate": "2026-12-15",
   "Screenshot": "https://www.example.org/test/window.png"
 }
-)";
+)json";
 
 struct ToolRun {
     int exitCode = -1;
@@ -413,9 +413,11 @@ INSTANTIATE_TEST_SUITE_P(
             "LanguageTagWithScript", "edition.json",
             Packaged(Replace("edition.json", "\"Lang1Tag\": \"en\"", "\"Lang1Tag\": \"en-Latn\"")),
             LineWith("Lang1Tag"), "Lang1Tag must be a language with an optional region"},
-        BadEdition{"NameWithSlash", "packaging.json",
-                   Packaged(Replace("packaging.json", "Test glossary", "Test glossary (It/En)")),
-                   LineWith("NameLang2"), "NameLang2 must be 1 to 100 characters without"},
+        BadEdition{
+            "NameWithSlash", "packaging.json",
+            Packaged(Replace("packaging.json", "\"NameLang2\": \"Test Electrical Glossary (EN)\"",
+                             "\"NameLang2\": \"Test Electrical Glossary (It/En)\"")),
+            LineWith("NameLang2"), "NameLang2 must be 1 to 100 characters without"},
         BadEdition{"SummaryWithFullStop", "packaging.json",
                    Packaged(Replace("packaging.json", "Test terms", "Test terms.")),
                    LineWith("SummaryLang2"), "SummaryLang2 must be 1 to 79 characters"},
@@ -456,7 +458,55 @@ INSTANTIATE_TEST_SUITE_P(
         BadEdition{"LanguageNameForTag", "edition.json",
                    Replace("edition.json", "\"Lang1Tag\": \"en\"", "\"Lang1Tag\": \"English\""),
                    LineWith("Lang1Tag"),
-                   "Lang1Tag \"English\" is not a language tag such as \"de\" or \"de-AT\""}),
+                   "Lang1Tag \"English\" is not a language tag such as \"de\" or \"de-AT\""},
+        // Values derived from the rest of the edition, which a person would otherwise have to
+        // notice.
+        BadEdition{"AboutTextWithAnotherPairCount", "edition.json",
+                   Replace("edition.json", "A small one-language test glossary.",
+                           "A glossary of 319 terms."),
+                   LineWith("AboutDescIntA"),
+                   "AboutDescIntA states the number 319, but the glossary holds 3 pairs"},
+        BadEdition{"NameWidthFarTooWide", "edition.json",
+                   Replace("edition.json", "\"OwnLanguageNameWidth\": 44",
+                           "\"OwnLanguageNameWidth\": 4800"),
+                   LineWith("OwnLanguageNameWidth"),
+                   "OwnLanguageNameWidth is 4800, but \"English\" needs 44 pixels in the "
+                   "window's font; it must be 44 to 48"},
+        BadEdition{
+            "NameWidthTooNarrow", "edition.json",
+            Replace("edition.json", "\"Lang2NameWidthIntA\": 44", "\"Lang2NameWidthIntA\": 30"),
+            LineWith("Lang2NameWidthIntA"),
+            "Lang2NameWidthIntA is 30, but \"English\" needs 44 pixels"},
+        BadEdition{
+            "SearchButtonTooNarrow", "edition.json",
+            Replace("edition.json", "\"SearchButtonWidth\": 57", "\"SearchButtonWidth\": 40"),
+            LineWith("SearchButtonWidth"),
+            "SearchButtonWidth is 40, but \"Search\" needs 57 pixels"},
+        BadEdition{"NotesPaneWiderThanItsPanel", "edition.json",
+                   Replace("edition.json", "\"NotesPaneWidth\": 298", "\"NotesPaneWidth\": 4800"),
+                   LineWith("NotesPaneWidth"),
+                   "NotesPaneWidth is 4800 pixels; the notes pane has room for 100 to 303"},
+        BadEdition{"TitleCutOffInAboutPanel", "edition.json",
+                   Replace("edition.json", "\"AppTitleIntA\": \"Test Electrical Glossary (EN)\"",
+                           "\"AppTitleIntA\": \"Test Glossary of Electrical and Electronic "
+                           "Engineering (EN)\""),
+                   LineWith("AppTitleIntA"), "AppTitleIntA is 3"},
+        BadEdition{"LanguagesSwappedAgainstInterface", "edition.json",
+                   Replace("edition.json", "\"Lang1Tag\": \"en\"", "\"Lang1Tag\": \"de\""),
+                   LineWith("OwnLanguageName"),
+                   "OwnLanguageName \"English\" names another language than Lang1Tag \"de\""},
+        BadEdition{
+            "PackageNameNotTheTitle", "packaging.json",
+            Packaged(Replace("packaging.json", "\"NameLang1\": \"Test Electrical Glossary (EN)\"",
+                             "\"NameLang1\": \"Glossario di Ingegneria Elettrica\"")),
+            LineWith("NameLang1"),
+            "NameLang1 must be the edition's AppTitleIntA \"Test Electrical Glossary "
+            "(EN)\""},
+        BadEdition{"PackageOfAnotherLanguagePair", "packaging.json",
+                   Packaged(Replace("packaging.json", "\"test-glossary\",\n  \"ProgramName",
+                                    "\"test-glossary-it-en\",\n  \"ProgramName")),
+                   LineWith("PackageName"),
+                   "PackageName names the languages it and en, but the edition's are en and en"}),
     [](const ::testing::TestParamInfo<BadEdition>& caseInfo) { return caseInfo.param.name; });
 
 // The counterpart of the cases above: the valid folder builds, with a byte-order mark and CRLF

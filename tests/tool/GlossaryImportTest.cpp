@@ -76,7 +76,7 @@ constexpr const char* newerTbx = R"(<?xml version="1.0"?>
   <conceptEntry id="1">
    <langSec xml:lang="it"><termSec><term>albero motore</term></termSec></langSec>
    <langSec xml:lang="en"><termSec><term>drive shaft</term></termSec></langSec>
-   <note>turns</note>
+   <descrip type="definition">turns</descrip>
   </conceptEntry>
   <conceptEntry id="2">
    <langSec xml:lang="en"><termSec><term>bearing</term></termSec></langSec>
@@ -94,17 +94,20 @@ TEST(GlossaryImport, ReadsBothTbxFormsAndSkipsEntriesMissingALanguage) {
     const QTemporaryDir work;
     struct Case {
         const char* content;
-        const char* expectedNotes;
+        const char* expected;
     };
-    const Case cases[] = {{martifTbx, "Part that turns\\na shaft \\\\ axle"}, {newerTbx, "turns"}};
+    const Case cases[] = {
+        {martifTbx, "0\talbero motore\tdrive shaft\tPart that turns\\na shaft \\\\ axle\n"
+                    "1\tasse\tdrive shaft\tPart that turns\\na shaft \\\\ axle\n"
+                    "2\tcuscinetto\tbearing\t\n"},
+        {newerTbx, "0\talbero motore\tdrive shaft\tturns\n1\tcuscinetto\tbearing\t\n"}};
     for (const Case& tbx : cases) {
         const QString path = writeFixture(work, "terms.tbx", tbx.content);
         const ImportedGlossary glossary =
-            ReadTbxGlossary(path, QStringLiteral("it"), QStringLiteral("en"));
+            ReadTbxGlossary(path, QStringLiteral("it"), QStringLiteral("en"), QStringLiteral("it"));
         EXPECT_EQ(glossary.skippedEntries, 1);
         EXPECT_EQ(EditionGlossaryTsv(path, glossary, twoLanguageSettings()),
-                  QByteArray("id\tlang1\tlang2\tnotes\n0\talbero motore\tdrive shaft\t") +
-                      tbx.expectedNotes + "\n1\tcuscinetto\tbearing\t\n");
+                  QByteArray("id\tlang1\tlang2\tnotes\n") + tbx.expected);
     }
 }
 

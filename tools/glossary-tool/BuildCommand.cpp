@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Subcommand.h"
+#include "lib/DerivedValueChecks.h"
 #include "lib/EditionCodeGenerator.h"
 #include "lib/EditionSource.h"
 #include "lib/EditionSourceError.h"
@@ -54,6 +55,10 @@ int RunBuildCommand(const QStringList& arguments) {
     }
     try {
         const EditionSource source = ReadEditionFolder(parsed->editionDir);
+        // Without a font in the tool the window draws another one, whose widths these are not.
+        QString fontProblem;
+        const std::optional<WindowFontMeasure> font = WindowFontMeasure::load(fontProblem);
+        CheckDerivedValues(parsed->editionDir, source, font ? &*font : nullptr);
         const StoredTextMaker storedForm{EditionKey(source.settings.key)};
         const std::string code = GenerateEditionCode(source, storedForm, parsed->symbol);
         const QString outputPath = QDir(parsed->outDir).filePath(parsed->symbol + ".cpp");

@@ -26,12 +26,13 @@ struct ImportArguments {
     QString format;
     QString lang1;
     QString lang2;
+    std::optional<QString> notesFrom; // "none" or a language tag, when given
     QString file;
     QString editionDir;
 };
 
 constexpr std::array knownOptions = {OptionSpec{"--format", true}, OptionSpec{"--lang1", true},
-                                     OptionSpec{"--lang2", true}};
+                                     OptionSpec{"--lang2", true}, OptionSpec{"--notes-from", true}};
 
 std::optional<ImportArguments> parseArguments(const QStringList& arguments, QString& problem) {
     const std::optional<CommandLine> line = ParseCommandLine(arguments, knownOptions, problem);
@@ -50,6 +51,14 @@ std::optional<ImportArguments> parseArguments(const QStringList& arguments, QStr
         problem = QStringLiteral("expected --lang1 CODE, --lang2 CODE, a file and an edition "
                                  "folder");
         return std::nullopt;
+    }
+    if (line->has("--notes-from")) {
+        if (parsed.format != QLatin1String("tbx")) {
+            problem = QStringLiteral("--notes-from is for a TBX termbase; a TSV's third field "
+                                     "is its notes");
+            return std::nullopt;
+        }
+        parsed.notesFrom = line->value("--notes-from");
     }
     parsed.file = line->positional[0];
     parsed.editionDir = line->positional[1];
@@ -94,18 +103,23 @@ int RunImportCommand(const QStringList& arguments) {
     try {
         // The edition's settings decide its rules (one language or two, a key or none).
         const EditionSettings settings = ReadEditionFolderSettings(parsed->editionDir);
-        const ImportedGlossary glossary =
+        const std::optional<QString> notesLanguage =
+            NotesLanguageFor(parsed->notesFrom, settings, parsed->lang1, problem);
+        if (!notesLanguage) {
+            return UsageError(SubcommandNamed("import"), problem);
+        }
+        ImportedGlossary glossary =
             parsed->format == QLatin1String("tbx")
-                ? ReadTbxGlossary(parsed->file, parsed->lang1, parsed->lang2)
+                ? ReadTbxGlossary(parsed->file, parsed->lang1, parsed->lang2, *notesLanguage)
                 : ReadCatTsvGlossary(parsed->file, parsed->lang1, parsed->lang2);
+        const int droppedNotes = DropNotesForEdition(glossary, settings);
         const QByteArray text = EditionGlossaryTsv(parsed->file, glossary, settings);
         if (!WriteFileIfChanged(glossaryPath, text.toStdString(), problem)) {
             std::cerr << PrintableUtf8(problem) << '\n';
             return 1;
         }
-        if (glossary.skippedEntries > 0) {
-            std::cerr << PrintableUtf8(parsed->file) << ": skipped " << glossary.skippedEntries
-                      << " entries lacking one of the two languages or nested in another\n";
+        for (const QString& notice : ImportNotices(parsed->file, glossary, droppedNotes)) {
+            std::cerr << PrintableUtf8(notice) << '\n';
         }
         std::cout << "pairs: " << glossary.pairs.size() << '\n';
     } catch (const EditionSourceError& error) {

@@ -16,6 +16,7 @@ int RunDecryptCommand(const QStringList& arguments);
 int RunSearchCommand(const QStringList& arguments);
 int RunSynthCommand(const QStringList& arguments);
 int RunImportCommand(const QStringList& arguments);
+int RunNewCommand(const QStringList& arguments);
 
 namespace {
 
@@ -34,8 +35,14 @@ const std::array subcommands = {
     Subcommand{"verify", "verify EDITION_DIR",
                "Checks edition.json, key.json, glossary.tsv and, when the folder has one,\n"
                "packaging.json, and prints the number of pairs, both first-letter tables and\n"
-               "the package name. A fault is reported as file:line: problem, with exit\n"
-               "status 1.",
+               "the package name. Beyond each file's own rules it checks what a person would\n"
+               "otherwise have to notice: every number in the about texts is the number of\n"
+               "pairs; the language names of both interfaces agree with Lang1Tag and\n"
+               "Lang2Tag; the notes widths lie in the notes pane; packaging.json names the\n"
+               "edition's titles and languages; and, measured in the window's own font, each\n"
+               "language-name and search-button width is what its text needs (up to 4 and 16\n"
+               "pixels more) and both titles fit the about panel. A fault is reported as\n"
+               "file:line: problem, with exit status 1.",
                RunVerifyCommand},
     Subcommand{"encrypt", "encrypt --key KEY_JSON [--] TERM...",
                "Prints the stored form of each term, one a line, under the key of a key.json.\n"
@@ -68,20 +75,53 @@ const std::array subcommands = {
                "complete, keeping the owner and mode of the folder it replaces.",
                RunSynthCommand},
     Subcommand{
-        "import", "import --format tbx|tsv --lang1 CODE --lang2 CODE FILE EDITION_DIR",
-        "Replaces EDITION_DIR/glossary.tsv with the pairs of a TBX termbase (UTF-8 or\n"
-        "UTF-16; the first term of each language of every entry, the entry's first\n"
-        "descrip or note as notes) or of a CAT-tool TSV (source, target, optional\n"
+        "import",
+        "import --format tbx|tsv --lang1 CODE --lang2 CODE [--notes-from LANG|none] FILE "
+        "EDITION_DIR",
+        "Replaces EDITION_DIR/glossary.tsv with the pairs of a TBX-Basic termbase (UTF-8\n"
+        "or UTF-16, <martif> or <tbx> form) or of a CAT-tool TSV (source, target, optional\n"
         "comment, an optional header line whose first two fields are the two language tags\n"
-        "in any case, or source and target). Entries lacking a language, or nested in\n"
-        "another, are skipped and counted. The result must pass every rule of verify\n"
-        "with the folder's edition.json and key.json, and no term may appear twice in a\n"
-        "language; otherwise nothing is written and the problem names FILE:line. Terms\n"
+        "in any case, or source and target).\n"
+        "TBX: every preferred and admitted term (a term without administrativeStatus is\n"
+        "admitted) is findable: the first preferred terms of an entry make one pair, each\n"
+        "other term is paired with the other language's preferred term; deprecated and\n"
+        "superseded terms are left out and counted. Notes are the entry's definitions in\n"
+        "the language --notes-from names (from its section, else the entry's own); by\n"
+        "default language 1's when the edition has notes (HasNotes 1), none when it has\n"
+        "not, and --notes-from with an edition without notes is refused. A subject field\n"
+        "or note is never taken as notes. A pair given by two entries is kept once.\n"
+        "TSV: a comment given to an edition without notes is dropped with a warning, and\n"
+        "no term may appear twice in a language.\n"
+        "Entries lacking a language, or nested in another, are skipped and counted. The\n"
+        "result must pass every rule of verify with the folder's edition.json and\n"
+        "key.json; otherwise nothing is written and the problem names FILE:line. Terms\n"
         "are stored composed (Unicode NFC). CODE is a language tag: \"en\" takes \"en\",\n"
         "\"en-GB\" and \"en-US\" terms, \"en-GB\" takes \"en-GB\" and \"en\" ones but never\n"
         "\"en-US\"; only elements of TBX (no namespace, or TBX's own) count. FILE \"-\"\n"
         "reads standard input; write ./- for a file named \"-\".",
         RunImportCommand},
+    Subcommand{"new",
+               "new EDITION_DIR --lang1 CODE --lang2 CODE --from TERMBASE --publisher TEXT "
+               "--title1 TEXT --title2 TEXT [--notes-from LANG|none] [--package-name NAME] "
+               "[--version X.Y.Z[a]] [--homepage URL] [--maintainer \"NAME <MAIL>\"] "
+               "[--license SPDX] [--product-code CODE] [--format tbx|tsv]",
+               "Makes a complete edition folder (edition.json, key.json, glossary.tsv,\n"
+               "packaging.json) from a TBX or CAT-tool TSV termbase, read as import reads it\n"
+               "(the format is told by the file's first character unless --format says).\n"
+               "Interface A speaks language 1 (--lang1), interface B language 2; their texts come\n"
+               "from the tool's text sets (it, en, de, fr, es), with every width measured in the\n"
+               "window's own font. --title1 and --title2 are the glossary's title in each\n"
+               "interface and must fit the about panel. The key is drawn from the system's\n"
+               "secure random source. The about texts state the number of pairs. Notes: none\n"
+               "(HasNotes 0) unless --notes-from names the language of the definitions to take\n"
+               "(for a TSV, any value but none keeps its third field as notes). Packaging: the\n"
+               "package and program name from --title2 and the languages, the app id from the\n"
+               "homepage's domain, summaries and descriptions in both languages, version 1.0.0,\n"
+               "licence MIT, unless the options say otherwise; without --homepage a placeholder\n"
+               "under www.example.org is used. EDITION_DIR must not exist or be empty; the\n"
+               "edition is written beside it, checked as verify checks it, and moved into place\n"
+               "only when complete, so that a failed run leaves nothing behind.",
+               RunNewCommand},
 };
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "CommandLine.h"
 #include "Subcommand.h"
+#include "lib/DerivedValueChecks.h"
 #include "lib/EditionSource.h"
 #include "lib/EditionSourceError.h"
+#include "lib/PrintableText.h"
 
 #include <iostream>
 #include <string>
@@ -31,6 +33,9 @@ int RunVerifyCommand(const QStringList& arguments) {
     }
     try {
         const EditionSource source = ReadEditionFolder(line->positional.front());
+        QString fontProblem;
+        const std::optional<WindowFontMeasure> font = WindowFontMeasure::load(fontProblem);
+        CheckDerivedValues(line->positional.front(), source, font ? &*font : nullptr);
         const ArrangedGlossary& glossary = source.glossary;
         std::cout << "pairs: " << glossary.lang1Entries.size() << '\n'
                   << "lang1 letter groups: " << glossary.lang1FirstLetters.size() << '\n'
@@ -43,6 +48,9 @@ int RunVerifyCommand(const QStringList& arguments) {
                   << '\n';
         printFirstLetters("lang1", glossary.lang1FirstLetters);
         printFirstLetters("lang2", glossary.lang2FirstLetters);
+        if (!font) {
+            std::cout << "widths: not measured (" << PrintableUtf8(fontProblem) << ")\n";
+        }
     } catch (const EditionSourceError& error) {
         std::cerr << error.what() << '\n';
         return 1;

@@ -483,6 +483,10 @@ void readKeySettings(const QString& path, EditionKeySettings& settings) {
 
 } // namespace
 
+int SettingLineOf(const QString& jsonPath, const QString& section, const QString& name) {
+    return JsonSettingsFile(jsonPath, EditionJsonMaxBytes).lineOf(section, name);
+}
+
 EditionKey ReadEditionKey(const QString& keyJsonPath) {
     EditionKeySettings settings;
     readKeySettings(keyJsonPath, settings);

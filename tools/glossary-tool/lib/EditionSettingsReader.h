@@ -18,4 +18,9 @@ EditionSettings ReadEditionSettings(const QString& editionJsonPath, const QStrin
 // and makes the edition's key of it; the key must not be empty. Throws EditionSourceError.
 EditionKey ReadEditionKey(const QString& keyJsonPath);
 
+// The line of a JSON settings file where the member `name` is written, inside the member
+// `section` when one is given (line 1 when it cannot be found), for a problem found later in
+// a setting that was read well. Throws EditionSourceError when the file cannot be read.
+int SettingLineOf(const QString& jsonPath, const QString& section, const QString& name);
+
 } // namespace glossary::tool

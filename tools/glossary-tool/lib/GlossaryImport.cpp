@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <optional>
 
@@ -310,14 +311,37 @@ struct TextAt {
     int line = 0;
 };
 
+// The two languages of the edition and the one whose definitions become notes (none when
+// empty).
+struct TbxLanguages {
+    QString lang1;
+    QString lang2;
+    QString notes;
+};
+
+// Whether a term is offered to the reader: terminologists keep deprecated and superseded
+// terms in a termbase so that a translator can recognise them, not so that they are used.
+enum class TermStatus { Preferred, Admitted, NotOffered };
+
+struct TbxTerm {
+    TextAt text;
+    TermStatus status = TermStatus::Admitted; // a term without a status is admitted
+};
+
+// The offered terms of one side of an entry, in the order the entry gives them.
+using SideTerms = std::vector<TbxTerm>;
+
 // What one termEntry or conceptEntry has given so far.
 struct TbxEntry {
     qsizetype depth = 0; // of its element
     bool holdsAnotherEntry = false;
-    std::optional<TextAt> lang1;
-    std::optional<TextAt> lang2;
-    std::optional<TextAt> notes;
-    QString sectionLanguage; // xml:lang of the open langSet/langSec, empty outside one
+    SideTerms lang1;
+    SideTerms lang2;
+    std::optional<TextAt> sectionDefinition; // of the language the notes are taken from
+    std::optional<TextAt> entryDefinition;   // given for the whole entry
+    QString sectionLanguage;         // xml:lang of the open langSet/langSec, empty outside one
+    std::optional<TbxTerm> openTerm; // of the open tig, ntig or termSec
+    qsizetype openTermDepth = 0;
 };
 
 bool isEntryElement(QStringView name) {
@@ -328,21 +352,49 @@ bool isLanguageSection(QStringView name) {
     return name == u"langSet" || name == u"langSec";
 }
 
-// Where the text of an open term, descrip or note goes once its element closes.
-enum class TextTarget { Term, Notes };
+// The element that holds one term with what is said about it.
+bool isTermSection(QStringView name) {
+    return name == u"tig" || name == u"ntig" || name == u"termSec";
+}
+
+// Where the text of an open element goes once it closes.
+enum class TextTarget { Term, Status, Definition };
 
 struct OpenText {
     TextTarget target;
     qsizetype depth;
     int line;
     QString text;
+    QString language; // the element's own xml:lang
 };
+
+std::optional<TermStatus> termStatusOf(const QString& value) {
+    static const QHash<QString, TermStatus> statuses = {
+        {QStringLiteral("preferredTerm-admn-sts"), TermStatus::Preferred},
+        {QStringLiteral("admittedTerm-admn-sts"), TermStatus::Admitted},
+        {QStringLiteral("standardizedTerm-admn-sts"), TermStatus::Admitted},
+        {QStringLiteral("legalTerm-admn-sts"), TermStatus::Admitted},
+        {QStringLiteral("regulatedTerm-admn-sts"), TermStatus::Admitted},
+        {QStringLiteral("deprecatedTerm-admn-sts"), TermStatus::NotOffered},
+        {QStringLiteral("supersededTerm-admn-sts"), TermStatus::NotOffered},
+    };
+    const auto found = statuses.constFind(value);
+    return found == statuses.constEnd() ? std::nullopt : std::optional(*found);
+}
+
+// The term an entry gives first for a side: its first preferred term, else its first
+// offered one.
+qsizetype leadingTermOf(const SideTerms& terms) {
+    const auto preferred = std::find_if(terms.begin(), terms.end(), [](const TbxTerm& term) {
+        return term.status == TermStatus::Preferred;
+    });
+    return preferred == terms.end() ? 0 : preferred - terms.begin();
+}
 
 class TbxReader {
 public:
-    TbxReader(const QString& path, const QString& text, const QString& lang1Code,
-              const QString& lang2Code)
-        : m_path(path), m_xml(text), m_lang1(lang1Code), m_lang2(lang2Code) {}
+    TbxReader(const QString& path, const QString& text, const TbxLanguages& languages)
+        : m_path(path), m_xml(text), m_languages(languages) {}
 
     ImportedGlossary read() {
         while (!m_xml.atEnd()) {
@@ -403,31 +455,49 @@ private:
         return space.isEmpty() || space.startsWith(u"urn:iso:std:iso:30042:");
     }
 
+    QStringView typeAttribute() const { return m_xml.attributes().value(QStringLiteral("type")); }
+
     void startElement() {
         if (!isTbxElement()) {
             return;
         }
         const QStringView name = m_xml.name();
         if (isEntryElement(name)) {
-            if (m_entry) {
-                // Entries do not nest; one that does is malformed, and so is the entry
-                // around it. Both are skipped and counted.
-                m_entry->holdsAnotherEntry = true;
-                ++m_glossary.skippedEntries;
-            } else {
-                m_entry.emplace();
-                m_entry->depth = m_depth;
-            }
+            startEntry();
         } else if (!m_entry || m_openText) {
             return;
         } else if (isLanguageSection(name)) {
             m_entry->sectionLanguage =
                 m_xml.attributes().value(QStringLiteral("xml:lang")).toString();
+        } else if (isTermSection(name) && !m_entry->sectionLanguage.isEmpty()) {
+            m_entry->openTerm.emplace();
+            m_entry->openTermDepth = m_depth;
         } else if (name == u"term") {
-            m_openText = OpenText{TextTarget::Term, m_depth, line(), QString()};
-        } else if ((name == u"descrip" || name == u"note") && m_entry->sectionLanguage.isEmpty()) {
-            m_openText = OpenText{TextTarget::Notes, m_depth, line(), QString()};
+            openText(TextTarget::Term);
+        } else if (name == u"termNote" && typeAttribute() == u"administrativeStatus") {
+            openText(TextTarget::Status);
+        } else if (name == u"descrip" && typeAttribute() == u"definition") {
+            // A subject field, a context or a note says something else than what the term
+            // means, and never becomes the reader's notes.
+            openText(TextTarget::Definition);
         }
+    }
+
+    void startEntry() {
+        if (m_entry) {
+            // Entries do not nest; one that does is malformed, and so is the entry around
+            // it. Both are skipped and counted.
+            m_entry->holdsAnotherEntry = true;
+            ++m_glossary.skippedEntries;
+        } else {
+            m_entry.emplace();
+            m_entry->depth = m_depth;
+        }
+    }
+
+    void openText(TextTarget target) {
+        m_openText = OpenText{target, m_depth, line(), QString(),
+                              m_xml.attributes().value(QStringLiteral("xml:lang")).toString()};
     }
 
     void endElement() {
@@ -438,7 +508,9 @@ private:
             return;
         }
         const QStringView name = m_xml.name();
-        if (isLanguageSection(name)) {
+        if (m_entry->openTerm && m_entry->openTermDepth == m_depth) {
+            keepTerm(*std::exchange(m_entry->openTerm, std::nullopt));
+        } else if (isLanguageSection(name)) {
             m_entry->sectionLanguage.clear();
         } else if (isEntryElement(name) && m_entry->depth == m_depth) {
             finishEntry();
@@ -448,60 +520,128 @@ private:
     void closeText() {
         TextAt text{m_openText->text.trimmed(), m_openText->line};
         const TextTarget target = m_openText->target;
+        const QString ownLanguage = m_openText->language;
         m_openText.reset();
-        if (text.text.isEmpty()) {
-            return;
-        }
-        if (target == TextTarget::Notes) {
-            if (!m_entry->notes) {
-                m_entry->notes = std::move(text);
+        switch (target) {
+        case TextTarget::Term:
+            if (m_entry->openTerm) {
+                m_entry->openTerm->text = std::move(text);
+            } else if (!m_entry->sectionLanguage.isEmpty()) {
+                keepTerm(TbxTerm{std::move(text)});
             }
-            return;
-        }
-        std::optional<TextAt>* slot = slotFor(m_entry->sectionLanguage);
-        if (slot != nullptr && !*slot) {
-            *slot = std::move(text);
+            break;
+        case TextTarget::Status:
+            if (m_entry->openTerm) {
+                m_entry->openTerm->status = statusOf(text);
+            }
+            break;
+        case TextTarget::Definition:
+            keepDefinition(std::move(text), ownLanguage);
+            break;
         }
     }
 
-    // Which language a section's terms go to: the one whose tag it has exactly, else the one
+    TermStatus statusOf(const TextAt& value) const {
+        const std::optional<TermStatus> status = termStatusOf(value.text);
+        if (!status) {
+            throw EditionSourceError(m_path, value.line,
+                                     QStringLiteral("unknown administrative status \"%1\"; "
+                                                    "expected preferredTerm-admn-sts, "
+                                                    "admittedTerm-admn-sts, "
+                                                    "deprecatedTerm-admn-sts or "
+                                                    "supersededTerm-admn-sts")
+                                         .arg(value.text));
+        }
+        return *status;
+    }
+
+    void keepTerm(TbxTerm term) {
+        SideTerms* const side = sideFor(m_entry->sectionLanguage);
+        if (term.text.text.isEmpty() || side == nullptr) {
+            return;
+        }
+        if (term.status == TermStatus::NotOffered) {
+            ++m_glossary.termsNotOffered;
+            return;
+        }
+        side->push_back(std::move(term));
+    }
+
+    // A definition given in a language section counts for that language; one given for the
+    // whole entry counts for the language it names, or for any when it names none.
+    void keepDefinition(TextAt text, const QString& own) {
+        const QString& notesLanguage = m_languages.notes;
+        if (text.text.isEmpty() || notesLanguage.isEmpty()) {
+            return;
+        }
+        const QString& section = m_entry->sectionLanguage;
+        if (!section.isEmpty()) {
+            if (!m_entry->sectionDefinition && languageMatches(notesLanguage, section)) {
+                m_entry->sectionDefinition = std::move(text);
+            }
+            return;
+        }
+        if (!m_entry->entryDefinition && (own.isEmpty() || languageMatches(notesLanguage, own))) {
+            m_entry->entryDefinition = std::move(text);
+        }
+    }
+
+    // Which side a section's terms go to: the language whose tag it has exactly, else the one
     // it matches as a primary or regional form, and none when that is both.
-    std::optional<TextAt>* slotFor(const QString& tag) {
+    SideTerms* sideFor(const QString& tag) {
         if (tag.isEmpty()) {
             return nullptr;
         }
-        const bool exact1 = sameLanguageTag(m_lang1, tag);
-        const bool exact2 = sameLanguageTag(m_lang2, tag);
-        const bool match1 = exact1 || (!exact2 && languageMatches(m_lang1, tag));
-        const bool match2 = exact2 || (!exact1 && languageMatches(m_lang2, tag));
+        const bool exact1 = sameLanguageTag(m_languages.lang1, tag);
+        const bool exact2 = sameLanguageTag(m_languages.lang2, tag);
+        const bool match1 = exact1 || (!exact2 && languageMatches(m_languages.lang1, tag));
+        const bool match2 = exact2 || (!exact1 && languageMatches(m_languages.lang2, tag));
         if (match1 == match2) {
             return nullptr;
         }
         return match1 ? &m_entry->lang1 : &m_entry->lang2;
     }
 
+    // The entry's leading terms make one pair; every other offered term of a side is paired
+    // with the other side's leading term, so that a synonym or an abbreviation finds the
+    // entry too.
     void finishEntry() {
         TbxEntry& entry = *m_entry;
-        if (entry.lang1 && entry.lang2 && !entry.holdsAnotherEntry) {
-            if (m_glossary.pairs.size() == static_cast<std::size_t>(GlossaryMaxPairs)) {
-                throw EditionSourceError(
-                    m_path, entry.lang1->line,
-                    QStringLiteral("more than %1 pairs").arg(GlossaryMaxPairs));
+        if (!entry.lang1.empty() && !entry.lang2.empty() && !entry.holdsAnotherEntry) {
+            const TextAt notes =
+                entry.sectionDefinition.value_or(entry.entryDefinition.value_or(TextAt{}));
+            const qsizetype lead1 = leadingTermOf(entry.lang1);
+            const qsizetype lead2 = leadingTermOf(entry.lang2);
+            addPair(entry.lang1[lead1].text, entry.lang2[lead2].text, notes);
+            for (qsizetype index = 0; index < qsizetype(entry.lang1.size()); ++index) {
+                if (index != lead1) {
+                    addPair(entry.lang1[index].text, entry.lang2[lead2].text, notes);
+                }
             }
-            const TextAt notes = entry.notes.value_or(TextAt{QString(), entry.lang1->line});
-            m_glossary.pairs.push_back(ImportedPair{entry.lang1->text, entry.lang2->text,
-                                                    notes.text, entry.lang1->line,
-                                                    entry.lang2->line, notes.line});
+            for (qsizetype index = 0; index < qsizetype(entry.lang2.size()); ++index) {
+                if (index != lead2) {
+                    addPair(entry.lang1[lead1].text, entry.lang2[index].text, notes);
+                }
+            }
         } else {
             ++m_glossary.skippedEntries;
         }
         m_entry.reset();
     }
 
+    void addPair(const TextAt& lang1, const TextAt& lang2, const TextAt& notes) {
+        if (m_glossary.pairs.size() == static_cast<std::size_t>(GlossaryMaxPairs)) {
+            throw EditionSourceError(m_path, lang1.line,
+                                     QStringLiteral("more than %1 pairs").arg(GlossaryMaxPairs));
+        }
+        m_glossary.pairs.push_back(ImportedPair{lang1.text, lang2.text, notes.text, lang1.line,
+                                                lang2.line,
+                                                notes.text.isEmpty() ? lang1.line : notes.line});
+    }
+
     const QString& m_path;
     QXmlStreamReader m_xml;
-    QString m_lang1;
-    QString m_lang2;
+    TbxLanguages m_languages;
     qsizetype m_depth = 0;
     std::optional<TbxEntry> m_entry;
     std::optional<OpenText> m_openText;
@@ -536,6 +676,16 @@ void checkUnique(const QString& path, QHash<QString, int>& seen, const QString& 
                                      .arg(*earlier));
     }
     seen.insert(term, line);
+}
+
+// An edition without notes never shows them, so notes given to it would be kept unseen.
+void checkNotesWanted(const QString& path, const GlossaryRow& row, const RowLines& lines,
+                      const EditionSettings& settings) {
+    if (settings.constants.HasNotes == 0 && !row.notes.isEmpty()) {
+        throw EditionSourceError(path, lines.notes,
+                                 QStringLiteral("notes given to an edition without notes "
+                                                "(HasNotes 0)"));
+    }
 }
 
 // Notes as the edition holds them: line breaks of any kind as CR LF, tabs as spaces.
@@ -595,13 +745,38 @@ private:
     std::vector<EditionSourceError> m_faults;
 };
 
+// A pair that two entries give alike (the same abbreviation and full form in two concepts, say)
+// is kept once, with the notes of the first; the texts compare composed.
+void dropRepeatedPairs(ImportedGlossary& glossary) {
+    QSet<std::pair<QString, QString>> seen;
+    std::vector<ImportedPair> kept;
+    kept.reserve(glossary.pairs.size());
+    for (ImportedPair& pair : glossary.pairs) {
+        const std::pair key{pair.lang1.normalized(QString::NormalizationForm_C),
+                            pair.lang2.normalized(QString::NormalizationForm_C)};
+        if (seen.contains(key)) {
+            if (glossary.repeatedPairs++ == 0) {
+                glossary.firstRepeatedPairLine = pair.lang1Line;
+            }
+            continue;
+        }
+        seen.insert(key);
+        kept.push_back(std::move(pair));
+    }
+    glossary.pairs = std::move(kept);
+}
+
 } // namespace
 
 ImportedGlossary ReadTbxGlossary(const QString& path, const QString& lang1Code,
-                                 const QString& lang2Code) {
+                                 const QString& lang2Code, const QString& notesLanguage) {
     const QString text = tbxText(path, ReadInputBytes(path, ImportFileMaxBytes));
     MarkupShape(path, text).check();
-    return TbxReader(path, text, lang1Code, lang2Code).read();
+    ImportedGlossary glossary =
+        TbxReader(path, text, TbxLanguages{lang1Code, lang2Code, notesLanguage}).read();
+    glossary.termsMayRepeat = true;
+    dropRepeatedPairs(glossary);
+    return glossary;
 }
 
 ImportedGlossary ReadCatTsvGlossary(const QString& path, const QString& lang1Code,
@@ -657,9 +832,12 @@ QByteArray EditionGlossaryTsv(const QString& path, const ImportedGlossary& gloss
         // restate the same fault.
         if (faults.passes([&] { CheckRowTexts(path, row, lines); })) {
             faults.passes([&] { CheckRowForEdition(path, row, lines, settings); });
-            faults.passes(
-                [&] { checkUnique(path, lang1Seen, row.lang1, pair.lang1Line, "language-1"); });
-            if (settings.constants.LanguageCount == 2) {
+            faults.passes([&] { checkNotesWanted(path, row, lines, settings); });
+            if (!glossary.termsMayRepeat) {
+                faults.passes(
+                    [&] { checkUnique(path, lang1Seen, row.lang1, pair.lang1Line, "language-1"); });
+            }
+            if (settings.constants.LanguageCount == 2 && !glossary.termsMayRepeat) {
                 faults.passes(
                     [&] { checkUnique(path, lang2Seen, row.lang2, pair.lang2Line, "language-2"); });
             }
@@ -675,6 +853,73 @@ QByteArray EditionGlossaryTsv(const QString& path, const ImportedGlossary& gloss
     const QString resultName = QStringLiteral("%1 (as glossary.tsv)").arg(path);
     ArrangeEditionGlossary(resultName, ParseGlossaryTsv(resultName, bytes), settings);
     return bytes;
+}
+
+int DropNotesForEdition(ImportedGlossary& glossary, const EditionSettings& settings) {
+    if (settings.constants.HasNotes != 0) {
+        return 0;
+    }
+    int dropped = 0;
+    for (ImportedPair& pair : glossary.pairs) {
+        if (!pair.notes.isEmpty()) {
+            pair.notes.clear();
+            ++dropped;
+        }
+    }
+    return dropped;
+}
+
+std::optional<QString> NotesLanguageFor(const std::optional<QString>& notesFrom,
+                                        const EditionSettings& settings, const QString& lang1,
+                                        QString& problem) {
+    const bool hasNotes = settings.constants.HasNotes != 0;
+    if (!notesFrom) {
+        return hasNotes ? lang1 : QString();
+    }
+    if (*notesFrom == u"none") {
+        return QString();
+    }
+    static const QRegularExpression languageTag(
+        QStringLiteral(R"(^[A-Za-z]{2,8}(?:-[A-Za-z0-9]{1,8})*$)"));
+    if (!languageTag.match(*notesFrom).hasMatch()) {
+        problem = QStringLiteral("--notes-from must be a language tag or none");
+        return std::nullopt;
+    }
+    if (!hasNotes) {
+        problem = QStringLiteral("--notes-from asks for notes, but the edition has none "
+                                 "(HasNotes 0)");
+        return std::nullopt;
+    }
+    return *notesFrom;
+}
+
+QStringList ImportNotices(const QString& path, const ImportedGlossary& glossary, int droppedNotes) {
+    QStringList notices;
+    if (glossary.skippedEntries > 0) {
+        notices << QStringLiteral("%1: skipped %2 entries lacking one of the two languages or "
+                                  "nested in another")
+                       .arg(path)
+                       .arg(glossary.skippedEntries);
+    }
+    if (glossary.termsNotOffered > 0) {
+        notices << QStringLiteral("%1: left out %2 deprecated or superseded terms")
+                       .arg(path)
+                       .arg(glossary.termsNotOffered);
+    }
+    if (glossary.repeatedPairs > 0) {
+        notices << QStringLiteral("%1:%2: %3 pairs given again by a later entry, kept once (the "
+                                  "first on this line)")
+                       .arg(path)
+                       .arg(glossary.firstRepeatedPairLine)
+                       .arg(glossary.repeatedPairs);
+    }
+    if (droppedNotes > 0) {
+        notices << QStringLiteral("%1: warning: dropped the notes of %2 pairs, as the edition has "
+                                  "no notes (HasNotes 0)")
+                       .arg(path)
+                       .arg(droppedNotes);
+    }
+    return notices;
 }
 
 } // namespace glossary::tool
