@@ -4,7 +4,9 @@
 // and the reference cipher (Crypto++) that sets the "cipher floor" the search is measured by.
 
 #include "dictionary/DictionaryLoading.h"
+#include "dictionary/EditionKey.h"
 #include "dictionary/EntryDecipherer.h"
+#include "edition/HexToString.h"
 #include "search/FullSearch.h"
 
 #include <QByteArray>
@@ -53,18 +55,22 @@ struct EditionUnderTest {
 
 // The reference cipher set up once with an edition's key: SHA-1 of the pass phrase's
 // UTF-16LE bytes as the CAST-256 key, the encryption of a zero block as the starting vector.
+// The pass phrase is made here a second way, from the key settings, and wiped once hashed.
 class ReferenceDecipherer {
 public:
-    explicit ReferenceDecipherer(const EditionKey& editionKey) {
-        const std::u16string_view passPhrase = editionKey.passPhrase();
-        CryptoPP::SecByteBlock phraseBytes(passPhrase.size() * 2);
-        for (std::size_t i = 0; i < passPhrase.size(); ++i) {
-            const char16_t unit = passPhrase[i];
+    explicit ReferenceDecipherer(const EditionKeySettings& settings) {
+        QString decodedKey = HexToString(settings.EditionKeyHex);
+        QString passPhrase = settings.PassPhrasePrefix + decodedKey;
+        WipeText(decodedKey);
+        CryptoPP::SecByteBlock phraseBytes(static_cast<std::size_t>(passPhrase.size()) * 2);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(passPhrase.size()); ++i) {
+            const char16_t unit = passPhrase[static_cast<qsizetype>(i)].unicode();
             phraseBytes[static_cast<std::size_t>(2 * i)] = static_cast<CryptoPP::byte>(unit & 0xFF);
             phraseBytes[static_cast<std::size_t>(2 * i + 1)] =
                 static_cast<CryptoPP::byte>(unit >> 8);
         }
         CryptoPP::SecByteBlock key(CryptoPP::SHA1::DIGESTSIZE);
+        WipeText(passPhrase);
         CryptoPP::SHA1().CalculateDigest(key, phraseBytes, phraseBytes.size());
         const CryptoPP::byte zeroBlock[CryptoPP::CAST256::BLOCKSIZE] = {};
         CryptoPP::CAST256::Encryption(key, key.size()).ProcessBlock(zeroBlock, FIv);
@@ -95,8 +101,7 @@ inline std::vector<CryptoPP::byte> CipherBytesOf(const QString& stored) {
 // the ciphertexts of every stored term that a full search in both languages deciphers.
 class CipherFloorWork {
 public:
-    explicit CipherFloorWork(const EditionUnderTest& edition)
-        : m_reference(EditionKey(edition.edition.key)) {
+    explicit CipherFloorWork(const EditionUnderTest& edition) : m_reference(edition.edition.key) {
         for (const QString* stored : edition.StoredTerms()) {
             m_texts.push_back(CipherBytesOf(*stored));
         }

@@ -11,6 +11,19 @@
 
 namespace glossary {
 
+namespace {
+
+QString EditionLine(const WindowTexts& texts) {
+    const EditionConstants& constants = texts.constants;
+    const QString& editionKind =
+        texts.interfaceA ? constants.EditionKindIntA : constants.EditionKindIntB;
+    return editionKind + constants.AppIDSeparator + constants.ProductCode +
+           constants.AppIDSeparator + texts.strings.VersionPrefixText + constants.VersionNumber +
+           constants.VersionLetter;
+}
+
+} // namespace
+
 AboutPanel::AboutPanel(QWidget* clientArea) : QFrame(clientArea) {
     MakePanel(*this, "pAbout", {472, 440, 328, 313}, "raised");
     hide();
@@ -73,6 +86,15 @@ void AboutPanel::setTexts(const AboutTexts& texts) {
     m_warranty->setPlainText(texts.warranty);
     m_editionLine->setText(texts.editionLine);
     m_editionLine->adjustSize();
+}
+
+void AboutPanel::applyTexts(const WindowTexts& texts) {
+    const EditionConstants& constants = texts.constants;
+    const InterfaceStrings& strings = texts.strings;
+    setTexts({texts.title, texts.interfaceA ? constants.AboutDescIntA : constants.AboutDescIntB,
+              EditionLine(texts), strings.AboutDevByText,
+              strings.WarrantyText1 + strings.WarrantyText2});
+    describe(strings, texts.title, constants.WebAddress);
 }
 
 void AboutPanel::describe(const InterfaceStrings& strings, const QString& title,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "edition/InterfaceStrings.h"
+#include "app/WindowTexts.h"
 
 #include <QFrame>
 #include <QString>
@@ -30,8 +30,8 @@ public:
     explicit AboutPanel(QWidget* clientArea);
 
     void setTexts(const AboutTexts& texts);
-    // Names and descriptions for screen readers; webAddress is where the logo leads.
-    void describe(const InterfaceStrings& strings, const QString& title, const QString& webAddress);
+    // The texts of one interface, with their names and descriptions for screen readers.
+    void applyTexts(const WindowTexts& texts);
     // Gives the panel height, centred between the top and the bottom of a form formHeight
     // high, whose caption bar is captionHeight high.
     void centreVertically(int height, int formHeight, int captionHeight);
@@ -51,6 +51,8 @@ protected:
 
 private:
     void watchMouse();
+    // webAddress is where the logo leads.
+    void describe(const InterfaceStrings& strings, const QString& title, const QString& webAddress);
 
     QLabel* m_title = nullptr;
     QLabel* m_productPicture = nullptr;

@@ -1,5 +1,7 @@
 #include "app/CaptionBar.h"
 
+#include "app/WindowTexts.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -36,7 +38,7 @@ public:
             msg.hwnd != reinterpret_cast<HWND>(m_window.windowHandle()->winId())) {
             return false;
         }
-        m_bar.OpenSystemMenu();
+        m_bar.openSystemMenu();
         return true;
     }
 
@@ -61,7 +63,7 @@ CaptionBar::CaptionBar(QWidget* window) : QWidget(window), m_window(window) {
     // A button's shortcut is also announced with the button by screen readers.
     m_systemButton->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Space));
     layout->addWidget(m_systemButton);
-    connect(m_systemButton, &QToolButton::clicked, this, &CaptionBar::OpenSystemMenu);
+    connect(m_systemButton, &QToolButton::clicked, this, &CaptionBar::openSystemMenu);
 
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("skinCaptionText"));
@@ -73,7 +75,7 @@ CaptionBar::CaptionBar(QWidget* window) : QWidget(window), m_window(window) {
     m_rollUpButton = AddButton("skinRollUpButton");
     m_rollUpButton->setCheckable(true);
     layout->addWidget(m_rollUpButton);
-    connect(m_rollUpButton, &QToolButton::toggled, this, &CaptionBar::SetRolledUp);
+    connect(m_rollUpButton, &QToolButton::toggled, this, &CaptionBar::setRolledUp);
     m_minimiseButton = AddButton("skinMinimiseButton");
     layout->addWidget(m_minimiseButton);
     connect(m_minimiseButton, &QToolButton::clicked, window, &QWidget::showMinimized);
@@ -100,20 +102,21 @@ QToolButton* CaptionBar::AddButton(const char* name) {
     return button;
 }
 
-void CaptionBar::SetSystemMenu(QMenu* menu) {
+void CaptionBar::setSystemMenu(QMenu* menu) {
     m_systemMenu = menu;
 }
 
-void CaptionBar::SetButtonTexts(const CaptionButtonTexts& texts) {
+void CaptionBar::applyTexts(const WindowTexts& texts) {
+    // Every button is described by the window it acts on.
     const auto describe = [&texts](QToolButton* button, const QString& name) {
         button->setToolTip(name);
         button->setAccessibleName(name);
-        button->setAccessibleDescription(texts.window);
+        button->setAccessibleDescription(texts.title);
     };
-    describe(m_systemButton, texts.systemMenu);
-    describe(m_rollUpButton, texts.rollUp);
-    describe(m_minimiseButton, texts.minimise);
-    describe(m_closeButton, texts.close);
+    describe(m_systemButton, texts.strings.SystemMenuText);
+    describe(m_rollUpButton, texts.strings.RollUpText);
+    describe(m_minimiseButton, texts.strings.MinimiseText);
+    describe(m_closeButton, texts.strings.CloseText);
 }
 
 bool CaptionBar::eventFilter(QObject* watched, QEvent* event) {
@@ -127,13 +130,13 @@ bool CaptionBar::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void CaptionBar::OpenSystemMenu() {
+void CaptionBar::openSystemMenu() {
     if (m_systemMenu != nullptr) {
         m_systemMenu->popup(m_systemButton->mapToGlobal(QPoint(0, m_systemButton->height())));
     }
 }
 
-void CaptionBar::SetRolledUp(bool rolledUp) {
+void CaptionBar::setRolledUp(bool rolledUp) {
     if (rolledUp) {
         m_unrolledHeight = m_window->height();
         m_window->setFixedHeight(geometry().bottom() + 2);

@@ -11,15 +11,7 @@ class QToolButton;
 
 namespace glossary {
 
-// What the caption buttons say as tool tips and to screen readers, in one interface language.
-struct CaptionButtonTexts {
-    QString systemMenu;
-    QString rollUp;
-    QString minimise;
-    QString close;
-    // The description of every button: the window they act on.
-    QString window;
-};
+struct WindowTexts;
 
 // The window's own title bar, drawn by the skin: the system-menu button with the window's
 // icon, the caption, and the buttons roll up, minimise and close. The window is dragged by
@@ -36,9 +28,10 @@ public:
     CaptionBar& operator=(const CaptionBar&) = delete;
 
     // The menu the system-menu button opens.
-    void SetSystemMenu(QMenu* menu);
-    void OpenSystemMenu();
-    void SetButtonTexts(const CaptionButtonTexts& texts);
+    void setSystemMenu(QMenu* menu);
+    void openSystemMenu();
+    // What the buttons say as tool tips and to screen readers, in one interface language.
+    void applyTexts(const WindowTexts& texts);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -49,7 +42,7 @@ protected:
 
 private:
     QToolButton* AddButton(const char* name);
-    void SetRolledUp(bool rolledUp);
+    void setRolledUp(bool rolledUp);
 
     QWidget* m_window;
     QToolButton* m_systemButton = nullptr;

@@ -2,8 +2,10 @@
 
 // Small helpers that place the designed controls of the window's parts.
 
+#include <QAction>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
@@ -24,6 +26,13 @@ inline QLabel* Picture(QWidget* parent, const char* name, const QRect& geometry,
     picture->setPixmap(QPixmap(QString::fromLatin1(resource)));
     picture->setScaledContents(true);
     return picture;
+}
+
+// An item of a menu, named; its text comes with the interface language.
+inline QAction* MenuItem(QMenu* menu, const char* name) {
+    QAction* item = menu->addAction(QString());
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
 }
 
 // A part of the window is a panel of the client area, drawn by the skin in one of its looks

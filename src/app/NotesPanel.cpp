@@ -14,16 +14,6 @@
 
 namespace glossary {
 
-namespace {
-
-QAction* MenuItem(QMenu* menu, const char* name) {
-    QAction* item = menu->addAction(QString());
-    item->setObjectName(QString::fromLatin1(name));
-    return item;
-}
-
-} // namespace
-
 NotesPanel::NotesPanel(QWidget* clientArea, const EditionConstants& constants)
     : QFrame(clientArea) {
     MakePanel(*this, "pNotes", {512, 8, 312, 370}, "framed");
@@ -91,14 +81,11 @@ void NotesPanel::setWorking(bool working) {
     m_scrollBar->setEnabled(working);
 }
 
-void NotesPanel::setTexts(const QString& copyText, const QString& selectAllText) {
-    m_copy->setText(copyText);
-    m_selectAll->setText(selectAllText);
-}
-
-void NotesPanel::describe(const QString& notesText, const QString& title) {
-    Describe(m_edit, notesText, title);
-    Describe(m_scrollBar, notesText, title);
+void NotesPanel::applyTexts(const WindowTexts& texts) {
+    m_copy->setText(texts.strings.CopyText);
+    m_selectAll->setText(texts.strings.SelectAllText);
+    Describe(m_edit, texts.notesText, texts.title);
+    Describe(m_scrollBar, texts.notesText, texts.title);
 }
 
 QWidget* NotesPanel::notesEdit() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WindowTexts.h"
 #include "edition/EditionConstants.h"
 #include "search/SearchController.h"
 
@@ -32,8 +33,7 @@ public:
     void shorten(int by);
     // The edit and the scroll bar, besides the panel itself.
     void setWorking(bool working);
-    void setTexts(const QString& copyText, const QString& selectAllText);
-    void describe(const QString& notesText, const QString& title);
+    void applyTexts(const WindowTexts& texts);
     QWidget* notesEdit() const;
 
 signals:

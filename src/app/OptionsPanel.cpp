@@ -157,8 +157,10 @@ void OptionsPanel::swapLanguageBoxes() {
     SetTop(m_searchInLang2, lang1Top);
 }
 
-void OptionsPanel::setTexts(const InterfaceStrings& strings, const EditionConstants& constants,
-                            const LanguageNames& names) {
+void OptionsPanel::applyTexts(const WindowTexts& texts) {
+    const InterfaceStrings& strings = texts.strings;
+    const EditionConstants& constants = texts.constants;
+    const LanguageNames& names = texts.names;
     m_searchInLang1->setText(names.lang1);
     m_searchInLang2->setText(names.lang2);
     m_intLang1->setText(names.lang1);
@@ -167,13 +169,13 @@ void OptionsPanel::setTexts(const InterfaceStrings& strings, const EditionConsta
     m_searchOptions->setTitle(strings.SearchOptionsText + constants.GroupCaptionPadding);
     m_onTop->setText(strings.OnTopText);
     if (constants.NotesSearchable == 1) {
-        m_searchInNotes->setText(constants.NotesCaptionVariant == 1 ? strings.NotesDefsText
-                                                                    : strings.NotesInfoText);
+        m_searchInNotes->setText(texts.notesText);
     }
     m_wholeWordsOnly->setText(strings.WholeWordsText);
     m_caseSensitive->setText(strings.CaseSensitiveText);
     m_ignoreAccents->setText(strings.IgnoreAccentsText);
     m_interface->setTitle(strings.InterfaceText + constants.GroupCaptionPadding);
+    describe(strings, texts.notesText, texts.title);
 }
 
 void OptionsPanel::describe(const InterfaceStrings& strings, const QString& notesText,

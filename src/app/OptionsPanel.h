@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SearchRow.h"
+#include "app/WindowTexts.h"
 #include "edition/EditionConstants.h"
 #include "edition/InterfaceStrings.h"
 #include "search/SearchController.h"
@@ -47,9 +47,7 @@ public:
     bool onTop() const;
     // The language boxes change places with every interface switch.
     void swapLanguageBoxes();
-    void setTexts(const InterfaceStrings& strings, const EditionConstants& constants,
-                  const LanguageNames& names);
-    void describe(const InterfaceStrings& strings, const QString& notesText, const QString& title);
+    void applyTexts(const WindowTexts& texts);
     QList<QWidget*> tabChain() const;
 
 signals:
@@ -63,6 +61,8 @@ signals:
     void onTopToggled();
 
 private:
+    void describe(const InterfaceStrings& strings, const QString& notesText, const QString& title);
+
     QGroupBox* m_searchOptions = nullptr;
     QCheckBox* m_wholeWordsOnly = nullptr;
     QCheckBox* m_caseSensitive = nullptr;

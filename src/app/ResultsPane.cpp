@@ -3,6 +3,7 @@
 #include "app/ContextMenuKeys.h"
 #include "app/FormControls.h"
 #include "app/ResultsListModel.h"
+#include "app/WindowTexts.h"
 #include "presentation/ControlEvents.h"
 #include "presentation/DragDetection.h"
 #include "presentation/HorizontalScrollBarHook.h"
@@ -127,13 +128,10 @@ void ResultsPane::narrow(int by) {
     m_list->resize(m_list->width() - by, m_list->height());
 }
 
-void ResultsPane::setCopyText(const QString& copyText) {
-    m_copy->setText(copyText);
-}
-
-void ResultsPane::describe(const QString& title, const QString& languages) {
-    Describe(m_list, title, languages);
-    Describe(m_scrollBar, title, languages);
+void ResultsPane::applyTexts(const WindowTexts& texts, const QString& languages) {
+    m_copy->setText(texts.strings.CopyText);
+    Describe(m_list, texts.title, languages);
+    Describe(m_scrollBar, texts.title, languages);
 }
 
 void ResultsPane::holdList() {

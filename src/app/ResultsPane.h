@@ -15,6 +15,8 @@ class QTreeView;
 
 namespace glossary {
 
+struct WindowTexts;
+
 class DragDetection;
 class HorizontalScrollBarHook;
 class ResultsListModel;
@@ -46,8 +48,8 @@ public:
     void fitFixedGeometry();
     void placeScrollBar();
     void narrow(int by);
-    void setCopyText(const QString& copyText);
-    void describe(const QString& title, const QString& languages);
+    // languages: the two languages in their own order, as the search row names them.
+    void applyTexts(const WindowTexts& texts, const QString& languages);
     // Keeps the list free of a horizontal scroll bar until releaseList.
     void holdList();
     void releaseList();

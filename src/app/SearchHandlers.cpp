@@ -1,129 +1,77 @@
 // The window side of searching and browsing: the search box, the search button, the option
 // boxes and the display order. The decisions and what the list holds are the search
 // controller's; this file reads the controls, asks the controller and paints its answer.
-#include "app/AboutPanel.h"
 #include "app/MainWindow.h"
 #include "app/NotesPanel.h"
 #include "app/OptionsPanel.h"
 #include "app/ResultsPane.h"
-#include "app/ScreenCursor.h"
-#include "app/SearchRow.h"
 #include "text/DroppedSearchText.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QMessageBox>
-#include <QProgressBar>
+#include <QCoreApplication>
 
 namespace glossary {
 
 SearchOptions TfMain::CurrentOptions() const {
-    return pOptions->options(pSearch->displayOrder());
+    return m_form.pOptions->options(m_form.pSearch->displayOrder());
 }
 
-void TfMain::ShowMessage(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
-    box.exec();
-}
-
-void TfMain::ShowResultsCount() {
-    lblResultsCount->setText(m_search.CountLabel());
-    // The label grows to the right with a longer text, as the no-match text needs.
-    lblResultsCount->resize(std::max(74, lblResultsCount->sizeHint().width()),
-                            lblResultsCount->height());
-}
-
-void TfMain::ResetNotesPane() {
-    pNotes->showNotes(QString(), QString());
-}
-
-// The controller's rows and the columns, in one reset of the list.
+// The controller's rows and the columns, in one reset of the list; row 0 selected.
 void TfMain::FillResults() {
-    pResults->showRows(m_search.Rows(), m_edition.constants.LanguageCount == 2);
-}
-
-// Locks the window, shows the busy cursor and empties the list and the notes pane.
-// listWidth is the list's width before locking, which the list keeps.
-void TfMain::BeginLongOperation(int listWidth) {
-    EnableControls(false);
-    SetScreenCursor(Qt::WaitCursor);
-    QCoreApplication::processEvents();
-    pResults->clear();
-    pResults->setListWidth(listWidth);
-    ResetNotesPane();
-}
-
-void TfMain::EndLongOperation() {
-    SetScreenCursor(Qt::ArrowCursor);
-    QCoreApplication::processEvents();
-    // A browsing timer can tick while the about panel is open and rebuild the list under it;
-    // the panel keeps the window locked, and the focus, until it closes.
-    if (!pAbout->isHidden()) {
-        return;
+    m_form.pResults->showRows(m_search.Rows(), m_edition.constants.LanguageCount == 2);
+    if (!m_search.Rows().empty()) {
+        m_form.pResults->selectRow(0, false);
     }
-    EnableControls(true);
-    SetEditBoxFocus();
 }
 
 void TfMain::FullSearch() {
-    const int listWidth = pResults->listWidth();
-    const EditionConstants& constants = m_edition.constants;
+    const int listWidth = m_form.pResults->listWidth();
     const SearchOptions options = CurrentOptions();
-    const bool showProgress = ShowsSearchProgress(constants, options);
+    const bool showProgress = ShowsSearchProgress(m_edition.constants, options);
     const auto accepted = [&] {
-        BeginLongOperation(listWidth);
-        if (constants.NotesSearchable == 1) {
-            pNotes->clear();
+        m_form.beginLongOperation(listWidth);
+        if (m_edition.constants.NotesSearchable == 1) {
+            m_form.pNotes->clear();
             ShowResultsCount();
             QCoreApplication::processEvents();
         }
         if (showProgress) {
-            DisableThemesApp();
-            progressSearch->setValue(0);
-            progressSearch->show();
+            m_form.startProgress();
         }
     };
     const auto advance = [this] {
-        progressSearch->setValue(std::min(progressSearch->value() + 1, progressSearch->maximum()));
-        QCoreApplication::processEvents();
+        m_form.advanceProgress();
     };
-    const FullSearchOutcome outcome = m_search.FullSearch(
-        options, pSearch->text(), {accepted, showProgress ? advance : SearchProgressAdvance{}});
+    const FullSearchOutcome outcome =
+        m_search.FullSearch(options, m_form.pSearch->text(),
+                            {accepted, showProgress ? advance : SearchProgressAdvance{}});
     if (outcome.TooShort) {
-        ShowMessage(m_search.Messages().msgMinSearchLength);
+        m_form.showMessage(m_search.Messages().msgMinSearchLength);
         return;
     }
     // The cap is told while the list is still being filled: before its rows and columns show.
     if (outcome.CapReached) {
         SetScreenCursor(Qt::ArrowCursor);
-        ShowMessage(m_search.Messages().msgTooManyMatches);
+        m_form.showMessage(m_search.Messages().msgTooManyMatches);
     }
     // Nothing found in a whole-list edition lists the whole glossary under the no-match count.
     FillResults();
     ShowResultsCount();
-    if (!m_search.Rows().empty()) {
-        pResults->selectRow(0, false);
-    }
     if (showProgress) {
-        progressSearch->hide();
-        EnableThemesApp();
+        m_form.endProgress();
     }
-    EndLongOperation();
+    m_form.endLongOperation();
 }
 
 void TfMain::ShowAllData() {
-    BeginLongOperation(pResults->listWidth());
+    m_form.beginLongOperation(m_form.pResults->listWidth());
     m_search.ShowAllData(CurrentOptions().Order);
     FillResults();
-    if (!m_search.Rows().empty()) {
-        pResults->selectRow(0, false);
-    }
     ShowResultsCount();
-    EndLongOperation();
+    m_form.endLongOperation();
 }
 
 void TfMain::FirstLetterSearch(bool blnAppStart) {
-    switch (m_search.FirstLetterSearch(CurrentOptions(), blnAppStart, pSearch->text())) {
+    switch (m_search.FirstLetterSearch(CurrentOptions(), blnAppStart, m_form.pSearch->text())) {
     case FirstLetterSearchOutcome::Step::ShowAllData:
         ShowAllData();
         return;
@@ -132,60 +80,53 @@ void TfMain::FirstLetterSearch(bool blnAppStart) {
     case FirstLetterSearchOutcome::Step::ShowLetterGroup:
         break;
     }
-    pResults->clear();
-    ResetNotesPane();
-    if (m_search.Content() != ListContent::LetterGroup) {
-        return;
+    m_form.pResults->clear();
+    m_form.pNotes->showNotes(QString(), QString());
+    if (m_search.Content() == ListContent::LetterGroup) {
+        FillResults();
+        ShowResultsCount();
     }
-    FillResults();
-    pResults->selectRow(0, false);
-    ShowResultsCount();
 }
 
 void TfMain::SearchListView(const QString& FindText) {
     const std::optional<int> row =
         m_search.SearchListView(FindText, CurrentOptions().IgnoreAccents);
     if (row.has_value()) {
-        pResults->selectRow(*row, false);
+        m_form.pResults->selectRow(*row, false);
     }
     // Every row passed over on the way gives the search box the focus back; an empty list, or
     // a match in row 0, passes over none.
-    const int rowsPassedOver = row.value_or(static_cast<int>(m_search.Rows().size()));
-    if (rowsPassedOver > 0) {
+    if (row.value_or(static_cast<int>(m_search.Rows().size())) > 0) {
         SetEditBoxFocus();
     }
 }
 
-void TfMain::btnSearch1Click() {
-    FullSearch();
-}
-
 void TfMain::EditSearchxChange() {
-    const SearchBoxChange change = m_search.SearchTextChanged(pSearch->text());
+    const SearchBoxChange change = m_search.SearchTextChanged(m_form.pSearch->text());
     ShowResultsCount();
     switch (change) {
     case SearchBoxChange::StartFirstLetterTimer:
-        pSearch->startFirstLetterTimer();
+        m_form.pSearch->startFirstLetterTimer();
         break;
     case SearchBoxChange::PositionAtOnce:
-        SearchListView(pSearch->text());
+        SearchListView(m_form.pSearch->text());
         break;
     case SearchBoxChange::ListLetterGroupAtOnce:
         FirstLetterSearch(false);
         break;
     case SearchBoxChange::StartListViewTimer:
-        pSearch->startListViewTimer();
+        m_form.pSearch->startListViewTimer();
         break;
     }
 }
 
 void TfMain::timerListViewSearchTimer() {
-    SearchListView(pSearch->text());
-    pSearch->stopListViewTimer();
+    SearchListView(m_form.pSearch->text());
+    m_form.pSearch->stopListViewTimer();
 }
 
 void TfMain::timerFirstLetterSearchTimer() {
-    switch (m_search.FirstLetterTimerTick(pSearch->text(), CurrentOptions().Order)) {
+    switch (m_search.FirstLetterTimerTick(m_form.pSearch->text(), CurrentOptions().Order)) {
     case EmptyBoxTick::Nothing:
         break;
     case EmptyBoxTick::ListStartLetter:
@@ -193,25 +134,13 @@ void TfMain::timerFirstLetterSearchTimer() {
         break;
     case EmptyBoxTick::ShowAllThenSelectFirst:
         ShowAllData();
-        pResults->selectRow(0, true);
+        m_form.pResults->selectRow(0, true);
         break;
     case EmptyBoxTick::SelectFirstRow:
-        pResults->selectRow(0, true);
+        m_form.pResults->selectRow(0, true);
         break;
     }
-    pSearch->stopFirstLetterTimer();
-}
-
-void TfMain::chkWholeWordsOnlyClick() {
-    OptionChanged();
-}
-
-void TfMain::chkCaseSensitiveClick() {
-    OptionChanged();
-}
-
-void TfMain::chkIgnoreAccentsClick() {
-    OptionChanged();
+    m_form.pSearch->stopFirstLetterTimer();
 }
 
 void TfMain::OptionChanged() {
@@ -219,21 +148,14 @@ void TfMain::OptionChanged() {
     ShowResultsCount();
 }
 
-void TfMain::chkSearchInLang1Click() {
-    LanguageBoxClicked(LanguageBox::Lang1);
-}
-
-void TfMain::chkSearchInLang2Click() {
-    LanguageBoxClicked(LanguageBox::Lang2);
-}
-
 void TfMain::LanguageBoxClicked(LanguageBox clicked) {
-    pOptions->setLanguageBoxes(m_search.LanguageBoxClicked(pOptions->languageBoxes(), clicked));
+    OptionsPanel* options = m_form.pOptions;
+    options->setLanguageBoxes(m_search.LanguageBoxClicked(options->languageBoxes(), clicked));
     ShowResultsCount();
 }
 
 void TfMain::rbDisplayOrder1Click() {
-    switch (m_search.DisplayOrderChanged(pSearch->text())) {
+    switch (m_search.DisplayOrderChanged(m_form.pSearch->text())) {
     case DisplayOrderChange::RepeatFullSearch:
         FullSearch();
         break;
@@ -247,48 +169,26 @@ void TfMain::rbDisplayOrder1Click() {
         break;
     case DisplayOrderChange::ListThenPosition:
         FirstLetterSearch(false);
-        SearchListView(pSearch->text());
+        SearchListView(m_form.pSearch->text());
         break;
     }
 }
 
-// Both display orders react alike; only the checked radio button differs.
-void TfMain::rbDisplayOrder2Click() {
-    rbDisplayOrder1Click();
-}
-
-} // namespace glossary
-
-namespace glossary {
-
-void TfMain::lvResultsSelectItem() {
-    GetNotes();
-}
-
 void TfMain::DropTextTarget1Drop(const QString& dropped) {
-    pSearch->setText(DroppedSearchText(dropped, m_edition.constants.SearchTextMaxLength));
+    m_form.pSearch->setText(DroppedSearchText(dropped, m_edition.constants.SearchTextMaxLength));
     FullSearch();
 }
 
 void TfMain::GetNotes() {
-    if (m_edition.constants.HasNotes != 1) {
+    const int row = m_form.pResults->selectedRow();
+    if (m_edition.constants.HasNotes != 1 || row < 0) {
         return;
     }
-    const int row = pResults->selectedRow();
-    if (row < 0) {
-        return;
-    }
-    const QString caption = pResults->captionOf(row);
-    pNotes->showNotes(m_search.NotesOfRow(row).value_or(QString()), caption);
+    const QString caption = m_form.pResults->captionOf(row);
+    m_form.pNotes->showNotes(m_search.NotesOfRow(row).value_or(QString()), caption);
     if (const std::optional<NotesMark> mark =
-            m_search.NotesMarkOf(pSearch->text(), CurrentOptions())) {
-        pNotes->mark(*mark, caption);
-    }
-}
-
-void TfMain::reNotesEnter() {
-    if (pAbout->isVisible()) {
-        CloseAboutPanel();
+            m_search.NotesMarkOf(m_form.pSearch->text(), CurrentOptions())) {
+        m_form.pNotes->mark(*mark, caption);
     }
 }
 

@@ -97,6 +97,14 @@ void SearchRow::setTexts(const SearchRowTexts& texts, int listWidth, bool oneLan
     PlaceHorizontally(farther, nearer->x() + nearer->width(), nearer->width());
 }
 
+void SearchRow::applyTexts(const WindowTexts& texts, int listWidth) {
+    const InterfaceStrings& strings = texts.strings;
+    setTexts({strings.SearchButtonText, strings.SearchButtonWidth, texts.names,
+              strings.DisplayOrderSeparator, texts.interfaceA},
+             listWidth, texts.constants.LanguageCount == 1);
+    describe(strings.SearchButtonText, texts.messages.msgMinSearchLength, texts.title);
+}
+
 QString SearchRow::languagesCaption() const {
     return m_order1->text();
 }

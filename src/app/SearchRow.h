@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WindowTexts.h"
 #include "search/SearchOptions.h"
 
 #include <QFrame>
@@ -13,14 +14,6 @@ class QTimer;
 namespace glossary {
 
 class TextDropTarget;
-
-// The language names of one interface, as the search row, the language boxes and the
-// interface choice show them, and the width the design gives the two names together.
-struct LanguageNames {
-    QString lang1;
-    QString lang2;
-    int namesWidth = 0;
-};
 
 // The search row's captions in one interface.
 struct SearchRowTexts {
@@ -48,9 +41,11 @@ public:
     // The captions of one interface; the box takes the width the button and the display
     // orders leave on a row listWidth wide.
     void setTexts(const SearchRowTexts& texts, int listWidth, bool oneLanguage);
+    // The captions of one interface, fitted as above, and their descriptions for screen
+    // readers.
+    void applyTexts(const WindowTexts& texts, int listWidth);
     // The two languages in their own order, whichever order the list shows.
     QString languagesCaption() const;
-    void describe(const QString& searchText, const QString& minLengthMessage, const QString& title);
     // One-language editions have no display order to choose.
     void hideDisplayOrders();
     // The box, the button and the row itself; the display orders follow the row.
@@ -75,6 +70,8 @@ signals:
     void listViewTimerTicked();
 
 private:
+    void describe(const QString& searchText, const QString& minLengthMessage, const QString& title);
+
     QLineEdit* m_box = nullptr;
     QPushButton* m_button = nullptr;
     QRadioButton* m_order1 = nullptr;

@@ -5,7 +5,6 @@
 #include <QString>
 #include <memory>
 #include <string>
-#include <string_view>
 
 namespace glossary {
 
@@ -36,10 +35,6 @@ public:
     // keyed with the SHA-1 digest of the pass phrase's UTF-16LE bytes, its starting vector the
     // encipherment of a zero block under that key. None without a key.
     std::unique_ptr<crypto::TCast256> SetUpCipher() const;
-
-    // The pass phrase itself, for setting up a second implementation of the same cipher (the
-    // benchmarks' reference). Never print or log it.
-    std::u16string_view passPhrase() const { return m_passPhrase; }
 
 private:
     void Wipe();

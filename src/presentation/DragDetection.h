@@ -21,7 +21,6 @@ public:
 
     // The left button went down at PressPosition (client-area coordinates).
     void Arm(QPoint PressPosition);
-    bool IsArmed() const { return m_armed; }
 
 signals:
     // A drag has begun while the left button is held.

@@ -32,9 +32,9 @@ EmptyBoxTick DecideEmptyBoxTick(const QString& SearchBoxText, const EditionConst
     return blnAllDataShown ? EmptyBoxTick::SelectFirstRow : EmptyBoxTick::ShowAllThenSelectFirst;
 }
 
-DisplayOrderChange DecideDisplayOrderChange(bool CountShown, const QString& SearchBoxText,
+DisplayOrderChange DecideDisplayOrderChange(bool SearchResultListed, const QString& SearchBoxText,
                                             int RowCount) {
-    if (CountShown) {
+    if (SearchResultListed) {
         return DisplayOrderChange::RepeatFullSearch;
     }
     const qsizetype length = SearchText(SearchBoxText).Length();

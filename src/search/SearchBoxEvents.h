@@ -26,8 +26,8 @@ enum class EmptyBoxTick {
 EmptyBoxTick DecideEmptyBoxTick(const QString& SearchBoxText, const EditionConstants& Constants,
                                 int RowCount, bool blnAllDataShown);
 
-// rbDisplayOrder1Click / rbDisplayOrder2Click. A count shown means the list holds a full
-// search's outcome.
+// rbDisplayOrder1Click / rbDisplayOrder2Click. A list that holds a full search's outcome is
+// that search repeated in the new order, whatever the count label shows meanwhile.
 enum class DisplayOrderChange {
     RepeatFullSearch,   // FullSearch
     ListFromStart,      // FirstLetterSearch(true)
@@ -35,7 +35,7 @@ enum class DisplayOrderChange {
     ListForTypedLetter, // FirstLetterSearch(false)
     ListThenPosition,   // FirstLetterSearch(false), then SearchListView(NavigationText)
 };
-DisplayOrderChange DecideDisplayOrderChange(bool CountShown, const QString& SearchBoxText,
+DisplayOrderChange DecideDisplayOrderChange(bool SearchResultListed, const QString& SearchBoxText,
                                             int RowCount);
 
 // The two language boxes after a click on one of them: unchecking the last checked box checks

@@ -101,7 +101,7 @@ EmptyBoxTick SearchController::FirstLetterTimerTick(const QString& SearchBoxText
 }
 
 DisplayOrderChange SearchController::DisplayOrderChanged(const QString& SearchBoxText) const {
-    return DecideDisplayOrderChange(!FCount.IsEmpty(), SearchBoxText,
+    return DecideDisplayOrderChange(FContent == ListContent::SearchResult, SearchBoxText,
                                     static_cast<int>(FRows.size()));
 }
 

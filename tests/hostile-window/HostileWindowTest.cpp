@@ -14,6 +14,7 @@ namespace glossary {
 
 using test::Find;
 using test::MessageBoxWatcher;
+using test::WindowDriver;
 using test::WindowProbe;
 
 namespace {
@@ -84,8 +85,7 @@ struct Action {
 // Performs seeded random user actions on a window; see HostileWindowTest::longRandomUse.
 class RandomUser {
 public:
-    RandomUser(TfMain& window, const WindowProbe& probe, quint32 seed)
-        : m_window(window), m_probe(probe), m_random(seed) {}
+    RandomUser(const WindowDriver& driver, quint32 seed) : m_driver(driver), m_random(seed) {}
 
     Action Next() {
         switch (m_random.bounded(16)) {
@@ -94,24 +94,24 @@ public:
         case 2: {
             const QString text = RandomText(1 + m_random.bounded(4));
             return {QStringLiteral("type \"%1\"").arg(text), [=, this] {
-                        TypeText(m_probe.SearchBox(), text);
+                        TypeText(m_driver.searchBox(), text);
                     }};
         }
         case 3:
             return {QStringLiteral("backspace"), [this] {
-                        QTest::keyClick(m_probe.SearchBox(), Qt::Key_Backspace);
+                        QTest::keyClick(m_driver.searchBox(), Qt::Key_Backspace);
                     }};
         case 4:
             return {QStringLiteral("clear the box"), [this] {
-                        m_probe.SearchBox()->clear();
+                        m_driver.searchBox()->clear();
                     }};
         case 5:
             return {QStringLiteral("Enter"), [this] {
-                        QTest::keyClick(m_probe.SearchBox(), Qt::Key_Return);
+                        QTest::keyClick(m_driver.searchBox(), Qt::Key_Return);
                     }};
         case 6:
             return {QStringLiteral("search button"), [this] {
-                        Find<QPushButton>(m_window, "btnSearch1")->click();
+                        Find<QPushButton>(m_driver.window, "btnSearch1")->click();
                     }};
         case 7:
             return ClickOne({"chkWholeWordsOnly", "chkCaseSensitive", "chkIgnoreAccents",
@@ -121,30 +121,30 @@ public:
         case 9:
             return ClickOne({"rbIntLang1", "rbIntLang2"});
         case 10: {
-            const int row = static_cast<int>(m_random.bounded(m_probe.Rows()));
+            const int row = static_cast<int>(m_random.bounded(m_driver.rows()));
             return {QStringLiteral("select row %1").arg(row), [=, this] {
-                        QTreeView* list = m_probe.List();
+                        QTreeView* list = m_driver.list();
                         list->setCurrentIndex(list->model()->index(row, 0));
                     }};
         }
         case 11:
             return {QStringLiteral("copy the row"), [this] {
-                        QTest::keySequence(m_probe.List(), QKeySequence::Copy);
+                        QTest::keySequence(m_driver.list(), QKeySequence::Copy);
                     }};
         case 12: {
             const QString text = RandomText(m_random.bounded(60));
             return {QStringLiteral("drop \"%1\"").arg(text), [=, this] {
-                        DropAt(*m_probe.SearchBox(), text);
+                        DropAt(*m_driver.searchBox(), text);
                     }};
         }
         case 13:
             return {QStringLiteral("about panel"), [this] {
                         // The panel on its bare corner: its centre lies under a label.
-                        if (m_probe.AboutPanelShown()) {
-                            QTest::mouseClick(Find(m_window, "pAbout"), Qt::LeftButton, {},
+                        if (test::AboutPanelShown(m_driver.window)) {
+                            QTest::mouseClick(Find(m_driver.window, "pAbout"), Qt::LeftButton, {},
                                               QPoint(5, 5));
                         } else {
-                            QTest::mouseClick(Find(m_window, "imgInfo"), Qt::LeftButton);
+                            QTest::mouseClick(Find(m_driver.window, "imgInfo"), Qt::LeftButton);
                         }
                     }};
         default:
@@ -158,7 +158,7 @@ private:
     Action ClickOne(std::initializer_list<const char*> names) {
         const char* name = *(names.begin() + m_random.bounded(static_cast<int>(names.size())));
         return {QStringLiteral("click %1").arg(QLatin1String(name)), [=, this] {
-                    auto* button = Find<QAbstractButton>(m_window, name);
+                    auto* button = Find<QAbstractButton>(m_driver.window, name);
                     if (!button->isHidden()) {
                         button->click();
                     }
@@ -176,8 +176,7 @@ private:
         return text;
     }
 
-    TfMain& m_window;
-    const WindowProbe& m_probe;
+    const WindowDriver& m_driver;
     QRandomGenerator m_random;
 };
 
@@ -196,16 +195,16 @@ private slots:
     void init() {
         // The timers of the window would make a long run crawl; shortened, they still fire
         // in between the actions as they would for a user.
-        m_window = std::make_unique<TfMain>(editions::itEnEdition());
-        Find<QTimer>(*m_window, "timerListViewSearch")->setInterval(1);
-        Find<QTimer>(*m_window, "timerFirstLetterSearch")->setInterval(1);
-        m_probe = std::make_unique<WindowProbe>(*m_window, editions::itEnEdition());
+        m_driver = std::make_unique<WindowDriver>(editions::itEnEdition());
+        Find<QTimer>(m_driver->window, "timerListViewSearch")->setInterval(1);
+        Find<QTimer>(m_driver->window, "timerFirstLetterSearch")->setInterval(1);
+        m_probe = std::make_unique<WindowProbe>(*m_driver);
         QCOMPARE(m_probe->PairCount(), 319);
     }
 
     void cleanup() {
         m_probe.reset();
-        m_window.reset();
+        m_driver.reset();
     }
 
     void hostileTextsSearchedAndDropped_data() {
@@ -220,45 +219,45 @@ private slots:
         const MessageBoxWatcher boxes;
         const int limit = editions::itEnEdition().constants.SearchTextMaxLength;
 
-        m_probe->SearchBox()->setText(text);
-        QVERIFY(m_probe->SearchBox()->text().size() <= limit);
-        QTest::keyClick(m_probe->SearchBox(), Qt::Key_Return);
+        m_driver->searchBox()->setText(text);
+        QVERIFY(m_driver->searchBox()->text().size() <= limit);
+        QTest::keyClick(m_driver->searchBox(), Qt::Key_Return);
         QCOMPARE(m_probe->Check(), QString());
 
-        DropAt(*m_probe->SearchBox(), text);
+        DropAt(*m_driver->searchBox(), text);
         QCOMPARE(m_probe->Check(), QString());
 
         QGuiApplication::clipboard()->setText(text);
-        m_probe->SearchBox()->clear();
-        QTest::keySequence(m_probe->SearchBox(), QKeySequence::Paste);
-        QVERIFY(m_probe->SearchBox()->text().size() <= limit);
-        QTest::keyClick(m_probe->SearchBox(), Qt::Key_Return);
+        m_driver->searchBox()->clear();
+        QTest::keySequence(m_driver->searchBox(), QKeySequence::Paste);
+        QVERIFY(m_driver->searchBox()->text().size() <= limit);
+        QTest::keyClick(m_driver->searchBox(), Qt::Key_Return);
         QTRY_COMPARE(m_probe->Check(), QString());
 
         // And the window still finds what it should.
-        m_probe->SearchBox()->setText(QStringLiteral("accumulatore"));
-        QTest::keyClick(m_probe->SearchBox(), Qt::Key_Return);
-        QCOMPARE(test::LabelOf(*m_window), QStringLiteral("2 concordanze"));
+        m_driver->searchBox()->setText(QStringLiteral("accumulatore"));
+        QTest::keyClick(m_driver->searchBox(), Qt::Key_Return);
+        QCOMPARE(m_driver->label(), QStringLiteral("2 concordanze"));
         QCOMPARE(m_probe->Check(), QString());
     }
 
     void typingStopsAtTheSearchLimit() {
         const int limit = editions::itEnEdition().constants.SearchTextMaxLength;
-        QTest::keyClicks(m_probe->SearchBox(), Repeated(QStringLiteral("accumulatore "), 100));
-        QCOMPARE(m_probe->SearchBox()->text(), Repeated(QStringLiteral("accumulatore "), limit));
+        QTest::keyClicks(m_driver->searchBox(), Repeated(QStringLiteral("accumulatore "), 100));
+        QCOMPARE(m_driver->searchBox()->text(), Repeated(QStringLiteral("accumulatore "), limit));
         QTRY_COMPARE(m_probe->Check(), QString());
         const MessageBoxWatcher boxes;
-        QTest::keyClick(m_probe->SearchBox(), Qt::Key_Return);
+        QTest::keyClick(m_driver->searchBox(), Qt::Key_Return);
         QCOMPARE(m_probe->Check(), QString());
     }
 
     void regularExpressionCharactersAreTakenLiterally() {
         // "(" occurs in no term of this edition, so a literal search has no match, while a
         // pattern reading would match everything.
-        m_probe->SearchBox()->setText(QStringLiteral(".*("));
-        QTest::keyClick(m_probe->SearchBox(), Qt::Key_Return);
-        QCOMPARE(test::LabelOf(*m_window), QStringLiteral("Nessuna concordanza per \".*(\""));
-        QVERIFY(test::WholeGlossaryShown(*m_window));
+        m_driver->searchBox()->setText(QStringLiteral(".*("));
+        QTest::keyClick(m_driver->searchBox(), Qt::Key_Return);
+        QCOMPARE(m_driver->label(), QStringLiteral("Nessuna concordanza per \".*(\""));
+        QVERIFY(m_driver->wholeGlossaryShown());
         QCOMPARE(m_probe->Check(), QString());
     }
 
@@ -267,21 +266,21 @@ private slots:
     void scriptedSession() {
         const MessageBoxWatcher boxes;
         for (const char* text : {"accumulatore", "ab", "tore", "zzzz"}) {
-            m_probe->SearchBox()->setText(QLatin1String(text));
-            QTest::keyClick(m_probe->SearchBox(), Qt::Key_Return);
+            m_driver->searchBox()->setText(QLatin1String(text));
+            QTest::keyClick(m_driver->searchBox(), Qt::Key_Return);
             QTRY_COMPARE(m_probe->Check(), QString());
         }
-        Find<QRadioButton>(*m_window, "rbIntLang2")->click();
-        Find<QRadioButton>(*m_window, "rbDisplayOrder2")->click();
-        QTest::keyClicks(m_probe->SearchBox(), QStringLiteral("bat"));
+        Find<QRadioButton>(m_driver->window, "rbIntLang2")->click();
+        Find<QRadioButton>(m_driver->window, "rbDisplayOrder2")->click();
+        QTest::keyClicks(m_driver->searchBox(), QStringLiteral("bat"));
         QTRY_COMPARE(m_probe->Check(), QString());
-        QTest::mouseClick(Find(*m_window, "imgInfo"), Qt::LeftButton);
-        QVERIFY(m_probe->AboutPanelShown());
+        QTest::mouseClick(Find(m_driver->window, "imgInfo"), Qt::LeftButton);
+        QVERIFY(test::AboutPanelShown(m_driver->window));
         // On the panel's bare corner: its centre lies under the description.
-        QTest::mouseClick(Find(*m_window, "pAbout"), Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(!m_probe->AboutPanelShown());
+        QTest::mouseClick(Find(m_driver->window, "pAbout"), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!test::AboutPanelShown(m_driver->window));
         QCOMPARE(m_probe->Check(), QString());
-        QVERIFY(m_window->close());
+        QVERIFY(m_driver->window.close());
     }
 
     // A seeded run of random user actions with the checks after each. GLOSSARY_RANDOM_SEED
@@ -295,7 +294,7 @@ private slots:
                                 ? qEnvironmentVariableIntValue("GLOSSARY_RANDOM_SECONDS")
                                 : 600;
         const MessageBoxWatcher boxes;
-        RandomUser user(*m_window, *m_probe, seed);
+        RandomUser user(*m_driver, seed);
         QStringList done;
         QElapsedTimer clock;
         clock.start();
@@ -322,7 +321,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TfMain> m_window;
+    std::unique_ptr<WindowDriver> m_driver;
     std::unique_ptr<WindowProbe> m_probe;
 };
 

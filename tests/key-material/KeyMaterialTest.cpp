@@ -1,7 +1,7 @@
 // Key material after use: the cipher's key schedule and vectors hold the wipe pattern after
 // a decipherment, and no freed block of memory still holds the pass phrase, the edition key,
 // the digest made from them or the starting vector derived from it; the edition's key type
-// holds exactly the pass phrase while it lives and leaves nothing behind when it goes.
+// sets up the cipher of exactly the pass phrase and leaves nothing behind when it goes.
 #include "FreedMemoryWatch.h"
 #include "KeyMaterialAccess.h"
 #include "crypto/Cast256.h"
@@ -135,11 +135,21 @@ TEST(KeyMaterial, TheProgramsDeciphererLeavesNoSecretInFreedMemory) {
     ExpectNoneFound(watch);
 }
 
-TEST(EditionKey, HoldsThePrefixFollowedByTheDecodedKey) {
+// Whether the key's cipher deciphers what was enciphered under the prefix followed by the
+// decoded key.
+bool DeciphersUnderThePassPhrase(const EditionKey& key) {
+    const std::unique_ptr<gc::TCast256> cipher = key.SetUpCipher();
+    if (cipher == nullptr) {
+        return false;
+    }
+    const std::u16string stored = StoredFormOf(Terms[1]).toStdU16String();
+    return QString::fromStdU16String(cipher->DecryptString(stored)) == Terms[1];
+}
+
+TEST(EditionKey, IsThePrefixFollowedByTheDecodedKey) {
     const EditionKey key(KeySettings);
-    EXPECT_EQ(key.passPhrase(), (Prefix + DecodedKey).toStdU16String());
     EXPECT_FALSE(key.isEmpty());
-    EXPECT_NE(key.SetUpCipher(), nullptr);
+    EXPECT_TRUE(DeciphersUnderThePassPhrase(key));
 }
 
 TEST(EditionKey, WithoutKeySettingsIsEmptyAndSetsUpNoCipher) {
@@ -153,10 +163,10 @@ TEST(EditionKey, MovedFromIsEmpty) {
     EditionKey from(KeySettings);
     const EditionKey to(std::move(from));
     EXPECT_TRUE(from.isEmpty()); // NOLINT(bugprone-use-after-move): the state is the point
-    EXPECT_EQ(to.passPhrase(), (Prefix + DecodedKey).toStdU16String());
+    EXPECT_TRUE(DeciphersUnderThePassPhrase(to));
     EditionKey assigned;
     assigned = EditionKey(KeySettings);
-    EXPECT_EQ(assigned.passPhrase(), to.passPhrase());
+    EXPECT_TRUE(DeciphersUnderThePassPhrase(assigned));
 }
 
 // The key is made, moved, assigned over and used to set up a cipher, all on the heap, so that

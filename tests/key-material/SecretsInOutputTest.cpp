@@ -4,6 +4,7 @@
 // the program runs for a moment on the offscreen platform with every place it could write
 // to pointed at an empty folder.
 #include "dictionary/EditionKey.h"
+#include "edition/HexToString.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -32,9 +33,7 @@ QByteArray Utf16LE(const QString& text) {
 
 // What must never appear in clear anywhere: the pass phrase in either encoding.
 QList<QByteArray> PassPhraseForms(const EditionKeySettings& key) {
-    const EditionKey editionKey(key);
-    const QString passPhrase = QString::fromUtf16(
-        editionKey.passPhrase().data(), static_cast<qsizetype>(editionKey.passPhrase().size()));
+    const QString passPhrase = key.PassPhrasePrefix + HexToString(key.EditionKeyHex);
     return {passPhrase.toUtf8(), Utf16LE(passPhrase), passPhrase.toLatin1()};
 }
 

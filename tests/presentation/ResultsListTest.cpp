@@ -146,7 +146,10 @@ private slots:
         QMouseEvent far = LeftButtonMove(press + QPoint(distance, 0));
         QCoreApplication::sendEvent(list.view.viewport(), &far);
         QCOMPARE(detected.count(), 1);
-        QVERIFY(!detection.IsArmed());
+        // Reported once, the press is spent: moving on reports no second drag.
+        QMouseEvent farther = LeftButtonMove(press + QPoint(2 * distance, 0));
+        QCoreApplication::sendEvent(list.view.viewport(), &farther);
+        QCOMPARE(detected.count(), 1);
     }
 
     void releasingTheButtonFirstStartsNoDrag() {

@@ -71,8 +71,8 @@ const Scene Scenes[] = {
      [](WindowDriver& driver) {
          test::SwitchInterface(driver.window, true);
      }},
-    {"about", editions::itEnEdition, [](WindowDriver& driver) { driver.window.LoadAboutPanel(); },
-     true},
+    {"about", editions::itEnEdition,
+     [](WindowDriver& driver) { test::OpenAboutPanel(driver.window); }, true},
     {"search", editions::itEnEdition,
      [](WindowDriver& driver) {
          driver.search(QStringLiteral("tensione"));

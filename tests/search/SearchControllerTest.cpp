@@ -3,6 +3,8 @@
 #include "TestEditions.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 namespace glossary {
 namespace {
@@ -56,17 +58,65 @@ TEST(SearchController, TooShortATextChangesNothing) {
     EXPECT_EQ(controller.CountLabel(), QStringLiteral("2 concordanze"));
 }
 
-TEST(SearchController, DisplayOrderRepeatsASearchOnlyWhileItsCountIsShown) {
-    SearchController controller(itEnEdition());
-    SearchOptions options = StartUpSearchOptions(controller.Constants());
-    controller.FullSearch(options, QStringLiteral("accumulatore"));
-    EXPECT_EQ(controller.DisplayOrderChanged(QStringLiteral("accumulatore")),
-              DisplayOrderChange::RepeatFullSearch);
-    controller.ClearResultsCount();
-    EXPECT_EQ(controller.CountLabel(), QString());
-    EXPECT_EQ(controller.DisplayOrderChanged(QStringLiteral("accumulatore")),
-              DisplayOrderChange::ListThenPosition);
+// What the list holds decides a display-order change, not whether its count is shown.
+struct DisplayOrderCase {
+    const char* name;
+    // What the user did before changing the display order, with the box reading boxText.
+    void (*before)(SearchController& controller, const QString& boxText);
+    const char* boxText;
+    DisplayOrderChange change;
+};
+
+void PrintTo(const DisplayOrderCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+void Search(SearchController& controller, const QString& boxText) {
+    controller.FullSearch(StartUpSearchOptions(controller.Constants()), boxText);
+}
+
+const DisplayOrderCase DisplayOrderCases[] = {
+    {"SearchResult", Search, "accumulatore", DisplayOrderChange::RepeatFullSearch},
+    {"SearchResultAfterAnOptionClick",
+     [](SearchController& controller, const QString& boxText) {
+         Search(controller, boxText);
+         controller.ClearResultsCount();
+     },
+     "accumulatore", DisplayOrderChange::RepeatFullSearch},
+    {"SearchResultAfterALanguageBoxClick",
+     [](SearchController& controller, const QString& boxText) {
+         Search(controller, boxText);
+         controller.LanguageBoxClicked({true, false}, LanguageBox::Lang2);
+     },
+     "accumulatore", DisplayOrderChange::RepeatFullSearch},
+    {"SearchResultTypedOver",
+     [](SearchController& controller, const QString& boxText) {
+         Search(controller, QStringLiteral("accumulatore"));
+         controller.SearchTextChanged(boxText);
+     },
+     "accumulatore al", DisplayOrderChange::RepeatFullSearch},
+    // Nothing found lists the whole glossary under the no-match count: no result to repeat.
+    {"WholeGlossaryUnderTheNoMatchCount", Search, "zzzzq", DisplayOrderChange::ListThenPosition},
+    {"WholeGlossaryWithAnEmptyBox",
+     [](SearchController& controller, const QString&) {
+         controller.ShowAllData(DisplayOrder::Lang1First);
+     },
+     "", DisplayOrderChange::ListFromStart},
+};
+
+class DisplayOrderChangeTest : public testing::TestWithParam<DisplayOrderCase> {};
+
+TEST_P(DisplayOrderChangeTest, RepeatsTheSearchWhoseResultTheListHolds) {
+    SearchController controller(itEnEdition());
+    const QString boxText = QString::fromUtf8(GetParam().boxText);
+    GetParam().before(controller, boxText);
+    EXPECT_EQ(controller.DisplayOrderChanged(boxText), GetParam().change);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DisplayOrderChangeTest, testing::ValuesIn(DisplayOrderCases),
+                         [](const testing::TestParamInfo<DisplayOrderCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
+                         });
 
 TEST(SearchController, WholeGlossaryIsListedOncePerDisplayOrder) {
     SearchController controller(itEnEdition());

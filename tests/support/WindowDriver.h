@@ -4,6 +4,7 @@
 
 #include "WindowTestSupport.h"
 #include "app/MainWindow.h"
+#include "search/SearchController.h"
 #include "search/SearchMessages.h"
 
 #include <QAbstractItemModel>
@@ -59,16 +60,49 @@ inline int ColumnWidthOf(const TfMain& window, int column) {
     const QTreeView* list = ListOf(window);
     return column < list->model()->columnCount() ? list->header()->sectionSize(column) : 0;
 }
+inline QStringList CaptionsOf(const TfMain& window) {
+    QStringList all;
+    for (int row = 0; row < RowsOf(window); ++row) {
+        all << CellOf(window, row, 0);
+    }
+    return all;
+}
 // isHidden, not isVisible: the window need not be shown.
 inline bool AboutPanelShown(const TfMain& window) {
     return !Find(window, "pAbout")->isHidden();
 }
-inline bool WholeGlossaryShown(const TfMain& window) {
-    return window.searchController().Content() == ListContent::WholeGlossary;
+// Opens the about panel from the system menu.
+inline void OpenAboutPanel(const TfMain& window) {
+    Find<QAction>(window, "miAbout")->trigger();
 }
-// The messages of the interface the window shows, as its search speaks them.
-inline const SearchMessages& MessagesOf(const TfMain& window) {
-    return window.searchController().Messages();
+// Closes the about panel as a click on its title does, whether it is open or not.
+inline void CloseAboutPanel(const TfMain& window) {
+    QTest::mouseClick(Find(window, "lblAboutTitle"), Qt::LeftButton);
+}
+inline DisplayOrder DisplayOrderOf(const TfMain& window) {
+    return Find<QRadioButton>(window, "rbDisplayOrder1")->isChecked() ? DisplayOrder::Lang1First
+                                                                      : DisplayOrder::Lang2First;
+}
+// The first column of the whole glossary listed in the given order, as the search lists it.
+inline QStringList WholeGlossaryCaptions(const Edition& edition, DisplayOrder order) {
+    SearchController glossary(edition);
+    glossary.ShowAllData(order);
+    QStringList all;
+    for (const ResultRow& row : glossary.Rows()) {
+        all << row.Caption;
+    }
+    return all;
+}
+// The list shows the whole glossary, row for row, in the display order chosen.
+inline bool WholeGlossaryShown(const TfMain& window, const Edition& edition) {
+    return CaptionsOf(window) == WholeGlossaryCaptions(edition, DisplayOrderOf(window));
+}
+// The messages of the interface the window shows, composed as its search composes them.
+inline SearchMessages MessagesOf(const TfMain& window, const Edition& edition) {
+    const bool interfaceB = Find<QRadioButton>(window, "rbIntLang2")->isChecked();
+    return ComposeSearchMessages(interfaceB ? edition.interfaceB : edition.interfaceA,
+                                 edition.constants,
+                                 interfaceB ? InterfaceLanguage::B : InterfaceLanguage::A);
 }
 
 class WindowDriver {
@@ -82,14 +116,8 @@ public:
     int rows() const { return RowsOf(window); }
     int currentRow() const { return CurrentRowOf(window); }
     QString cell(int row, int column) const { return CellOf(window, row, column); }
-    const SearchMessages& messages() const { return MessagesOf(window); }
-    QStringList captions() const {
-        QStringList all;
-        for (int row = 0; row < rows(); ++row) {
-            all << cell(row, 0);
-        }
-        return all;
-    }
+    SearchMessages messages() const { return MessagesOf(window, edition); }
+    QStringList captions() const { return CaptionsOf(window); }
     // The row whose first column reads Caption; a missing row ends the test run.
     int rowOf(const QString& caption) const {
         const qsizetype row = captions().indexOf(caption);
@@ -125,13 +153,13 @@ public:
         });
     }
     bool workingControlsEnabled() const { return workingControlsAre(true); }
-    bool wholeGlossaryShown() const { return WholeGlossaryShown(window); }
+    bool wholeGlossaryShown() const { return WholeGlossaryShown(window, edition); }
     // Shows the window; the first activation's about panel, which locks the working controls,
     // is closed again.
     void show() {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.CloseAboutPanel();
+        CloseAboutPanel(window);
     }
 
     const Edition& edition;

@@ -2,6 +2,8 @@
 
 #include "TestEditions.h"
 #include "WindowDriver.h"
+#include "app/CaptionBar.h"
+#include "app/FormLayout.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -53,7 +55,7 @@ void ShowWithTheAboutPanelOpen(TfMain& window) {
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.CloseAboutPanel();
+    test::CloseAboutPanel(window);
     Find<QAction>(window, "miAbout")->trigger();
     QVERIFY(Find(window, "pAbout")->isVisible());
 }
@@ -93,8 +95,8 @@ QRect Geometry(const QObject& window, const char* name) {
 }
 
 // Every caption, place, visibility and message of the window, for comparing two states.
-QStringList Snapshot(const TfMain& window) {
-    const SearchMessages& messages = test::MessagesOf(window);
+QStringList Snapshot(const TfMain& window, const Edition& edition) {
+    const SearchMessages messages = test::MessagesOf(window, edition);
     QStringList lines{window.windowTitle(),       messages.msgMinSearchLength,
                       messages.msgTooManyMatches, messages.msgNoMatchesFor,
                       messages.strMatch,          messages.strMatches};
@@ -137,7 +139,7 @@ private slots:
         QCOMPARE(window.objectName(), QStringLiteral("fMain"));
         QCOMPARE(test::ClientArea(window)->width(), 517);
         QCOMPARE(test::ClientArea(window)->height(), 411);
-        QCOMPARE(window.width(), 517 + 2 * TfMain::kFrameWidth);
+        QCOMPARE(window.width(), 517 + 2 * FormFrameWidth);
         QCOMPARE(test::ColumnWidthOf(window, 0), 245);
         QCOMPARE(test::ColumnWidthOf(window, 1), 255);
         QCOMPARE(Geometry(window, "scrResults"), QRect(484, 0, 19, 198));
@@ -148,7 +150,7 @@ private slots:
         QCOMPARE(about.height(), 190);
         QCOMPARE(about.width(), 328);
         QCOMPARE(about.x(), (window.width() - 328) / 2);
-        QCOMPARE(about.y(), (window.height() - 190) / 2 - TfMain::CaptionHeight());
+        QCOMPARE(about.y(), (window.height() - 190) / 2 - CaptionBar::kHeight);
         QVERIFY(qAbs(about.center().x() - test::ClientArea(window)->width() / 2) <= 2);
         QVERIFY(!Find(window, "pAbout")->isVisibleTo(&window));
 
@@ -286,35 +288,53 @@ private slots:
     void switchingThereAndBackRestoresEverything() {
         const Edition edition = editions::itEnEdition();
         const TfMain window(edition);
-        const QStringList atStart = Snapshot(window);
+        const QStringList atStart = Snapshot(window, edition);
         SwitchInterface(window, true);
-        QVERIFY(Snapshot(window) != atStart);
+        QVERIFY(Snapshot(window, edition) != atStart);
         SwitchInterface(window, false);
-        QCOMPARE(Snapshot(window), atStart);
+        QCOMPARE(Snapshot(window, edition), atStart);
+    }
+
+    // Each interface's texts reach the controls and the search's messages.
+    void texts_data() {
+        QTest::addColumn<bool>("interfaceB");
+        QTest::addColumn<QString>("searchOptions");
+        QTest::addColumn<QString>("minLength");
+        QTest::addColumn<QString>("tooMany");
+        QTest::addColumn<QString>("editionLine");
+        QTest::addColumn<QString>("warrantyHeading");
+        QTest::addColumn<QString>("about");
+        QTest::newRow("interface A") << false << "Opzioni di ricerca"
+                                     << "Il testo di ricerca minimo è 3 caratteri."
+                                     << "Troppe concordanze. Solo le prime 2000 saranno mostrate."
+                                     << "Glossario Bilingue, Verbo008, Ver 2.0.07a"
+                                     << "Esclusione di garanzia\n\n"
+                                     << "A proposito di...";
+        QTest::newRow("interface B") << true << "Search options"
+                                     << "Search text must be at least 3 characters."
+                                     << "Too many matches. Only displaying the first 2000. "
+                                     << "Bilingual Glossary, Verbo008, Ver 2.0.07a"
+                                     << "Disclaimer of warranty\n\n"
+                                     << "About...";
     }
 
     void texts() {
+        QFETCH(bool, interfaceB);
+        QFETCH(QString, warrantyHeading);
         const Edition edition = editions::itEnEdition();
         const TfMain window(edition);
+        SwitchInterface(window, interfaceB);
         const QString padding(61, QLatin1Char(' '));
-        QCOMPARE(Find<QGroupBox>(window, "gbSearchOptions")->title(),
-                 QStringLiteral("Opzioni di ricerca") + padding);
-        QCOMPARE(test::MessagesOf(window).msgMinSearchLength,
-                 QStringLiteral("Il testo di ricerca minimo è 3 caratteri."));
-        QCOMPARE(test::MessagesOf(window).msgTooManyMatches,
-                 QStringLiteral("Troppe concordanze. Solo le prime 2000 saranno mostrate."));
-        QCOMPARE(Find<QLabel>(window, "lblAboutAppID")->text(),
-                 QStringLiteral("Glossario Bilingue, Verbo008, Ver 2.0.07a"));
-        SwitchInterface(window, true);
-        QCOMPARE(test::MessagesOf(window).msgMinSearchLength,
-                 QStringLiteral("Search text must be at least 3 characters."));
-        QCOMPARE(test::MessagesOf(window).msgTooManyMatches,
-                 QStringLiteral("Too many matches. Only displaying the first 2000. "));
-        QCOMPARE(Find<QLabel>(window, "lblAboutAppID")->text(),
-                 QStringLiteral("Bilingual Glossary, Verbo008, Ver 2.0.07a"));
+        QTEST(Find<QGroupBox>(window, "gbSearchOptions")->title().chopped(padding.size()),
+              "searchOptions");
+        QVERIFY(Find<QGroupBox>(window, "gbSearchOptions")->title().endsWith(padding));
+        QTEST(test::MessagesOf(window, edition).msgMinSearchLength, "minLength");
+        QTEST(test::MessagesOf(window, edition).msgTooManyMatches, "tooMany");
+        QTEST(Find<QLabel>(window, "lblAboutAppID")->text(), "editionLine");
+        const InterfaceStrings& strings = interfaceB ? edition.interfaceB : edition.interfaceA;
         QCOMPARE(Find<QPlainTextEdit>(window, "memAboutExtraInfo")->toPlainText(),
-                 QStringLiteral("Disclaimer of warranty\n\n") + edition.interfaceB.WarrantyText2);
-        QCOMPARE(Find<QAction>(window, "miAbout")->text(), QStringLiteral("About..."));
+                 warrantyHeading + strings.WarrantyText2);
+        QTEST(Find<QAction>(window, "miAbout")->text(), "about");
     }
 
     void firstActivationOpensTheAboutPanelOnce() {
@@ -338,7 +358,7 @@ private slots:
         QTRY_VERIFY(!about->isVisible());
         QVERIFY(!timer->isActive());
         QCOMPARE(about->height(), 308);
-        QCOMPARE(about->y(), (window.height() - 308) / 2 - TfMain::CaptionHeight());
+        QCOMPARE(about->y(), (window.height() - 308) / 2 - CaptionBar::kHeight);
         QVERIFY(Find(window, "pSearch")->isEnabled());
         QVERIFY(Find(window, "EditSearch")->hasFocus());
 
@@ -484,7 +504,7 @@ private slots:
         TfMain window(edition);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.CloseAboutPanel();
+        test::CloseAboutPanel(window);
         const NativeTitleWatcher native(*window.windowHandle());
         for (const bool toB : switches) {
             SwitchInterface(window, toB);
@@ -518,7 +538,7 @@ private slots:
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        window.CloseAboutPanel();
+        test::CloseAboutPanel(window);
         QWidget other;
         if (!active) {
             other.show();
@@ -602,7 +622,7 @@ private slots:
         const QSize full = window.size();
         auto* rollUp = Find<QAbstractButton>(window, "skinRollUpButton");
         rollUp->click();
-        QCOMPARE(window.height(), TfMain::CaptionHeight() + 2 * TfMain::kFrameWidth);
+        QCOMPARE(window.height(), CaptionBar::kHeight + 2 * FormFrameWidth);
         QCOMPARE(window.width(), full.width());
         rollUp->click();
         QCOMPARE(window.size(), full);

@@ -52,8 +52,6 @@ private slots:
         QCOMPARE(w.currentRow(), 0);
         QVERIFY(w.wholeGlossaryShown());
         QVERIFY(w.label().isEmpty());
-        QCOMPARE(w.window.searchController().Rows().size(), std::size_t{319});
-        QVERIFY(w.window.searchController().PairIDOfRow(0).value_or(0) != 0);
     }
 
     void tooShortTextOnlyShowsTheMessage() {
@@ -161,23 +159,32 @@ private slots:
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
+    // A display-order click over a search's result repeats the search; an option clicked in
+    // between empties the label but leaves the result in the list.
+    void displayOrderRepeatsTheSearch_data() {
+        QTest::addColumn<QString>("optionClicked");
+        QTest::newRow("no option clicked") << "";
+        QTest::newRow("case clicked") << "chkCaseSensitive";
+        QTest::newRow("whole words clicked") << "chkWholeWordsOnly";
+    }
+
     void displayOrderRepeatsTheSearch() {
+        QFETCH(QString, optionClicked);
         WindowDriver w(editions::itEnEdition());
         w.search(QStringLiteral("accumulatore"));
         QCOMPARE(w.label(), QStringLiteral("2 concordanze"));
         QCOMPARE(w.cell(0, 0), QStringLiteral("accumulatore"));
+        if (!optionClicked.isEmpty()) {
+            Find<QCheckBox>(w.window, qPrintable(optionClicked))->click();
+            QVERIFY(w.label().isEmpty());
+        }
         Find<QRadioButton>(w.window, "rbDisplayOrder2")->click();
-        QCOMPARE(w.rows(), 2);
         QCOMPARE(w.captions(), (QStringList{QStringLiteral("lead-acid battery"),
                                             QStringLiteral("secondary battery")}));
         QCOMPARE(w.label(), QStringLiteral("2 concordanze"));
-
-        // After an option click the label is empty, and the order change browses instead.
-        Find<QCheckBox>(w.window, "chkCaseSensitive")->click();
-        QVERIFY(w.label().isEmpty());
         Find<QRadioButton>(w.window, "rbDisplayOrder1")->click();
-        QCOMPARE(w.rows(), 319);
-        QCOMPARE(w.cell(w.currentRow(), 0), QStringLiteral("accumulatore"));
+        QCOMPARE(w.captions(), (QStringList{QStringLiteral("accumulatore"),
+                                            QStringLiteral("accumulatore al piombo")}));
     }
 
     void typingNavigatesTheList() {
@@ -359,7 +366,7 @@ private slots:
 
     // The search box gets the focus back for every row passed over without a match; an empty
     // list passes over none, nor does a match in row 0.
-    void searchListViewGivesTheFocusBackPastARow_data() {
+    void settledTypingGivesTheFocusBackPastARow_data() {
         QTest::addColumn<bool>("letterEdition");
         QTest::addColumn<QString>("findText");
         QTest::addColumn<bool>("focusGivenBack");
@@ -369,7 +376,7 @@ private slots:
         QTest::newRow("no match") << false << "zzzz" << true;
     }
 
-    void searchListViewGivesTheFocusBackPastARow() {
+    void settledTypingGivesTheFocusBackPastARow() {
         QFETCH(bool, letterEdition);
         QFETCH(QString, findText);
         QFETCH(bool, focusGivenBack);
@@ -382,55 +389,58 @@ private slots:
         if (findText.isEmpty()) {
             findText = w.cell(0, 0).left(3).toLower();
         }
-        // A selection in the box shows whether SetEditBoxFocus ran: it leaves none.
-        w.searchBox()->setText(QStringLiteral("abc"));
+        // A selection in the box shows whether the focus came back when the typing settled:
+        // giving it back leaves none.
+        w.searchBox()->setText(findText);
         w.searchBox()->setSelection(0, 2);
-        w.window.SearchListView(findText);
+        QTRY_VERIFY(!Find<QTimer>(w.window, "timerListViewSearch")->isActive());
         QCOMPARE(w.searchBox()->hasSelectedText(), !focusGivenBack);
-        QCOMPARE(w.searchBox()->cursorPosition(), focusGivenBack ? 3 : 2);
+        QCOMPARE(w.searchBox()->cursorPosition(), focusGivenBack ? findText.size() : 2);
     }
 
-    void setEditBoxFocusLeavesTheCaretAtTheEnd_data() {
+    void listingGivesTheBoxTheFocusWithTheCaretAtTheEnd_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("empty box") << "";
         QTest::newRow("three letters") << "rel";
     }
 
-    void setEditBoxFocusLeavesTheCaretAtTheEnd() {
+    void listingGivesTheBoxTheFocusWithTheCaretAtTheEnd() {
         QFETCH(QString, text);
         WindowDriver w(editions::itEnEdition());
         w.window.show();
         w.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
-        w.window.CloseAboutPanel();
+        test::CloseAboutPanel(w.window);
         Find(w.window, "btnSearch1")->setFocus();
         w.searchBox()->setText(text);
         w.searchBox()->setSelection(0, static_cast<int>(text.size()) - 1);
-        w.window.SetEditBoxFocus();
+        // Listing the glossary in the other order ends by giving the box the focus.
+        Find<QRadioButton>(w.window, "rbDisplayOrder2")->click();
         QVERIFY(w.searchBox()->hasFocus());
         QVERIFY(!w.searchBox()->hasSelectedText());
         QCOMPARE(w.searchBox()->cursorPosition(), text.size());
     }
 
     // The notes pane and its scroll bar are working controls only where there are notes.
-    void enableControlsTakesTheNotesPaneWhereThereAreNotes_data() {
+    void aboutPanelLocksTheNotesPaneWhereThereAreNotes_data() {
         QTest::addColumn<int>("hasNotes");
         QTest::newRow("without notes") << 0;
         QTest::newRow("with notes") << 1;
     }
 
-    void enableControlsTakesTheNotesPaneWhereThereAreNotes() {
+    void aboutPanelLocksTheNotesPaneWhereThereAreNotes() {
         QFETCH(int, hasNotes);
         Edition edition = editions::itEnEdition();
         edition.constants.HasNotes = static_cast<std::uint8_t>(hasNotes);
         WindowDriver w(edition);
-        w.window.EnableControls(false);
+        QTest::mouseClick(Find(w.window, "imgInfo"), Qt::LeftButton);
+        QVERIFY(test::AboutPanelShown(w.window));
         QVERIFY(w.workingControlsAre(false));
         QVERIFY(!Find<QAction>(w.window, "miAbout")->isEnabled());
         for (const char* name : {"pNotes", "scrNotes"}) {
             QCOMPARE(Find(w.window, name)->isEnabled(), hasNotes != 1);
         }
-        w.window.EnableControls(true);
+        test::CloseAboutPanel(w.window);
         QVERIFY(w.workingControlsEnabled());
         for (const char* name : {"pNotes", "scrNotes"}) {
             QVERIFY(Find(w.window, name)->isEnabled());

@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "edition/CompiledEdition.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QRadioButton>
 
@@ -17,7 +18,7 @@ int main(int argc, char* argv[]) {
     }
     window.show();
     if (arguments.contains(QStringLiteral("about"))) {
-        window.LoadAboutPanel();
+        window.findChild<QAction*>(QStringLiteral("miAbout"))->trigger();
     }
     return QApplication::exec();
 }

@@ -231,7 +231,7 @@ private slots:
         const Edition& edition = editions::compiledEdition();
         WindowDriver driver(edition);
         driver.show();
-        driver.window.LoadAboutPanel();
+        test::OpenAboutPanel(driver.window);
         QTest::mouseClick(Find(driver.window, "Image2"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(ReadText(record), edition.constants.WebAddress, 30000);
     }

@@ -1,0 +1,205 @@
+#include "app/FormParts.h"
+
+#include "app/AboutPanel.h"
+#include "app/CaptionBar.h"
+#include "app/FormControls.h"
+#include "app/FormLayout.h"
+#include "app/NotesPanel.h"
+#include "app/OptionsPanel.h"
+#include "app/ResultsPane.h"
+#include "app/ScreenCursor.h"
+#include "app/SearchRow.h"
+#include "app/WindowSystem.h"
+#include "app/WindowTexts.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QTimer>
+#include <algorithm>
+
+namespace glossary {
+
+FormParts::FormParts(QWidget& form, const EditionConstants& editionConstants)
+    : window(form), constants(editionConstants) {
+    captionBar = new CaptionBar(&window);
+    captionBar->setGeometry(FormFrameWidth, FormFrameWidth, DesignClientWidth, CaptionBar::kHeight);
+    client = new QWidget(&window);
+    client->setObjectName(QStringLiteral("clientArea"));
+    client->setGeometry(FormFrameWidth, FormFrameWidth + CaptionBar::kHeight, DesignClientWidth,
+                        DesignClientHeight);
+    window.setFixedSize(FormWidth(*this), FormHeight(*this));
+
+    pResults = new ResultsPane(client);
+    pSearch = new SearchRow(client);
+    lblResultsCount = Place<QLabel>(client, "lblResultsCount", {8, 249, 74, 13});
+    progressSearch = Place<QProgressBar>(client, "progressSearch", {120, 248, 272, 17});
+    progressSearch->setRange(0, 100);
+    progressSearch->setTextVisible(false);
+    progressSearch->hide();
+    pOptions = new OptionsPanel(client);
+    pNotes = new NotesPanel(client, constants);
+    pAbout = new AboutPanel(client);
+    lblCopyright = Place<QLabel>(client, "lblCopyright", {742, 390, 57, 13});
+    lblCopyright->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    imgInfo = Picture(client, "imgInfo", {804, 389, 15, 15}, ":/skin/info.png");
+    imgInfo->setCursor(Qt::PointingHandCursor);
+    createMenus();
+    captionBar->setSystemMenu(menuSystem);
+    setTabOrder();
+    client->installEventFilter(this);
+    imgInfo->installEventFilter(this);
+}
+
+void FormParts::createMenus() {
+    menuSystem = new QMenu(&window);
+    menuSystem->setObjectName(QStringLiteral("menuSystem"));
+    miAbout = MenuItem(menuSystem, "miAbout");
+    miClose = MenuItem(menuSystem, "miClose");
+    timerAbout = new QTimer(&window);
+    timerAbout->setObjectName(QStringLiteral("timerAbout"));
+    timerAbout->setInterval(10000);
+}
+
+void FormParts::setTabOrder() {
+    // Panel by panel: results, search row, options, about panel, notes.
+    QList<QWidget*> chain{pResults->list()};
+    chain << pSearch->tabChain() << pOptions->tabChain() << pAbout->tabChain()
+          << pNotes->notesEdit();
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    }
+}
+
+void FormParts::applyTexts(const WindowTexts& texts) {
+    const InterfaceStrings& strings = texts.strings;
+    pSearch->applyTexts(texts, pResults->listWidth());
+    pOptions->applyTexts(texts);
+    pResults->applyTexts(texts, pSearch->languagesCaption());
+    pNotes->applyTexts(texts);
+    pAbout->applyTexts(texts);
+    captionBar->applyTexts(texts);
+    miAbout->setText(strings.AboutText);
+    miClose->setText(strings.CloseText);
+    // The copyright line keeps its right edge and grows to the left with a longer text.
+    lblCopyright->setText(constants.CopyrightLine);
+    const int copyrightRight = lblCopyright->geometry().right();
+    const int copyrightWidth = std::max(lblCopyright->sizeHint().width(), 57);
+    lblCopyright->setGeometry(copyrightRight + 1 - copyrightWidth, lblCopyright->y(),
+                              copyrightWidth, lblCopyright->height());
+    Describe(lblResultsCount, strings.MatchesText, texts.title);
+    Describe(progressSearch, strings.SearchButtonText, texts.title);
+    Describe(imgInfo, strings.AboutText, texts.title);
+    Describe(lblCopyright, constants.CopyrightLine, strings.AboutText);
+}
+
+void FormParts::setWorking(bool working) {
+    pResults->setEnabled(working);
+    pSearch->setWorking(working);
+    pOptions->setEnabled(working);
+    imgInfo->setEnabled(working);
+    if (constants.HasNotes == 1) {
+        pNotes->setWorking(working);
+    }
+    miAbout->setEnabled(working);
+}
+
+void FormParts::showResultsCount(const QString& text) {
+    lblResultsCount->setText(text);
+    // The label grows to the right with a longer text, as the no-match text needs.
+    lblResultsCount->resize(std::max(74, lblResultsCount->sizeHint().width()),
+                            lblResultsCount->height());
+}
+
+void FormParts::showMessage(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, window.windowTitle(), text, QMessageBox::Ok, &window);
+    box.exec();
+}
+
+void FormParts::beginLongOperation(int listWidth) {
+    setWorking(false);
+    SetScreenCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents();
+    pResults->clear();
+    pResults->setListWidth(listWidth);
+    pNotes->showNotes(QString(), QString());
+}
+
+void FormParts::endLongOperation() {
+    SetScreenCursor(Qt::ArrowCursor);
+    QCoreApplication::processEvents();
+    // A browsing timer can tick while the about panel is open and rebuild the list under it;
+    // the panel keeps the window locked, and the focus, until it closes.
+    if (!pAbout->isHidden()) {
+        return;
+    }
+    setWorking(true);
+    pSearch->focusBox(true);
+}
+
+void FormParts::startProgress() {
+    DisableThemesApp(window);
+    progressSearch->setValue(0);
+    progressSearch->show();
+}
+
+void FormParts::advanceProgress() {
+    progressSearch->setValue(std::min(progressSearch->value() + 1, progressSearch->maximum()));
+    QCoreApplication::processEvents();
+}
+
+void FormParts::endProgress() {
+    progressSearch->hide();
+    EnableThemesApp(window);
+}
+
+void FormParts::openAboutPanel() {
+    setWorking(false);
+    pAbout->raise();
+    pAbout->show();
+    // The working controls have just lost the focus; the panel takes it, so that a screen
+    // reader reads it and Escape reaches it.
+    pAbout->setFocus();
+}
+
+void FormParts::closeAboutPanel() {
+    timerAbout->stop();
+    pAbout->hide();
+    setWorking(true);
+    SetScreenCursor(Qt::ArrowCursor);
+    // From now on the panel is tall enough to show the warranty notice.
+    CentreAboutPanel(*this, 308);
+    pSearch->focusBox(false);
+}
+
+bool FormParts::aboutPanelOpen() const {
+    return pAbout->isVisible();
+}
+
+bool FormParts::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress) {
+        return false;
+    }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) {
+        return false;
+    }
+    if (watched == client) {
+        if (LandedOn(*client, mouse->position().toPoint())) {
+            emit backgroundClicked();
+        }
+        return false;
+    }
+    // A disabled picture lets the click through to the window's background.
+    if (watched == imgInfo && imgInfo->isEnabled()) {
+        emit infoClicked();
+        return true;
+    }
+    return false;
+}
+
+} // namespace glossary
