@@ -52,6 +52,7 @@ FullSearchOutcome SearchController::FullSearch(const SearchOptions& Options,
     } else {
         FListOrder = Options.Order;
         List(ListContent::SearchResult, outcome.Rows);
+        FResultMatchesBox = true;
     }
     FCount = outcome.Count;
     return outcome;
@@ -91,6 +92,7 @@ std::optional<int> SearchController::SearchListView(const QString& SearchBoxText
 
 SearchBoxChange SearchController::SearchTextChanged(const QString& SearchBoxText) {
     FCount = {};
+    FResultMatchesBox = false;
     return DecideSearchBoxChange(SearchBoxText, FEdition.constants);
 }
 
@@ -101,8 +103,8 @@ EmptyBoxTick SearchController::FirstLetterTimerTick(const QString& SearchBoxText
 }
 
 DisplayOrderChange SearchController::DisplayOrderChanged(const QString& SearchBoxText) const {
-    return DecideDisplayOrderChange(FContent == ListContent::SearchResult, SearchBoxText,
-                                    static_cast<int>(FRows.size()));
+    return DecideDisplayOrderChange(FContent == ListContent::SearchResult && FResultMatchesBox,
+                                    SearchBoxText, static_cast<int>(FRows.size()));
 }
 
 LanguageBoxes SearchController::LanguageBoxClicked(LanguageBoxes StateAfterClick,

@@ -99,6 +99,10 @@ private:
     EntryDecipherer FDecipherer;
     SearchMessages FMessages;
     ListContent FContent = ListContent::Nothing;
+    // Whether the box still holds the text of the search result listed: once the user edits it,
+    // a display-order change lists the glossary for the new text rather than repeating a search
+    // that text may not make.
+    bool FResultMatchesBox = false;
     DisplayOrder FListOrder = DisplayOrder::Lang1First;
     std::vector<ResultRow> FRows;
     ResultsCount FCount;

@@ -75,6 +75,11 @@ void Search(SearchController& controller, const QString& boxText) {
     controller.FullSearch(StartUpSearchOptions(controller.Constants()), boxText);
 }
 
+void TypedOverAResult(SearchController& controller, const QString& boxText) {
+    Search(controller, QStringLiteral("accumulatore"));
+    controller.SearchTextChanged(boxText);
+}
+
 const DisplayOrderCase DisplayOrderCases[] = {
     {"SearchResult", Search, "accumulatore", DisplayOrderChange::RepeatFullSearch},
     {"SearchResultAfterAnOptionClick",
@@ -89,12 +94,12 @@ const DisplayOrderCase DisplayOrderCases[] = {
          controller.LanguageBoxClicked({true, false}, LanguageBox::Lang2);
      },
      "accumulatore", DisplayOrderChange::RepeatFullSearch},
-    {"SearchResultTypedOver",
-     [](SearchController& controller, const QString& boxText) {
-         Search(controller, QStringLiteral("accumulatore"));
-         controller.SearchTextChanged(boxText);
-     },
-     "accumulatore al", DisplayOrderChange::RepeatFullSearch},
+    // Once the box is edited the result no longer answers its text, which may be too short to
+    // search: the glossary is listed for the text as typing lists it.
+    {"SearchResultTypedOver", TypedOverAResult, "accumulatore al",
+     DisplayOrderChange::ListThenPosition},
+    {"SearchResultCutToOneLetter", TypedOverAResult, "a", DisplayOrderChange::ListForTypedLetter},
+    {"SearchResultCleared", TypedOverAResult, "", DisplayOrderChange::ListFromStart},
     // Nothing found lists the whole glossary under the no-match count: no result to repeat.
     {"WholeGlossaryUnderTheNoMatchCount", Search, "zzzzq", DisplayOrderChange::ListThenPosition},
     {"WholeGlossaryWithAnEmptyBox",

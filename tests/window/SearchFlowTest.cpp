@@ -323,6 +323,33 @@ private slots:
         QCOMPARE(highest, 0);
     }
 
+    // Text typed over a result may be too short to search: a display-order click then lists
+    // the glossary in the new order as typing does, and asks nothing of the user.
+    void displayOrderClickAfterTypingOverAResult_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("cleared") << "";
+        QTest::newRow("one character") << "U";
+        QTest::newRow("two characters") << "ca";
+    }
+
+    void displayOrderClickAfterTypingOverAResult() {
+        QFETCH(QString, typed);
+        WindowDriver w(editions::itEnEdition());
+        QStringList translations;
+        for (int row = 0; row < w.rows(); ++row) {
+            translations << w.cell(row, 1);
+        }
+        w.search(QStringLiteral("accumulatore"));
+        const MessageBoxWatcher boxes;
+        w.searchBox()->setText(typed);
+        Find<QRadioButton>(w.window, "rbDisplayOrder2")->click();
+        QVERIFY(boxes.texts.isEmpty());
+        QStringList firstColumn = w.captions();
+        firstColumn.sort();
+        translations.sort();
+        QCOMPARE(firstColumn, translations);
+    }
+
     // A display-order click browses the whole glossary in the new order; only a text of two
     // or more characters then positions the selection.
     void displayOrderClickWhileBrowsing_data() {
