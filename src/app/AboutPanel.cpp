@@ -1,6 +1,7 @@
 #include "app/AboutPanel.h"
 
 #include "app/FormControls.h"
+#include "app/PressablePicture.h"
 
 #include <QFile>
 #include <QGraphicsDropShadowEffect>
@@ -43,7 +44,9 @@ AboutPanel::AboutPanel(QWidget* clientArea) : QFrame(clientArea) {
     m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_editionLine = Place<QLabel>(this, "lblAboutAppID", {58, 118, 69, 13});
     m_developedBy = Place<QLabel>(this, "lblAboutDevBy", {58, 140, 70, 13});
-    m_logo = Picture(this, "Image2", {171, 142, 140, 41}, ":/skin/logo.png");
+    m_logo = Place<PressablePicture>(this, "Image2", {171, 142, 140, 41}, QAccessible::Link);
+    ShowPicture(m_logo, ":/skin/logo.png");
+    connect(m_logo, &PressablePicture::pressed, this, &AboutPanel::logoActivated);
     m_warranty = Place<QPlainTextEdit>(this, "memAboutExtraInfo", {17, 200, 277, 97});
     m_warranty->setReadOnly(true);
     m_warranty->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -71,7 +74,7 @@ void AboutPanel::watchMouse() {
     // The maker's logo is a link: Tab reaches it on the open panel, Enter or Space opens it.
     m_logo->setFocusPolicy(Qt::TabFocus);
     for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-        new QShortcut(QKeySequence(key), m_logo, this, &AboutPanel::logoActivated,
+        new QShortcut(QKeySequence(key), m_logo, m_logo, &PressablePicture::press,
                       Qt::WidgetShortcut);
     }
 }
@@ -138,7 +141,7 @@ bool AboutPanel::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (watched == m_logo) {
-        emit logoActivated();
+        m_logo->press();
     } else if (watched != this) {
         // The title, description, edition line, maker line and product picture close it.
         emit closeRequested();

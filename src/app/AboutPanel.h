@@ -11,6 +11,8 @@ class QScrollBar;
 
 namespace glossary {
 
+class PressablePicture;
+
 // What the about panel says, in one interface language.
 struct AboutTexts {
     QString title;
@@ -59,7 +61,7 @@ private:
     QLabel* m_description = nullptr;
     QLabel* m_editionLine = nullptr;
     QLabel* m_developedBy = nullptr;
-    QLabel* m_logo = nullptr;
+    PressablePicture* m_logo = nullptr;
     QPlainTextEdit* m_warranty = nullptr;
     QScrollBar* m_warrantyScrollBar = nullptr;
 };

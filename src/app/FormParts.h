@@ -14,9 +14,11 @@ class QWidget;
 namespace glossary {
 
 class AboutPanel;
+class AnnouncingLabel;
 class CaptionBar;
 class NotesPanel;
 class OptionsPanel;
+class PressablePicture;
 class ResultsPane;
 class SearchRow;
 struct WindowTexts;
@@ -63,13 +65,13 @@ public:
     QWidget* client = nullptr;
     ResultsPane* pResults = nullptr;
     SearchRow* pSearch = nullptr;
-    QLabel* lblResultsCount = nullptr;
+    AnnouncingLabel* lblResultsCount = nullptr;
     QProgressBar* progressSearch = nullptr;
     OptionsPanel* pOptions = nullptr;
     NotesPanel* pNotes = nullptr;
     AboutPanel* pAbout = nullptr;
     QLabel* lblCopyright = nullptr;
-    QLabel* imgInfo = nullptr;
+    PressablePicture* imgInfo = nullptr;
     QMenu* menuSystem = nullptr;
     QAction* miAbout = nullptr;
     QAction* miClose = nullptr;

@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/AboutPanel.h"
+#include "app/AccessibleParts.h"
 #include "app/FormLayout.h"
 #include "app/NotesPanel.h"
 #include "app/OptionsPanel.h"
@@ -19,6 +20,7 @@ namespace {
 
 // The window named and skinned before its parts are made on it.
 QWidget& Prepared(QWidget& window) {
+    InstallAccessibleParts();
     window.setObjectName(QStringLiteral("fMain"));
     window.setWindowTitle(QStringLiteral("fMain"));
     ApplySkin(window);

@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -126,6 +127,27 @@ private slots:
         QVERIFY(about->isVisible());
         Press(Qt::Key_Escape);
         QVERIFY(!about->isVisible());
+    }
+
+    // Assistive technology presses the pictures that act as a click does.
+    void pressActionsOfThePicturesAct() {
+        UrlCatcher catcher;
+        ActiveWindow w(editions::itEnEdition());
+        const auto press = [&w](const char* name) {
+            QAccessibleActionInterface* actions =
+                QAccessible::queryAccessibleInterface(Find(w.window, name))->actionInterface();
+            QVERIFY(actions != nullptr);
+            QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            actions->doAction(QAccessibleActionInterface::pressAction());
+        };
+        QWidget* about = Find(w.window, "pAbout");
+        press("imgInfo");
+        QVERIFY(about->isVisible());
+        press("Image2");
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl(w.edition.constants.WebAddress)});
+        // The information picture is locked while the panel is open, as for the mouse.
+        press("imgInfo");
+        QVERIFY(about->isVisible());
     }
 
     void altSpaceOpensTheSystemMenu() {
