@@ -12,6 +12,7 @@ packages=(
     libbenchmark-dev libcrypto++-dev          # benchmarks and their reference cipher
     clang clang-format                        # libFuzzer targets; the project's formatting
     xvfb xauth x11-apps imagemagick           # screenshots on machines without a display
+    dbus-x11 at-spi2-core                     # the accessibility bus of the event tests
     fonts-dejavu-core fonts-wine              # sans-serif fall-back and a Tahoma-metric font
     librsvg2-bin                              # the edition's book spine, rendered at build time
     desktop-file-utils appstream              # validators of the installed menu entry and metainfo

@@ -207,6 +207,25 @@ private slots:
                             [&](const QString& text) { return text.startsWith(editionKind); }));
     }
 
+    // The count label is read as it shows the count, and by what it is for while empty.
+    void theCountLabelIsNamedByItsText() {
+        const Edition& edition = editions::itEnEdition();
+        test::WindowDriver w(edition);
+        QWidget* label = Find(w.window, "lblResultsCount");
+        QCOMPARE(AccessibleName(label), edition.interfaceA.MatchesText.trimmed());
+        for (const bool interfaceB : {false, true}) {
+            SwitchInterface(w.window, interfaceB);
+            for (const QString& searched : {QStringLiteral("motore"), QStringLiteral("xyzqw")}) {
+                w.search(searched);
+                QVERIFY(!w.label().isEmpty());
+                QCOMPARE(AccessibleName(label), w.label());
+            }
+        }
+        QTest::keyClick(Find(w.window, "chkWholeWordsOnly"), Qt::Key_Space);
+        QVERIFY(w.label().isEmpty());
+        QCOMPARE(AccessibleName(label), edition.interfaceB.MatchesText.trimmed());
+    }
+
     void menuKeysOpenTheResultsMenu_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");

@@ -1,0 +1,76 @@
+// What a screen reader is told while the window is worked from the keyboard: the accessibility
+// events, recorded in the process. Runs where Qt's accessibility is live (on-accessibility-bus.sh).
+#include "AccessibleEventSpy.h"
+#include "TestEditions.h"
+#include "WindowDriver.h"
+#include "app/MainWindow.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QtTest>
+
+namespace glossary {
+
+namespace {
+
+using test::Find;
+
+// The window shown and active, its start-up about panel closed with Escape: the focus is in
+// the search box.
+struct ActiveWindow : test::WindowDriver {
+    explicit ActiveWindow(const Edition& shown) : WindowDriver(shown) {
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window)) {
+            qFatal("the window did not become active");
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+};
+
+} // namespace
+
+class AccessibleEventsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "no accessibility bridge", 10000);
+    }
+
+    // The count is what a search answers while the focus stays in the search box: it is
+    // announced each time a search paints it, the same count again too, in either language.
+    void theCountIsAnnounced_data() {
+        QTest::addColumn<QString>("searched");
+        QTest::addColumn<bool>("interfaceB");
+        QTest::newRow("matches") << "motore" << false;
+        QTest::newRow("matches, English") << "motor" << true;
+        QTest::newRow("no match") << "xyzqw" << false;
+        QTest::newRow("no match, English") << "xyzqw" << true;
+    }
+
+    void theCountIsAnnounced() {
+        QFETCH(QString, searched);
+        QFETCH(bool, interfaceB);
+        ActiveWindow w(editions::itEnEdition());
+        test::SwitchInterface(w.window, interfaceB);
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            const test::AccessibleEventSpy spy;
+            w.search(searched);
+            const auto announced = spy.of(QAccessible::ObjectShow);
+            QCOMPARE(announced.size(), 1);
+            QCOMPARE(announced.first().senderName, QStringLiteral("lblResultsCount"));
+            QCOMPARE(announced.first().name, w.label());
+        }
+        // Browsing empties the label, and nothing is said.
+        const test::AccessibleEventSpy spy;
+        QTest::keyClick(Find(w.window, "chkWholeWordsOnly"), Qt::Key_Space);
+        QVERIFY(w.label().isEmpty());
+        QVERIFY(spy.of(QAccessible::ObjectShow).isEmpty());
+    }
+};
+
+} // namespace glossary
+
+QTEST_MAIN(glossary::AccessibleEventsTest)
+#include "AccessibleEventsTest.moc"
