@@ -226,6 +226,35 @@ private slots:
         QCOMPARE(AccessibleName(label), edition.interfaceB.MatchesText.trimmed());
     }
 
+    // The list is a table whose columns are named by their languages, in the interface
+    // language and in the order the list shows them.
+    void listColumnsAreNamedByTheirLanguages_data() {
+        QTest::addColumn<bool>("interfaceB");
+        QTest::addColumn<bool>("lang2First");
+        QTest::addColumn<QStringList>("columns");
+        QTest::newRow("Italian interface") << false << false << QStringList{"Italiano", "Inglese"};
+        QTest::newRow("Italian interface, English first")
+            << false << true << QStringList{"Inglese", "Italiano"};
+        QTest::newRow("English interface") << true << false << QStringList{"Italian", "English"};
+        QTest::newRow("English interface, English first")
+            << true << true << QStringList{"English", "Italian"};
+    }
+
+    void listColumnsAreNamedByTheirLanguages() {
+        QFETCH(bool, interfaceB);
+        QFETCH(bool, lang2First);
+        QFETCH(QStringList, columns);
+        const TfMain window(editions::itEnEdition());
+        if (lang2First) {
+            Find<QRadioButton>(window, "rbDisplayOrder2")->click();
+        }
+        SwitchInterface(window, interfaceB);
+        QAccessibleTableInterface* table = InterfaceOf(test::ListOf(window))->tableInterface();
+        QVERIFY(table != nullptr);
+        QCOMPARE(table->columnCount(), 2);
+        QCOMPARE((QStringList{table->columnDescription(0), table->columnDescription(1)}), columns);
+    }
+
     void menuKeysOpenTheResultsMenu_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");

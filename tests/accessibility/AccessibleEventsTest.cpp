@@ -28,6 +28,15 @@ struct ActiveWindow : test::WindowDriver {
     }
 };
 
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+QString FocusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus == nullptr ? QString() : focus->objectName();
+}
+
 } // namespace
 
 class AccessibleEventsTest : public QObject {
@@ -67,6 +76,32 @@ private slots:
         QTest::keyClick(Find(w.window, "chkWholeWordsOnly"), Qt::Key_Space);
         QVERIFY(w.label().isEmpty());
         QVERIFY(spy.of(QAccessible::ObjectShow).isEmpty());
+    }
+
+    // Every move in the list speaks the current cell: Up and Down keep the column, Left and
+    // Right choose it.
+    void movesInTheListSpeakTheCurrentCell() {
+        ActiveWindow w(editions::itEnEdition());
+        Press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(FocusName(), QStringLiteral("lvResults"));
+        const struct {
+            Qt::Key key;
+            int row;
+            int column;
+        } moves[] = {{Qt::Key_Down, 1, 0},
+                     {Qt::Key_Right, 1, 1},
+                     {Qt::Key_Down, 2, 1},
+                     {Qt::Key_Left, 2, 0},
+                     {Qt::Key_Up, 1, 0}};
+        for (const auto& move : moves) {
+            const test::AccessibleEventSpy spy;
+            Press(move.key);
+            QCOMPARE(w.currentRow(), move.row);
+            const auto focus = spy.of(QAccessible::Focus);
+            QCOMPARE(focus.size(), 1);
+            QCOMPARE(focus.last().name, w.cell(move.row, move.column));
+            QCOMPARE(spy.focusSenders(), QStringList{QStringLiteral("lvResults")});
+        }
     }
 };
 

@@ -268,6 +268,33 @@ private slots:
         QCOMPARE(FocusName(), QStringLiteral("lvResults"));
     }
 
+    // Left and Right choose the column that Ctrl+C copies; a move of the pointer over the list
+    // chooses it again, until the keyboard chooses once more.
+    void leftAndRightChooseTheCopiedColumn() {
+        ActiveWindow w(editions::itEnEdition());
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        w.list()->setFocus();
+        Press(Qt::Key_Down);
+        const int row = w.currentRow();
+        const auto copied = [&] {
+            clipboard->setText(QStringLiteral("before"));
+            Press(Qt::Key_C, Qt::ControlModifier);
+            return clipboard->text();
+        };
+        QCOMPARE(copied(), w.cell(row, 0));
+        Press(Qt::Key_Right);
+        QCOMPARE(w.currentRow(), row);
+        QCOMPARE(copied(), w.cell(row, 1));
+        w.pointerMovesTo(w.pointIn(row, 5));
+        QCOMPARE(copied(), w.cell(row, 0));
+        Press(Qt::Key_Left);
+        Press(Qt::Key_Right);
+        QCOMPARE(copied(), w.cell(row, 1));
+        // The column stays chosen from row to row.
+        Press(Qt::Key_Down);
+        QCOMPARE(copied(), w.cell(row + 1, 1));
+    }
+
     void notesPaneIsReachedAndItsMenuOpens_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
