@@ -70,7 +70,7 @@ void AboutPanel::watchMouse() {
         watched->installEventFilter(this);
     }
     // A shortcut of the panel acts only while the panel is shown.
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &AboutPanel::closeRequested);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, [this] { emit closeRequested(true); });
     // The maker's logo is a link: Tab reaches it on the open panel, Enter or Space opens it.
     m_logo->setFocusPolicy(Qt::TabFocus);
     for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
@@ -144,7 +144,7 @@ bool AboutPanel::eventFilter(QObject* watched, QEvent* event) {
         m_logo->press();
     } else if (watched != this) {
         // The title, description, edition line, maker line and product picture close it.
-        emit closeRequested();
+        emit closeRequested(false);
     } else if (LandedOn(*this, at)) {
         emit clicked();
     }

@@ -59,6 +59,12 @@ inline bool LandedOn(const QWidget& Surface, QPoint Position) {
     return hit == nullptr || hit == &Surface;
 }
 
+// Tab enters a group of radio buttons at the group's first button in the tab order: the checked
+// one is kept first, so that Tab lands on the choice that is made, and a screen reader reads it.
+inline void KeepFirstInTabOrder(QWidget* checked, QWidget* other) {
+    QWidget::setTabOrder(checked, other);
+}
+
 // Names a control and describes it for screen readers.
 inline void Describe(QWidget* control, const QString& name, const QString& description) {
     control->setAccessibleName(name.trimmed());

@@ -163,6 +163,8 @@ void FormParts::endProgress() {
 }
 
 void FormParts::openAboutPanel() {
+    QWidget* focus = window.focusWidget();
+    m_focusBeforeAbout = focus != nullptr && !pAbout->isAncestorOf(focus) ? focus : nullptr;
     setWorking(false);
     pAbout->raise();
     pAbout->show();
@@ -171,14 +173,19 @@ void FormParts::openAboutPanel() {
     pAbout->setFocus();
 }
 
-void FormParts::closeAboutPanel() {
+void FormParts::closeAboutPanel(bool focusWhereItWas) {
     timerAbout->stop();
     pAbout->hide();
     setWorking(true);
     SetScreenCursor(Qt::ArrowCursor);
     // From now on the panel is tall enough to show the warranty notice.
     CentreAboutPanel(*this, 308);
-    pSearch->focusBox(false);
+    QWidget* before = focusWhereItWas ? m_focusBeforeAbout.data() : nullptr;
+    if (before != nullptr && before->isEnabled() && before->isVisible()) {
+        before->setFocus();
+    } else {
+        pSearch->focusBox(false);
+    }
 }
 
 bool FormParts::aboutPanelOpen() const {

@@ -3,6 +3,7 @@
 #include "edition/EditionConstants.h"
 
 #include <QObject>
+#include <QPointer>
 
 class QAction;
 class QLabel;
@@ -54,9 +55,11 @@ public:
     void advanceProgress();
     void endProgress();
 
-    // The about panel locks the window while it is open, and has the focus.
+    // The about panel locks the window while it is open, and has the focus. Closed, it gives
+    // the focus to the search box, or with focusWhereItWas back to the control that had it
+    // when the panel opened (when that control can take it).
     void openAboutPanel();
-    void closeAboutPanel();
+    void closeAboutPanel(bool focusWhereItWas = false);
     bool aboutPanelOpen() const;
 
     QWidget& window;
@@ -87,6 +90,7 @@ protected:
 
 private:
     void createMenus();
+    QPointer<QWidget> m_focusBeforeAbout;
     void setTabOrder();
 };
 

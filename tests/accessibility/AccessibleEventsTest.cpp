@@ -78,6 +78,53 @@ private slots:
         QVERIFY(spy.of(QAccessible::ObjectShow).isEmpty());
     }
 
+    // Focus events come only from the control that holds the focus: a screen reader speaks
+    // each one, so one from the list while the caret stays in the search box misleads.
+    void focusEventsComeOnlyFromTheFocus_data() {
+        QTest::addColumn<int>("step");
+        // Qt tells of the focus leaving a control that a long operation locks: the control
+        // the keyboard was in, and the one it ends in, are the only ones spoken.
+        QTest::addColumn<QStringList>("spoken");
+        const QString box = QStringLiteral("EditSearch");
+        QTest::newRow("typing in the search box") << int(Typing) << QStringList{};
+        QTest::newRow("Enter in the search box") << int(EnterInBox) << QStringList{box, box};
+        const QStringList fromOrder{QStringLiteral("rbDisplayOrder1"), box};
+        QTest::newRow("display order from the keyboard") << int(OrderByKey) << fromOrder;
+        QTest::newRow("display order after a search") << int(OrderAfterSearch) << fromOrder;
+    }
+
+    void focusEventsComeOnlyFromTheFocus() {
+        QFETCH(int, step);
+        QFETCH(QStringList, spoken);
+        ActiveWindow w(editions::itEnEdition());
+        if (step == OrderAfterSearch) {
+            w.search(QStringLiteral("motore"));
+        }
+        if (step == OrderByKey || step == OrderAfterSearch) {
+            Find(w.window, "rbDisplayOrder1")->setFocus();
+        }
+        const test::AccessibleEventSpy spy;
+        switch (step) {
+        case Typing:
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("trasf"));
+            QTRY_VERIFY(w.cell(w.currentRow(), 0).startsWith(QStringLiteral("trasf")));
+            QVERIFY(w.currentRow() > 0);
+            break;
+        case EnterInBox:
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("motore"));
+            Press(Qt::Key_Return);
+            QVERIFY(!w.label().isEmpty());
+            break;
+        case OrderByKey:
+        case OrderAfterSearch:
+            Press(Qt::Key_Right);
+            QVERIFY(test::DisplayOrderOf(w.window) == DisplayOrder::Lang2First);
+            break;
+        }
+        QCOMPARE(FocusName(), QStringLiteral("EditSearch"));
+        QCOMPARE(spy.focusSenders(), spoken);
+    }
+
     // Every move in the list speaks the current cell: Up and Down keep the column, Left and
     // Right choose it.
     void movesInTheListSpeakTheCurrentCell() {
@@ -103,6 +150,9 @@ private slots:
             QCOMPARE(spy.focusSenders(), QStringList{QStringLiteral("lvResults")});
         }
     }
+
+private:
+    enum Step { Typing, EnterInBox, OrderByKey, OrderAfterSearch };
 };
 
 } // namespace glossary

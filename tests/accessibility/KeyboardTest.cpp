@@ -180,14 +180,29 @@ private slots:
     }
 
     // Radio buttons of one group are one stop, entered at the checked one; controls the
-    // edition does not offer are passed over.
-    void tabWalksEveryControlInTheFormsOrder() {
-        ActiveWindow w(editions::itEnEdition());
-        w.list()->setFocus();
-        const QStringList expected{"lvResults",        "EditSearch",        "btnSearch1",
+    // edition does not offer are passed over. The language boxes are visited as they stand:
+    // the English interface shows English above Italian.
+    void tabWalksEveryControlInTheFormsOrder_data() {
+        QTest::addColumn<bool>("interfaceB");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("Italian interface")
+            << false << QStringList{"lvResults",        "EditSearch",        "btnSearch1",
+                                    "rbDisplayOrder1",  "chkWholeWordsOnly", "chkCaseSensitive",
+                                    "chkIgnoreAccents", "chkSearchInLang1",  "chkSearchInLang2",
+                                    "rbIntLang1",       "chkOnTop"};
+        QTest::newRow("English interface")
+            << true << QStringList{"lvResults",        "EditSearch",        "btnSearch1",
                                    "rbDisplayOrder1",  "chkWholeWordsOnly", "chkCaseSensitive",
-                                   "chkIgnoreAccents", "chkSearchInLang1",  "chkSearchInLang2",
-                                   "rbIntLang1",       "chkOnTop"};
+                                   "chkIgnoreAccents", "chkSearchInLang2",  "chkSearchInLang1",
+                                   "rbIntLang2",       "chkOnTop"};
+    }
+
+    void tabWalksEveryControlInTheFormsOrder() {
+        QFETCH(bool, interfaceB);
+        QFETCH(QStringList, expected);
+        ActiveWindow w(editions::itEnEdition());
+        test::SwitchInterface(w.window, interfaceB);
+        w.list()->setFocus();
         QCOMPARE(TabWalk({}), expected);
 
         QStringList backwards{expected.first()};
@@ -195,6 +210,57 @@ private slots:
             backwards << expected[i];
         }
         QCOMPARE(TabWalk(Qt::ShiftModifier), backwards);
+    }
+
+    // Enter presses the search button from any control, as a form's default button; once.
+    void enterPressesTheSearchButtonFromAnyControl_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        for (const char* control : {"EditSearch", "btnSearch1", "lvResults", "chkWholeWordsOnly",
+                                    "rbDisplayOrder1", "rbIntLang1", "chkOnTop"}) {
+            QTest::addRow("%s, Return", control)
+                << QString::fromLatin1(control) << int(Qt::Key_Return);
+        }
+        for (const char* control : {"EditSearch", "chkCaseSensitive"}) {
+            QTest::addRow("%s, keypad Enter", control)
+                << QString::fromLatin1(control) << int(Qt::Key_Enter);
+        }
+    }
+
+    void enterPressesTheSearchButtonFromAnyControl() {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        ActiveWindow w(editions::itEnEdition());
+        // Too short a text: each search tells so in a message box of its own.
+        w.searchBox()->setText(QStringLiteral("m"));
+        Find(w.window, qPrintable(control))->setFocus();
+        test::MessageBoxWatcher watcher;
+        Press(Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(watcher.texts, QStringList{w.messages().msgMinSearchLength});
+    }
+
+    // Escape, the keyboard's way out of the about panel, returns the focus where it was; the
+    // panel's other ways out leave it in the search box, as designed.
+    void escapeFromTheAboutPanelReturnsTheFocus_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* control : {"lvResults", "btnSearch1", "chkCaseSensitive", "chkOnTop"}) {
+            QTest::newRow(control) << QString::fromLatin1(control);
+        }
+    }
+
+    void escapeFromTheAboutPanelReturnsTheFocus() {
+        QFETCH(QString, control);
+        ActiveWindow w(editions::itEnEdition());
+        auto* about = Find<QAction>(w.window, "miAbout");
+        Find(w.window, qPrintable(control))->setFocus();
+        about->trigger();
+        QCOMPARE(FocusName(), QStringLiteral("pAbout"));
+        Press(Qt::Key_Escape);
+        QCOMPARE(FocusName(), control);
+
+        about->trigger();
+        test::CloseAboutPanel(w.window);
+        QCOMPARE(FocusName(), QStringLiteral("EditSearch"));
     }
 
     void everyStopIsWorkedByItsKeys() {
@@ -216,6 +282,9 @@ private slots:
         Press(Qt::Key_Right);
         QVERIFY(Find<QRadioButton>(w.window, "rbDisplayOrder2")->isChecked());
         QVERIFY(w.cell(0, 0) != firstBefore);
+        // The focus goes back to the search box, as after a click, ready for typing.
+        QCOMPARE(FocusName(), QStringLiteral("EditSearch"));
+        Find(w.window, "rbDisplayOrder2")->setFocus();
         Press(Qt::Key_Left);
         QVERIFY(Find<QRadioButton>(w.window, "rbDisplayOrder1")->isChecked());
         QCOMPARE(w.cell(0, 0), firstBefore);

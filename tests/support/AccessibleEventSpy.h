@@ -58,10 +58,10 @@ private:
         }
         QAccessibleInterface* about = event->accessibleInterface();
         const QObject* sender = event->object();
-        s_current->events << Event{
-            event->type(), sender == nullptr ? QString() : sender->objectName(),
-            about == nullptr ? QString() : about->text(QAccessible::Name),
-            about == nullptr ? QAccessible::NoRole : about->role()};
+        s_current->events << Event{event->type(),
+                                   sender == nullptr ? QString() : sender->objectName(),
+                                   about == nullptr ? QString() : about->text(QAccessible::Name),
+                                   about == nullptr ? QAccessible::NoRole : about->role()};
     }
 
     static inline AccessibleEventSpy* s_current = nullptr;
