@@ -11,11 +11,56 @@
 #include "app/SearchRow.h"
 
 #include <QAccessibleWidget>
+#include <QMenu>
 #include <array>
 
 namespace glossary {
 
 namespace {
+
+// A part that owns menus: an open menu is a window of its own to Qt, which leaves it out of the
+// tree; a screen reader reads it here, as a child of the part it belongs to, while it is open.
+class MenuOwnerAccessible : public QAccessibleWidget {
+public:
+    MenuOwnerAccessible(QWidget* widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role) {}
+
+    int childCount() const override {
+        return QAccessibleWidget::childCount() + static_cast<int>(openMenus().size());
+    }
+
+    QAccessibleInterface* child(int index) const override {
+        const int own = QAccessibleWidget::childCount();
+        if (index < own) {
+            return QAccessibleWidget::child(index);
+        }
+        const QList<QMenu*> menus = openMenus();
+        return index - own < menus.size()
+                   ? QAccessible::queryAccessibleInterface(menus[index - own])
+                   : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child != nullptr) {
+            const qsizetype menu = openMenus().indexOf(qobject_cast<QMenu*>(child->object()));
+            if (menu >= 0) {
+                return QAccessibleWidget::childCount() + static_cast<int>(menu);
+            }
+        }
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+private:
+    QList<QMenu*> openMenus() const {
+        QList<QMenu*> open;
+        for (QMenu* menu : widget()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+            if (menu->isVisible()) {
+                open << menu;
+            }
+        }
+        return open;
+    }
+};
 
 // A part inside the window that a screen reader should treat as a window of its own (the about
 // panel as a dialog): it is active whenever the window holding it is, or a screen reader would
@@ -70,7 +115,7 @@ QAccessibleInterface* PartInterface(const QString& className, QObject* object) {
     }
     auto* widget = static_cast<QWidget*>(object);
     if (IsClass(className, TfMain::staticMetaObject)) {
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new MenuOwnerAccessible(widget, QAccessible::Window);
     }
     if (IsClass(className, AboutPanel::staticMetaObject)) {
         return new InnerWindowAccessible(widget, QAccessible::Dialog);
@@ -83,7 +128,7 @@ QAccessibleInterface* PartInterface(const QString& className, QObject* object) {
     }
     for (const QMetaObject* panel : ArrangingPanels) {
         if (IsClass(className, *panel)) {
-            return new QAccessibleWidget(widget, QAccessible::Client);
+            return new MenuOwnerAccessible(widget, QAccessible::Client);
         }
     }
     return nullptr;

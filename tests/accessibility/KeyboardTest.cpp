@@ -150,6 +150,47 @@ private slots:
         QVERIFY(about->isVisible());
     }
 
+    // A menu is in the tree while it is open, under the part it belongs to: a screen reader
+    // can read all its items, not only the one that has the focus. (Qt keeps the application as
+    // the menu's own parent, as for every window of its own.)
+    void openMenusAreInTheTree_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("part");
+        QTest::newRow("system menu") << "EditSearch" << int(Qt::Key_Space) << "menuSystem"
+                                     << "";
+        QTest::newRow("list menu") << "lvResults" << int(Qt::Key_Menu) << "menuResults"
+                                   << "pResults";
+    }
+
+    void openMenusAreInTheTree() {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, menu);
+        QFETCH(QString, part);
+        ActiveWindow w(editions::itEnEdition());
+        QWidget* owner = part.isEmpty() ? &w.window : Find(w.window, qPrintable(part));
+        QAccessibleInterface* ownerInterface = QAccessible::queryAccessibleInterface(owner);
+        auto* opened = Find<QMenu>(w.window, qPrintable(menu));
+        QAccessibleInterface* menuInterface = QAccessible::queryAccessibleInterface(opened);
+        const int closedChildren = ownerInterface->childCount();
+        QCOMPARE(ownerInterface->indexOfChild(menuInterface), -1);
+
+        Find(w.window, qPrintable(from))->setFocus();
+        Press(Qt::Key(key), key == Qt::Key_Space ? Qt::AltModifier : Qt::NoModifier);
+        QTRY_VERIFY(opened->isVisible());
+        QCOMPARE(ownerInterface->childCount(), closedChildren + 1);
+        const int index = ownerInterface->indexOfChild(menuInterface);
+        QCOMPARE(ownerInterface->child(index), menuInterface);
+        QCOMPARE(menuInterface->role(), QAccessible::PopupMenu);
+        QVERIFY(menuInterface->childCount() > 0);
+
+        Press(Qt::Key_Escape);
+        QVERIFY(!opened->isVisible());
+        QCOMPARE(ownerInterface->childCount(), closedChildren);
+    }
+
     void altSpaceOpensTheSystemMenu() {
         ActiveWindow w(editions::itEnEdition());
         auto* menu = Find<QMenu>(w.window, "menuSystem");
