@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QToolTip>
 #include <QWidget>
 
 namespace glossary {
@@ -63,6 +64,12 @@ void ApplySkin(QWidget& window) {
     // does elsewhere, and long captions no longer fit their places.
     font.setHintingPreference(QFont::PreferVerticalHinting);
 #endif
+    // The application's font is the window's too: a line edit lays its text out once in the
+    // application's font while it is being made, before it takes its parent's, which would
+    // load the system's default font for nothing. Tooltips, windows of their own, keep the
+    // font they had.
+    QToolTip::setFont(QToolTip::font());
+    QApplication::setFont(font);
     window.setFont(font);
     window.setAttribute(Qt::WA_StyledBackground);
     const QString fontRule =
