@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of the program against a bare Qt Widgets window.
+# Start-up time and peak memory of the program against the same form in plain Qt.
 #
 # usage: bench/startup/measure.sh [BUILD_DIR] [RUNS]     (defaults: build/dev, 21)
 #
 # Runs startup_glossary and startup_bare_window alternately RUNS times each on the offscreen
-# platform; both end once their window has painted for the first time, the program's with
-# the glossary listed. Wall time is taken around each process, peak resident memory from
-# /usr/bin/time. Prints the medians and their ratios. Alternating makes the load of a shared
-# machine fall on both sides alike.
+# platform. The second is the program's form built as a plain Qt Widgets window: the same
+# controls, texts and pictures, the same rows from the same engine call, but the default style
+# with no style sheet, no font of its own and no frameless caption, so the ratio is what the
+# skin costs. Both end once their window has painted for the first time with the glossary
+# listed. Wall time is taken around each process, peak resident memory from /usr/bin/time.
+# Prints the medians and their ratios. Alternating makes the load of a shared machine fall on
+# both sides alike.
 set -euo pipefail
 
 build_dir=${1:-build/dev}
@@ -48,6 +51,6 @@ awk -v runs="$runs" -v pt="$program_time" -v bt="$bare_time" -v pm="$program_rss
     printf "medians of %d alternating runs each (offscreen)\n", runs
     printf "%-22s %12s %14s\n", "", "wall time", "peak RSS"
     printf "%-22s %9.1f ms %11d KB\n", "program (listed)", pt / 1000, pm
-    printf "%-22s %9.1f ms %11d KB\n", "bare Qt window", bt / 1000, bm
-    printf "%-22s %12.2f %14.2f\n", "program / bare", pt / bt, pm / bm
+    printf "%-22s %9.1f ms %11d KB\n", "plain Qt window", bt / 1000, bm
+    printf "%-22s %12.2f %14.2f\n", "program / plain", pt / bt, pm / bm
 }'
