@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QResource>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolTip>
@@ -14,14 +15,27 @@ namespace glossary {
 
 namespace {
 
+// The font held inside the program, if the build put one in. It is held uncompressed, so the
+// font database reads it where it lies in the program rather than from a copy on the heap.
+int AddHeldFont() {
+    const QResource held(QStringLiteral(":/font/window-font.ttf"));
+    if (!held.isValid()) {
+        return -1;
+    }
+    if (held.compressionAlgorithm() != QResource::NoCompression) {
+        return QFontDatabase::addApplicationFont(held.fileName());
+    }
+    return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+        reinterpret_cast<const char*>(held.data()), static_cast<qsizetype>(held.size())));
+}
+
 QString WindowFontFamily() {
     const QString tahoma = QStringLiteral("Tahoma");
     if (QFontDatabase::hasFamily(tahoma)) {
         return tahoma;
     }
-    // Where the system has none, the Tahoma-metric font held inside the program, if the build
-    // put one in.
-    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/font/window-font.ttf"));
+    // Where the system has none, the Tahoma-metric font held inside the program.
+    const int id = AddHeldFont();
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (!families.isEmpty()) {
         return families.first();
