@@ -19,6 +19,8 @@ packages=(
     dpkg-dev lintian file                     # the Debian package: build flags, checks
     time                                      # peak memory of whole processes (bench/startup)
     valgrind                                  # memcheck session of the window in the test run
+    dbus-daemon at-spi2-core python3-pyatspi  # the window read over the accessibility bus
+    orca                                      # and a keyboard session with the screen reader
     g++-mingw-w64-x86-64-posix mingw-w64-tools  # the Windows build (scripts/windows/)
     wine wine64 xdotool xclip                 # its tests and its window, run under Wine
     nsis zip unzip                            # its installer and portable zip
