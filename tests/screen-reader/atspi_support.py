@@ -31,15 +31,18 @@ class EditionTexts:
             edition = json.load(source)
         constants = edition["constants"]
         self.interfaces = []
-        for key, lang1, lang2, title in (
-            ("interfaceA", None, constants.get("Lang2NameIntA"), constants["AppTitleIntA"]),
-            ("interfaceB", constants.get("Lang1NameIntB"), None, constants["AppTitleIntB"]),
+        for key, lang1, lang2, suffix in (
+            ("interfaceA", None, constants.get("Lang2NameIntA"), "IntA"),
+            ("interfaceB", constants.get("Lang1NameIntB"), None, "IntB"),
         ):
             strings = edition[key]
             own = strings["OwnLanguageName"]
             self.interfaces.append(
                 {
-                    "title": title,
+                    "title": constants["AppTitle" + suffix],
+                    "about_text": constants["AboutDesc" + suffix],
+                    "own_language": own,
+                    "other_language": lang1 or lang2,
                     "languages": [lang1 or own, lang2 or own],
                     "matches": strings["MatchesText"],
                     "match": strings["MatchText"],

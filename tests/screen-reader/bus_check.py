@@ -51,7 +51,8 @@ def count_label():
     pattern = re.compile(r"^(\d+ (%s|%s)|%s .*)$" % (re.escape(label["matches"]),
                                                     re.escape(label["match"]),
                                                     re.escape(label["no_matches"])))
-    return find(lambda a: role(a) == "label" and pattern.match(text_of(a) or ""),
+    return find(lambda a: role(a) in ("label", "notification", "status bar")
+                and pattern.match(text_of(a) or ""),
                 "count label")
 
 

@@ -4,6 +4,7 @@ list row moved to, and the other interface's texts after a switch.
 
 usage: orca_check.py PROGRAM EDITION_DIR   (inside session.sh)"""
 
+import json
 import os
 import re
 import shutil
@@ -13,8 +14,8 @@ import tempfile
 import time
 import warnings
 
-from atspi_support import (CheckFailed, EditionTexts, Program, children, expect, main, press,
-                           pump, type_text, wait_for)
+from atspi_support import (CheckFailed, EditionTexts, EventLog, Program, children,
+                           descendants, expect, main, press, role, states, type_text, wait_for)
 from gi.repository import Atspi
 
 warnings.filterwarnings("ignore", category=DeprecationWarning)
@@ -26,33 +27,56 @@ log_path = os.path.join(scratch, "orca-debug.out")
 orca = None
 program = None
 heard_from = 0
+events = None
 
 
-def spoken_since_last_look():
-    """The utterances Orca logged since the previous call."""
-    global heard_from
+def spoken():
+    """Every utterance Orca has logged so far."""
     try:
         with open(log_path, encoding="utf-8", errors="replace") as log:
             lines = log.readlines()
     except FileNotFoundError:
         return []
-    new, heard_from = lines[heard_from:], len(lines)
-    return [match.group(1) for match in map(re.compile(r"SPEECH OUTPUT: '(.*)'").search, new)
-            if match]
+    marker = "SPEECH OUTPUT: '"
+    # An utterance is logged as 'text' followed by the voice it is spoken with.
+    return [line.split(marker, 1)[1].rstrip().rsplit("'{'established", 1)[0].rstrip("'")
+            for line in lines if marker in line]
 
 
-def hear(expected, seconds=8):
-    """Waits until Orca has spoken an utterance that contains the expected text."""
-    heard = []
+def mark():
+    """From here on, hear() listens only to what Orca speaks after this point."""
+    global heard_from
+    heard_from = len(spoken())
 
-    def spoken():
-        heard.extend(spoken_since_last_look())
-        return any(expected in utterance for utterance in heard)
+
+def hear(*expected, seconds=8):
+    """Waits until Orca has spoken, since the last mark, an utterance containing one of the
+    expected texts (or matching one of the expected patterns)."""
+
+    def said():
+        return any(text.search(utterance) if isinstance(text, re.Pattern) else text in utterance
+                   for utterance in spoken()[heard_from:] for text in expected)
 
     try:
-        wait_for(spoken, seconds, "Orca to speak %r" % expected)
+        wait_for(said, seconds, "Orca to speak %r" % (expected,))
     except CheckFailed:
-        raise CheckFailed("Orca did not speak %r; it spoke %s" % (expected, heard[-12:]))
+        raise CheckFailed("Orca did not speak %s; it spoke %s"
+                          % (" or ".join(map(repr, expected)), spoken()[heard_from:][-12:]))
+
+
+def focus_after(*keys):
+    """Presses the keys and answers the object that the last of them gave the focus to."""
+    events.clear()
+    mark()
+    press(*keys, pause=0.8)
+    gains = events.focus_gains()
+    expect(gains, "%s moved the focus nowhere" % "+".join(keys))
+    return gains[-1][0]
+
+
+def clipboard():
+    return subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                          text=True, timeout=10).stdout
 
 
 def orca_on_the_bus():
@@ -61,7 +85,7 @@ def orca_on_the_bus():
 
 
 def start():
-    global orca, program
+    global orca, program, events
     # Orca runs once per user and would replace, or refuse to start beside, another one.
     others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
                             capture_output=True, text=True).stdout.split()
@@ -69,36 +93,98 @@ def start():
            % ", ".join(others))
     preferences = os.path.join(scratch, "preferences")
     os.makedirs(preferences)
+    # Orca speaks through silent_speech.py beside this file (see there why).
+    with open(os.path.join(preferences, "user-settings.conf"), "w", encoding="utf-8") as settings:
+        json.dump({"general": {"speechServerFactory": "silent_speech"},
+                   "profiles": {"default": {"profile": ["Default", "default"]}},
+                   "pronunciations": {}, "keybindings": {}}, settings)
+    environment = dict(os.environ, PYTHONPATH=os.path.dirname(os.path.abspath(__file__)))
     orca = subprocess.Popen(["orca", "--user-prefs", preferences, "--debug-file", log_path],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                            env=environment, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
     wait_for(orca_on_the_bus, 60, "Orca on the bus")
-    hear("Screen reader on", 30)
+    hear("Screen reader on", seconds=30)
     program = Program(program_path)
+    events = EventLog(program, "object:state-changed:focused")
     program.focus_window()
-    hear(texts.interfaces[0]["title"])
+    hear(strings(0)["title"])
 
 
-def tab_through_the_search_row():
-    strings = texts.interfaces[0]
-    press("Tab", pause=0.8)
-    hear(strings["search"])  # the search box, named after the search it starts
-    press("Tab", pause=0.8)
-    hear(strings["search"])  # the search button
+def strings(interface):
+    return texts.interfaces[interface]
+
+
+def close_the_about_panel():
+    # The about panel shows for a while at start; Escape closes it.
+    hear(strings(0)["about_text"])
+    focused = focus_after("Escape")
+    hear(focused.get_name())
+
+
+def tab_through_every_control():
+    window = [w for w in program.windows() if "showing" in states(w)][0]
+    focusable = [a for a in descendants(window) if {"focusable", "showing", "sensitive"} <= states(a)
+                 and role(a) not in ("table cell", "table column header")]
+    for _ in focusable:
+        focused = focus_after("Tab")
+        if focused.get_name():
+            hear(focused.get_name())
+
+
+def tab_to(predicate, what):
+    for _ in range(40):
+        focused = focus_after("Tab")
+        if predicate(focused):
+            return focused
+    raise CheckFailed("Tab never reaches " + what)
 
 
 def search_and_hear_the_count():
-    strings = texts.interfaces[0]
-    press("shift+Tab", pause=0.8)
+    tab_to(lambda a: role(a) == "text" and "editable" in states(a), "the search box")
     type_text("tensione", pause=1.0)
+    mark()
     press("Return", pause=1.5)
-    hear(" " + strings["matches"])
+    hear(re.compile(r"\b\d+ " + re.escape(strings(0)["matches"])))
 
 
 def move_through_the_rows():
-    press("shift+Tab", pause=1.0)  # from the search box back to the list
+    focus_after("shift+Tab")  # from the search box back to the list
     for _ in range(2):
-        press("Down", pause=0.8)
-        hear("tensione")
+        row = focus_after("Down")
+        hear(row.get_name())
+
+
+def copy_either_column():
+    other = focus_after("Right")
+    hear(other.get_name())
+    press("ctrl+c")
+    expect(clipboard() == other.get_name(),
+           "Ctrl+C copied %r, not the current column's %r" % (clipboard(), other.get_name()))
+    first = focus_after("Left")
+    hear(first.get_name())
+    press("ctrl+c")
+    expect(clipboard() == first.get_name(),
+           "Ctrl+C copied %r, not the current column's %r" % (clipboard(), first.get_name()))
+
+
+def switch_the_interface():
+    tab_to(lambda a: role(a) == "radio button" and a.get_name() == strings(0)["own_language"]
+           and "checked" in states(a), "the interface choice")
+    mark()
+    press("Down", pause=1.0)
+    hear(strings(1)["own_language"], strings(0)["other_language"])
+    hear(strings(1)["title"], seconds=4)
+
+
+def open_and_close_the_about_panel():
+    mark()
+    press("alt+space", pause=1.0)  # the window's system menu, its first item "About"
+    hear(strings(1)["about"])
+    press("Return", pause=1.0)
+    hear(strings(1)["about_text"])
+    mark()
+    press("Escape", pause=1.0)
+    hear(strings(1)["own_language"])  # back on the interface choice, where it was
 
 
 def stop():
@@ -119,9 +205,13 @@ if __name__ == "__main__":
     try:
         main([
             ("Orca and the window start", start),
-            ("the focused control is spoken on Tab", tab_through_the_search_row),
+            ("the about panel is read and closes with Escape", close_the_about_panel),
+            ("each control is spoken as Tab reaches it", tab_through_every_control),
             ("the count is spoken after a search", search_and_hear_the_count),
             ("each row moved to is spoken", move_through_the_rows),
+            ("either column is spoken and copied", copy_either_column),
+            ("the other interface is spoken after a switch", switch_the_interface),
+            ("the about panel opens from the system menu and closes", open_and_close_the_about_panel),
         ])
     finally:
         stop()
