@@ -63,8 +63,9 @@ def search_box():
 def start():
     global program, events
     program = Program(program_path)
-    events = EventLog(program, "object:state-changed:focused", "object:property-change:accessible-name",
-                      "object:text-changed:insert", "object:state-changed:active")
+    events = EventLog(program, "object:state-changed:focused",
+                      "object:property-change:accessible-name", "object:text-changed:insert",
+                      "object:state-changed:showing")
     program.focus_window()
 
 
@@ -110,7 +111,6 @@ def search_for(text):
     press("Return", pause=1.0)
     strays = [label for source, label in events.focus_gains() if source != box]
     expect(not strays, "typing a search sent focus events to %s" % strays)
-    events.clear()
 
 
 def check_count_after_search():
@@ -121,10 +121,14 @@ def check_count_after_search():
     expected_word = current()["match"] if rows == 1 else current()["matches"]
     expect(text_of(label) == "%d %s" % (rows, expected_word),
            "count reads %r with %d rows listed" % (text_of(label), rows))
-    announced = [label for kind, _, source, label in events.events
-                 if kind in ("object:property-change:accessible-name", "object:text-changed:insert")
-                 and role(source) == "label"]
-    expect(announced, "no event told that the count changed")
+    # A reader hears a notification when it is shown, a label when its name or text changes.
+    announcements = {"notification": "object:state-changed:showing",
+                     "label": "object:property-change:accessible-name"}
+    announced = [kind for kind, detail, source, _ in events.events if source == label
+                 and kind in (announcements.get(role(label)), "object:text-changed:insert")
+                 and (detail != 0 or kind != "object:state-changed:showing")]
+    expect(announced, "no event told that the count changed; events: %s"
+           % sorted({(kind, text) for kind, _, _, text in events.events}))
     search_for("xyzqw")
     spoken = text_of(count_label())
     expect(spoken.startswith(current()["no_matches"]) and "xyzqw" in spoken,

@@ -115,9 +115,12 @@ def strings(interface):
 
 
 def close_the_about_panel():
-    # The about panel shows for a while at start; Escape closes it.
-    hear(strings(0)["about_text"])
-    focused = focus_after("Escape")
+    # The about panel shows for a while at start, and its texts are read with it; Escape
+    # closes it.
+    try:
+        hear(strings(0)["about_text"])
+    finally:
+        focused = focus_after("Escape")
     hear(focused.get_name())
 
 
@@ -172,13 +175,16 @@ def switch_the_interface():
            and "checked" in states(a), "the interface choice")
     mark()
     press("Down", pause=1.0)
-    hear(strings(1)["own_language"], strings(0)["other_language"])
-    hear(strings(1)["title"], seconds=4)
+    # The choice is read again in the interface it has just switched to.
+    hear(strings(1)["interface"])
+    hear(strings(1)["own_language"])
 
 
 def open_and_close_the_about_panel():
     mark()
-    press("alt+space", pause=1.0)  # the window's system menu, its first item "About"
+    # The window's system menu opens with no item chosen, as the design's does; the first
+    # Down reaches "About".
+    press("alt+space", "Down", pause=1.0)
     hear(strings(1)["about"])
     press("Return", pause=1.0)
     hear(strings(1)["about_text"])

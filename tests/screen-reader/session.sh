@@ -4,7 +4,7 @@
 # Everything started here is stopped when the command ends, whatever its outcome.
 # usage: session.sh COMMAND [ARG...]
 set -euo pipefail
-for tool in Xvfb dbus-daemon /usr/libexec/at-spi-bus-launcher; do
+for tool in Xvfb xdotool dbus-daemon /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null ||
         { echo "error: $tool missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
@@ -18,22 +18,26 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number once it accepts connections. Another
-# server starting at the same moment can take the same number, so a server that has gone
-# again by then is started anew.
+# A display number of its own, drawn at random rather than the lowest free one: a server that
+# has just ended may still be removing the socket of its number while the next one starts.
 start_display() {
-    : >"$scratch/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" \
-        >"$scratch/xvfb.log" 2>&1 &
+    display_number=$((100 + RANDOM % 800))
+    [[ -e /tmp/.X11-unix/X$display_number || -e /tmp/.X$display_number-lock ]] && return 1
+    # -noreset: the server would otherwise restart, refusing connections for a moment, each
+    # time its last client leaves, as the probe below does.
+    Xvfb ":$display_number" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 300); do [[ -s "$scratch/display" ]] && break; sleep 0.1; done
-    display_number=$(head -n 1 "$scratch/display")
-    sleep 0.2
-    [[ -n "$display_number" ]] && kill -0 "$xvfb_pid" 2>/dev/null
+    for _ in $(seq 100); do
+        kill -0 "$xvfb_pid" 2>/dev/null || return 1
+        DISPLAY=":$display_number" xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null
+    return 1
 }
-for attempt in 1 2 3; do
+for attempt in $(seq 10); do
     start_display && break
-    ((attempt < 3)) || { echo "error: Xvfb did not start" >&2; cat "$scratch/xvfb.log" >&2; exit 1; }
+    ((attempt < 10)) || { echo "error: Xvfb did not start" >&2; cat "$scratch/xvfb.log" >&2; exit 1; }
 done
 pids+=("$xvfb_pid")
 export DISPLAY=":$display_number"

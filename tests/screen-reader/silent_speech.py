@@ -2,7 +2,12 @@
 to its speech server, so the checks read what would be spoken from Orca's debug log, on a
 machine without sound and without a speech daemon that could keep Orca waiting."""
 
-from orca import speechserver
+from orca import debug, speechserver
+
+# Orca writes its debug log through a buffer; the checks read it while Orca runs, so each line
+# goes out as it is written.
+if debug.debugFile is not None:
+    debug.debugFile.reconfigure(line_buffering=True)
 
 
 class SpeechServer(speechserver.SpeechServer):
