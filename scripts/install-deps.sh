@@ -12,13 +12,14 @@ packages=(
     libbenchmark-dev libcrypto++-dev          # benchmarks and their reference cipher
     clang clang-format                        # libFuzzer targets; the project's formatting
     xvfb xauth x11-apps imagemagick           # screenshots on machines without a display
-    dbus-x11 at-spi2-core                     # the accessibility bus of the event tests
     fonts-dejavu-core fonts-wine              # sans-serif fall-back and a Tahoma-metric font
     librsvg2-bin                              # the edition's book spine, rendered at build time
     desktop-file-utils appstream              # validators of the installed menu entry and metainfo
     dpkg-dev lintian file                     # the Debian package: build flags, checks
     time                                      # peak memory of whole processes (bench/startup)
     valgrind                                  # memcheck session of the window in the test run
+    dbus-daemon at-spi2-core python3-pyatspi  # the window on the accessibility bus: event tests,
+    orca                                      # the tree as AT-SPI reads it, a session with Orca
     g++-mingw-w64-x86-64-posix mingw-w64-tools  # the Windows build (scripts/windows/)
     wine wine64 xdotool xclip                 # its tests and its window, run under Wine
     nsis zip unzip                            # its installer and portable zip
