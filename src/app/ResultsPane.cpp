@@ -32,10 +32,19 @@ namespace {
 // box); it tells them here only while the list has the focus.
 class ResultsView : public QTreeView {
 public:
-    ResultsView(QWidget* parent, std::function<void(int)> columnChosen)
-        : QTreeView(parent), m_columnChosen(std::move(columnChosen)) {}
+    ResultsView(QWidget* parent, std::function<void(int)> columnChosen,
+                std::function<void()> geometriesUpdated)
+        : QTreeView(parent), m_columnChosen(std::move(columnChosen)),
+          m_geometriesUpdated(std::move(geometriesUpdated)) {}
 
 protected:
+    // The view sets its scroll bar's range before its page step; the pane's own scroll bar
+    // follows once both are set.
+    void updateGeometries() override {
+        QTreeView::updateGeometries();
+        m_geometriesUpdated();
+    }
+
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
         if (hasFocus()) {
             QTreeView::currentChanged(current, previous);
@@ -61,14 +70,16 @@ protected:
 
 private:
     std::function<void(int)> m_columnChosen;
+    std::function<void()> m_geometriesUpdated;
 };
 
 } // namespace
 
 ResultsPane::ResultsPane(QWidget* clientArea) : QFrame(clientArea) {
     MakePanel(*this, "pResults", {8, 8, 500, 198}, "plain");
-    m_list = Place<ResultsView>(this, "lvResults", QRect{0, 0, 500, 198},
-                                [this](int column) { keyboardChoseColumn(column); });
+    m_list = Place<ResultsView>(
+        this, "lvResults", QRect{0, 0, 500, 198},
+        [this](int column) { keyboardChoseColumn(column); }, [this] { syncScrollBar(); });
     m_model = new ResultsListModel(m_list);
     m_list->setModel(m_model);
     m_list->setHeaderHidden(true);
@@ -253,6 +264,9 @@ void ResultsPane::dragPressedText() {
 }
 
 void ResultsPane::syncScrollBar() {
+    if (m_scrollBar == nullptr) { // the view lays itself out while the pane is being made
+        return;
+    }
     const QScrollBar* viewBar = m_list->verticalScrollBar();
     m_scrollBar->setRange(viewBar->minimum(), viewBar->maximum());
     m_scrollBar->setPageStep(viewBar->pageStep());

@@ -67,9 +67,18 @@ private slots:
         QCOMPARE(list->model()->index(3, 1).data().toString(), QStringLiteral("term 03"));
         shown.pane.selectRow(30, true);
         auto* bar = Find<QScrollBar>(shown.pane, "scrResults");
-        QCOMPARE(bar->value(), list->verticalScrollBar()->value());
+        const QScrollBar* own = list->verticalScrollBar();
+        QCOMPARE(bar->value(), own->value());
         QVERIFY(bar->value() > 0);
         QCOMPARE(shown.pane.selectedRow(), 30);
+        // The handle's length too: the page step is set after the range, and both are followed.
+        QCOMPARE(bar->maximum(), own->maximum());
+        QCOMPARE(bar->pageStep(), own->pageStep());
+        QVERIFY(own->pageStep() > 1);
+
+        shown.pane.showRows(Rows(20), true);
+        QTRY_COMPARE(bar->maximum(), own->maximum());
+        QCOMPARE(bar->pageStep(), own->pageStep());
     }
 
     void copyTakesTheColumnUnderThePointer() {
