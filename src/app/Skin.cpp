@@ -68,8 +68,7 @@ void ApplySkin(QWidget& window) {
     if (QApplication::style()->name().compare(baseStyle, Qt::CaseInsensitive) != 0) {
         QApplication::setStyle(QStyleFactory::create(baseStyle));
     }
-    // Tahoma 8 points at 96 dots per inch: 11 pixels high. Widgets styled by a style sheet
-    // take their font from the sheet rather than from their parent, so it is set there too.
+    // Tahoma 8 points at 96 dots per inch: 11 pixels high.
     const QString family = WindowFontFamily();
     QFont font(family);
     font.setPixelSize(11);
@@ -86,8 +85,13 @@ void ApplySkin(QWidget& window) {
     QApplication::setFont(font);
     window.setFont(font);
     window.setAttribute(Qt::WA_StyledBackground);
+    // Every widget takes the font from its parent and the application, so the sheet sets no
+    // font of its own but for the results list's hidden header: the header's font changing
+    // while it is polished is what leaves the list's own scroll bar with the step it shows
+    // (see docs/performance.md). A font rule for every widget would cost each of them a font
+    // change while it is polished.
     const QString fontRule =
-        QStringLiteral("QWidget { font-family: \"%1\"; font-size: 11px; }\n").arg(family);
+        QStringLiteral("QHeaderView { font-family: \"%1\"; font-size: 11px; }\n").arg(family);
     window.setStyleSheet(fontRule + StyleSheet());
     window.setWindowIcon(WindowIcon());
 }
