@@ -86,13 +86,8 @@ void ApplySkin(QWidget& window) {
     window.setFont(font);
     window.setAttribute(Qt::WA_StyledBackground);
     // Every widget takes the font from its parent and the application, so the sheet sets no
-    // font of its own but for the results list's hidden header: the header's font changing
-    // while it is polished is what leaves the list's own scroll bar with the step it shows
-    // (see docs/performance.md). A font rule for every widget would cost each of them a font
-    // change while it is polished.
-    const QString fontRule =
-        QStringLiteral("QHeaderView { font-family: \"%1\"; font-size: 11px; }\n").arg(family);
-    window.setStyleSheet(fontRule + StyleSheet());
+    // font: a font rule would cost every widget a font change while it is polished.
+    window.setStyleSheet(StyleSheet());
     window.setWindowIcon(WindowIcon());
 }
 
