@@ -13,6 +13,7 @@ packages=(
     clang clang-format                        # libFuzzer targets; the project's formatting
     clang-tidy clang-tools                    # the naming check and its renames
     xvfb xauth x11-apps imagemagick           # screenshots on machines without a display
+    dbus-x11 at-spi2-core                     # the accessibility bus of the event tests
     fonts-dejavu-core fonts-wine              # sans-serif fall-back and a Tahoma-metric font
     librsvg2-bin                              # the edition's book spine, rendered at build time
     desktop-file-utils appstream              # validators of the installed menu entry and metainfo

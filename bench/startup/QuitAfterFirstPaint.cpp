@@ -13,8 +13,8 @@ namespace {
 constexpr int kListed = 0;
 constexpr int kNotListed = 1;
 
-// Whether the window lists rows in its results view, for the program; a window without one
-// (the bare reference) has nothing to list.
+// Whether the window lists rows in its results view; both the program and the plain reference
+// name theirs.
 int ListedStatus(const QWidget& window) {
 #ifdef GLOSSARY_STARTUP_LISTED_VIEW
     const auto* view =

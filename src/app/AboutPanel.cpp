@@ -1,6 +1,7 @@
 #include "app/AboutPanel.h"
 
 #include "app/FormControls.h"
+#include "app/PressablePicture.h"
 
 #include <QFile>
 #include <QGraphicsDropShadowEffect>
@@ -43,7 +44,9 @@ AboutPanel::AboutPanel(QWidget* clientArea) : QFrame(clientArea) {
     m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_editionLine = Place<QLabel>(this, "lblAboutAppID", {58, 118, 69, 13});
     m_developedBy = Place<QLabel>(this, "lblAboutDevBy", {58, 140, 70, 13});
-    m_logo = Picture(this, "Image2", {171, 142, 140, 41}, ":/skin/logo.png");
+    m_logo = Place<PressablePicture>(this, "Image2", {171, 142, 140, 41}, QAccessible::Link);
+    ShowPicture(m_logo, ":/skin/logo.png");
+    connect(m_logo, &PressablePicture::pressed, this, &AboutPanel::logoActivated);
     m_warranty = Place<QPlainTextEdit>(this, "memAboutExtraInfo", {17, 200, 277, 97});
     m_warranty->setReadOnly(true);
     m_warranty->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -67,11 +70,11 @@ void AboutPanel::watchMouse() {
         watched->installEventFilter(this);
     }
     // A shortcut of the panel acts only while the panel is shown.
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &AboutPanel::closeRequested);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, [this] { emit closeRequested(true); });
     // The maker's logo is a link: Tab reaches it on the open panel, Enter or Space opens it.
     m_logo->setFocusPolicy(Qt::TabFocus);
     for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-        new QShortcut(QKeySequence(key), m_logo, this, &AboutPanel::logoActivated,
+        new QShortcut(QKeySequence(key), m_logo, m_logo, &PressablePicture::press,
                       Qt::WidgetShortcut);
     }
 }
@@ -138,10 +141,10 @@ bool AboutPanel::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (watched == m_logo) {
-        emit logoActivated();
+        m_logo->press();
     } else if (watched != this) {
         // The title, description, edition line, maker line and product picture close it.
-        emit closeRequested();
+        emit closeRequested(false);
     } else if (LandedOn(*this, at)) {
         emit clicked();
     }

@@ -11,6 +11,8 @@ class QScrollBar;
 
 namespace glossary {
 
+class PressablePicture;
+
 // What the about panel says, in one interface language.
 struct AboutTexts {
     QString title;
@@ -22,7 +24,7 @@ struct AboutTexts {
 
 // The about panel: the program's title, description and edition line, the maker's logo (a
 // link) and the warranty notice. It opens over the window's controls; a click anywhere on it
-// but the logo, or Escape, asks to close it.
+// but the logo asks to close it, and so does Escape, which returns the focus where it was.
 class AboutPanel : public QFrame {
     Q_OBJECT
 
@@ -39,7 +41,8 @@ public:
     QList<QWidget*> tabChain() const;
 
 signals:
-    void closeRequested();
+    // returnFocus: Escape, the keyboard's way out, asks that the focus go back where it was.
+    void closeRequested(bool returnFocus);
     // A click on its bare area: closes it too.
     void clicked();
     void logoActivated();
@@ -59,7 +62,7 @@ private:
     QLabel* m_description = nullptr;
     QLabel* m_editionLine = nullptr;
     QLabel* m_developedBy = nullptr;
-    QLabel* m_logo = nullptr;
+    PressablePicture* m_logo = nullptr;
     QPlainTextEdit* m_warranty = nullptr;
     QScrollBar* m_warrantyScrollBar = nullptr;
 };

@@ -12,19 +12,24 @@
 
 namespace glossary {
 
-template <typename Control>
-Control* Place(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* control = new Control(parent);
+template <typename Control, typename... Settings>
+Control* Place(QWidget* parent, const char* name, const QRect& geometry, Settings... settings) {
+    auto* control = new Control(parent, settings...);
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(geometry);
     return control;
 }
 
+// Shows a picture of the program's resources on label, scaled to its size.
+inline void ShowPicture(QLabel* label, const char* resource) {
+    label->setPixmap(QPixmap(QString::fromLatin1(resource)));
+    label->setScaledContents(true);
+}
+
 inline QLabel* Picture(QWidget* parent, const char* name, const QRect& geometry,
                        const char* resource) {
     auto* picture = Place<QLabel>(parent, name, geometry);
-    picture->setPixmap(QPixmap(QString::fromLatin1(resource)));
-    picture->setScaledContents(true);
+    ShowPicture(picture, resource);
     return picture;
 }
 
@@ -52,6 +57,12 @@ inline bool LandedOn(const QWidget& Surface, QPoint Position) {
         hit = hit->parentWidget();
     }
     return hit == nullptr || hit == &Surface;
+}
+
+// Tab enters a group of radio buttons at the group's first button in the tab order: the checked
+// one is kept first, so that Tab lands on the choice that is made, and a screen reader reads it.
+inline void KeepFirstInTabOrder(QWidget* checked, QWidget* other) {
+    QWidget::setTabOrder(checked, other);
 }
 
 // Names a control and describes it for screen readers.

@@ -5,6 +5,7 @@
 #include "app/FormParts.h"
 #include "app/NotesPanel.h"
 #include "app/OptionsPanel.h"
+#include "app/PressablePicture.h"
 #include "app/ResultsPane.h"
 #include "app/SearchRow.h"
 #include "edition/Edition.h"

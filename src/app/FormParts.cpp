@@ -1,11 +1,13 @@
 #include "app/FormParts.h"
 
 #include "app/AboutPanel.h"
+#include "app/AnnouncingLabel.h"
 #include "app/CaptionBar.h"
 #include "app/FormControls.h"
 #include "app/FormLayout.h"
 #include "app/NotesPanel.h"
 #include "app/OptionsPanel.h"
+#include "app/PressablePicture.h"
 #include "app/ResultsPane.h"
 #include "app/ScreenCursor.h"
 #include "app/SearchRow.h"
@@ -36,7 +38,7 @@ FormParts::FormParts(QWidget& form, const EditionConstants& editionConstants)
 
     pResults = new ResultsPane(client);
     pSearch = new SearchRow(client);
-    lblResultsCount = Place<QLabel>(client, "lblResultsCount", {8, 249, 74, 13});
+    lblResultsCount = Place<AnnouncingLabel>(client, "lblResultsCount", {8, 249, 74, 13});
     progressSearch = Place<QProgressBar>(client, "progressSearch", {120, 248, 272, 17});
     progressSearch->setRange(0, 100);
     progressSearch->setTextVisible(false);
@@ -46,8 +48,10 @@ FormParts::FormParts(QWidget& form, const EditionConstants& editionConstants)
     pAbout = new AboutPanel(client);
     lblCopyright = Place<QLabel>(client, "lblCopyright", {742, 390, 57, 13});
     lblCopyright->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    imgInfo = Picture(client, "imgInfo", {804, 389, 15, 15}, ":/skin/info.png");
+    imgInfo = Place<PressablePicture>(client, "imgInfo", {804, 389, 15, 15}, QAccessible::Button);
+    ShowPicture(imgInfo, ":/skin/info.png");
     imgInfo->setCursor(Qt::PointingHandCursor);
+    connect(imgInfo, &PressablePicture::pressed, this, &FormParts::infoClicked);
     createMenus();
     captionBar->setSystemMenu(menuSystem);
     setTabOrder();
@@ -91,7 +95,8 @@ void FormParts::applyTexts(const WindowTexts& texts) {
     const int copyrightWidth = std::max(lblCopyright->sizeHint().width(), 57);
     lblCopyright->setGeometry(copyrightRight + 1 - copyrightWidth, lblCopyright->y(),
                               copyrightWidth, lblCopyright->height());
-    Describe(lblResultsCount, strings.MatchesText, texts.title);
+    lblResultsCount->setEmptyName(strings.MatchesText);
+    lblResultsCount->setAccessibleDescription(texts.title);
     Describe(progressSearch, strings.SearchButtonText, texts.title);
     Describe(imgInfo, strings.AboutText, texts.title);
     Describe(lblCopyright, constants.CopyrightLine, strings.AboutText);
@@ -109,7 +114,7 @@ void FormParts::setWorking(bool working) {
 }
 
 void FormParts::showResultsCount(const QString& text) {
-    lblResultsCount->setText(text);
+    lblResultsCount->showAndAnnounce(text);
     // The label grows to the right with a longer text, as the no-match text needs.
     lblResultsCount->resize(std::max(74, lblResultsCount->sizeHint().width()),
                             lblResultsCount->height());
@@ -158,6 +163,8 @@ void FormParts::endProgress() {
 }
 
 void FormParts::openAboutPanel() {
+    QWidget* focus = window.focusWidget();
+    m_focusBeforeAbout = focus != nullptr && !pAbout->isAncestorOf(focus) ? focus : nullptr;
     setWorking(false);
     pAbout->raise();
     pAbout->show();
@@ -166,14 +173,19 @@ void FormParts::openAboutPanel() {
     pAbout->setFocus();
 }
 
-void FormParts::closeAboutPanel() {
+void FormParts::closeAboutPanel(bool focusWhereItWas) {
     timerAbout->stop();
     pAbout->hide();
     setWorking(true);
     SetScreenCursor(Qt::ArrowCursor);
     // From now on the panel is tall enough to show the warranty notice.
     CentreAboutPanel(*this, 308);
-    pSearch->focusBox(false);
+    QWidget* before = focusWhereItWas ? m_focusBeforeAbout.data() : nullptr;
+    if (before != nullptr && before->isEnabled() && before->isVisible()) {
+        before->setFocus();
+    } else {
+        pSearch->focusBox(false);
+    }
 }
 
 bool FormParts::aboutPanelOpen() const {
@@ -196,7 +208,7 @@ bool FormParts::eventFilter(QObject* watched, QEvent* event) {
     }
     // A disabled picture lets the click through to the window's background.
     if (watched == imgInfo && imgInfo->isEnabled()) {
-        emit infoClicked();
+        imgInfo->press();
         return true;
     }
     return false;

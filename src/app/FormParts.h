@@ -3,6 +3,7 @@
 #include "edition/EditionConstants.h"
 
 #include <QObject>
+#include <QPointer>
 
 class QAction;
 class QLabel;
@@ -14,9 +15,11 @@ class QWidget;
 namespace glossary {
 
 class AboutPanel;
+class AnnouncingLabel;
 class CaptionBar;
 class NotesPanel;
 class OptionsPanel;
+class PressablePicture;
 class ResultsPane;
 class SearchRow;
 struct WindowTexts;
@@ -52,9 +55,11 @@ public:
     void advanceProgress();
     void endProgress();
 
-    // The about panel locks the window while it is open, and has the focus.
+    // The about panel locks the window while it is open, and has the focus. Closed, it gives
+    // the focus to the search box, or with focusWhereItWas back to the control that had it
+    // when the panel opened (when that control can take it).
     void openAboutPanel();
-    void closeAboutPanel();
+    void closeAboutPanel(bool focusWhereItWas = false);
     bool aboutPanelOpen() const;
 
     QWidget& window;
@@ -63,13 +68,13 @@ public:
     QWidget* client = nullptr;
     ResultsPane* pResults = nullptr;
     SearchRow* pSearch = nullptr;
-    QLabel* lblResultsCount = nullptr;
+    AnnouncingLabel* lblResultsCount = nullptr;
     QProgressBar* progressSearch = nullptr;
     OptionsPanel* pOptions = nullptr;
     NotesPanel* pNotes = nullptr;
     AboutPanel* pAbout = nullptr;
     QLabel* lblCopyright = nullptr;
-    QLabel* imgInfo = nullptr;
+    PressablePicture* imgInfo = nullptr;
     QMenu* menuSystem = nullptr;
     QAction* miAbout = nullptr;
     QAction* miClose = nullptr;
@@ -85,6 +90,7 @@ protected:
 
 private:
     void createMenus();
+    QPointer<QWidget> m_focusBeforeAbout;
     void setTabOrder();
 };
 

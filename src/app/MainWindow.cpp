@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/AboutPanel.h"
+#include "app/AccessibleParts.h"
 #include "app/FormLayout.h"
 #include "app/NotesPanel.h"
 #include "app/OptionsPanel.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace glossary {
@@ -19,6 +21,7 @@ namespace {
 
 // The window named and skinned before its parts are made on it.
 QWidget& Prepared(QWidget& window) {
+    InstallAccessibleParts();
     window.setObjectName(QStringLiteral("fMain"));
     window.setWindowTitle(QStringLiteral("fMain"));
     ApplySkin(window);
@@ -39,7 +42,7 @@ void TfMain::ConnectHandlers() {
     connect(&f, &FormParts::backgroundClicked, this, &TfMain::FormClick);
     connect(&f, &FormParts::infoClicked, this, &TfMain::imgInfoClick);
     connect(f.pAbout, &AboutPanel::clicked, this, &TfMain::pAboutClick);
-    connect(f.pAbout, &AboutPanel::closeRequested, this, &TfMain::CloseAboutPanel);
+    connect(f.pAbout, &AboutPanel::closeRequested, this, &TfMain::pAboutCloseRequested);
     connect(f.pAbout, &AboutPanel::logoActivated, this, &TfMain::Image2Click);
     connect(f.pAbout, &AboutPanel::pointerMovedOverPanel, this, &TfMain::pAboutMouseMove);
     connect(f.pAbout, &AboutPanel::pointerMovedOverLogo, this, &TfMain::Image2MouseMove);
@@ -57,6 +60,7 @@ void TfMain::ConnectHandlers() {
     connect(f.pOptions, &OptionsPanel::intLang2Chosen, this, &TfMain::rbIntLang2Click);
     connect(f.pSearch, &SearchRow::displayOrder1Chosen, this, &TfMain::rbDisplayOrder1Click);
     connect(f.pSearch, &SearchRow::displayOrder2Chosen, this, &TfMain::rbDisplayOrder2Click);
+    connect(f.pSearch, &SearchRow::displayOrderChosenByKey, this, &TfMain::SetEditBoxFocus);
     connect(f.pSearch, &SearchRow::searchRequested, this, &TfMain::btnSearch1Click);
     connect(f.pSearch, &SearchRow::textChanged, this, &TfMain::EditSearchxChange);
     connect(f.pSearch, &SearchRow::textDropped, this, &TfMain::DropTextTarget1Drop);
@@ -127,6 +131,17 @@ void TfMain::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         FormActivate();
     }
+}
+
+// Enter that no control takes (only buttons and the maker's link take it) presses the
+// default button, the search button, as in a dialog: from the box, an option or the list.
+void TfMain::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        m_form.pSearch->pressDefaultButton();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TfMain::showEvent(QShowEvent* event) {

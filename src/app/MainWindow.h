@@ -23,6 +23,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -58,6 +59,8 @@ private:
     void rbIntLang2Click() { SetInterfaceLang(); }
     void timerAboutTimer() { CloseAboutPanel(); }
     void pAboutClick() { CloseAboutPanel(); }
+    // Escape, the keyboard's way out of the panel, returns the focus where it was.
+    void pAboutCloseRequested(bool returnFocus) { m_form.closeAboutPanel(returnFocus); }
     void Image2Click() { SHOpen(m_edition.constants.WebAddress, QString()); }
     void pAboutMouseMove() { SetScreenCursor(Qt::ArrowCursor); }
     void Image2MouseMove() { SetScreenCursor(Qt::PointingHandCursor); }

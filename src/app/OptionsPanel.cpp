@@ -67,6 +67,9 @@ OptionsPanel::OptionsPanel(QWidget* clientArea) : QFrame(clientArea) {
     WhenToggled(m_searchInLang2, this, &OptionsPanel::searchInLang2Toggled);
     WhenChecked(m_intLang1, this, &OptionsPanel::intLang1Chosen);
     WhenChecked(m_intLang2, this, &OptionsPanel::intLang2Chosen);
+    connect(m_intLang1, &QRadioButton::toggled, this, [this](bool checked) {
+        KeepFirstInTabOrder(checked ? m_intLang1 : m_intLang2, checked ? m_intLang2 : m_intLang1);
+    });
 }
 
 void OptionsPanel::arrangeCompact(const EditionConstants& constants) {
@@ -155,6 +158,10 @@ void OptionsPanel::swapLanguageBoxes() {
     const int lang1Top = m_searchInLang1->y();
     SetTop(m_searchInLang1, m_searchInLang2->y());
     SetTop(m_searchInLang2, lang1Top);
+    // Tab visits them as they stand, the upper first.
+    const bool lang1Upper = m_searchInLang1->y() < m_searchInLang2->y();
+    QWidget::setTabOrder(lang1Upper ? m_searchInLang1 : m_searchInLang2,
+                         lang1Upper ? m_searchInLang2 : m_searchInLang1);
 }
 
 void OptionsPanel::applyTexts(const WindowTexts& texts) {

@@ -45,7 +45,8 @@ public:
     void setLanguageBoxes(LanguageBoxes boxes);
     bool interfaceAChosen() const;
     bool onTop() const;
-    // The language boxes change places with every interface switch.
+    // The language boxes change places, and their turns in the tab order, with every interface
+    // switch.
     void swapLanguageBoxes();
     void applyTexts(const WindowTexts& texts);
     QList<QWidget*> tabChain() const;

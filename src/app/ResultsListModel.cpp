@@ -25,6 +25,19 @@ Qt::ItemFlags ResultsListModel::flags(const QModelIndex& index) const {
                            : Qt::NoItemFlags;
 }
 
+QVariant ResultsListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= m_columnNames.size()) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    return m_columnNames.at(section);
+}
+
+void ResultsListModel::setColumnNames(const QStringList& names) {
+    m_columnNames = names;
+    emit headerDataChanged(Qt::Horizontal, 0, static_cast<int>(names.size()) - 1);
+}
+
 void ResultsListModel::SetRows(std::vector<ResultRow> rows, int columnCount) {
     beginResetModel();
     m_rows = std::move(rows);

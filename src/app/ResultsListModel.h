@@ -19,6 +19,11 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // The columns are named by the languages they hold, for screen readers: the list shows no
+    // header.
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    void setColumnNames(const QStringList& names);
 
     // Replaces the rows; columnCount is 1 or 2 (the columns the list shows), 0 for none.
     void SetRows(std::vector<ResultRow> rows, int columnCount);
@@ -30,6 +35,7 @@ public:
 private:
     std::vector<ResultRow> m_rows;
     int m_columnCount = 0;
+    QStringList m_columnNames;
 };
 
 } // namespace glossary

@@ -18,13 +18,57 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTreeView>
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace glossary {
 
+namespace {
+
+// The list. Left and Right move the current cell between the columns, so that the keyboard
+// chooses which term of a row is meant. Qt's tree view tells screen readers that the new
+// current cell has the focus even while the focus is elsewhere (the caret typing in the search
+// box); it tells them here only while the list has the focus.
+class ResultsView : public QTreeView {
+public:
+    ResultsView(QWidget* parent, std::function<void(int)> columnChosen)
+        : QTreeView(parent), m_columnChosen(std::move(columnChosen)) {}
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+        if (hasFocus()) {
+            QTreeView::currentChanged(current, previous);
+        } else {
+            // The tree view adds only the focus event, and its full-row focus is not used.
+            QAbstractItemView::currentChanged(current, previous);
+        }
+    }
+
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        const QModelIndex current = currentIndex();
+        if ((action != MoveLeft && action != MoveRight) || !current.isValid()) {
+            return QTreeView::moveCursor(action, modifiers);
+        }
+        const QModelIndex beside =
+            current.siblingAtColumn(current.column() + (action == MoveRight ? 1 : -1));
+        if (!beside.isValid()) {
+            return current;
+        }
+        m_columnChosen(beside.column());
+        return beside;
+    }
+
+private:
+    std::function<void(int)> m_columnChosen;
+};
+
+} // namespace
+
 ResultsPane::ResultsPane(QWidget* clientArea) : QFrame(clientArea) {
     MakePanel(*this, "pResults", {8, 8, 500, 198}, "plain");
-    m_list = Place<QTreeView>(this, "lvResults", {0, 0, 500, 198});
+    m_list = Place<ResultsView>(this, "lvResults", QRect{0, 0, 500, 198},
+                                [this](int column) { keyboardChoseColumn(column); });
     m_model = new ResultsListModel(m_list);
     m_list->setModel(m_model);
     m_list->setHeaderHidden(true);
@@ -66,14 +110,17 @@ ResultsPane::ResultsPane(QWidget* clientArea) : QFrame(clientArea) {
     const auto* events = new ControlEvents(m_list, this);
     connect(events, &ControlEvents::mouseMoved, this, &ResultsPane::pointerMoved);
     connect(events, &ControlEvents::mousePressed, this, &ResultsPane::pressed);
-    connect(m_copy, &QAction::triggered, this, &ResultsPane::copyPointedText);
+    connect(m_copy, &QAction::triggered, this, &ResultsPane::copyChosenText);
     new ContextMenuKeys(
         m_list, [this] { openMenuAtRow(); }, [this] { m_copy->trigger(); });
 }
 
 ResultsPane::~ResultsPane() = default;
 
-void ResultsPane::showRows(const std::vector<ResultRow>& rows, bool twoLanguages) {
+void ResultsPane::showRows(const std::vector<ResultRow>& rows, bool twoLanguages,
+                           DisplayOrder order) {
+    m_order = order;
+    nameColumns();
     m_model->SetRows(rows, twoLanguages ? 2 : 1);
     m_list->header()->resizeSection(0, iColumn1Width);
     if (twoLanguages) {
@@ -86,7 +133,8 @@ void ResultsPane::clear() {
 }
 
 void ResultsPane::selectRow(int row, bool scrollToTop) {
-    const QModelIndex index = m_model->index(row, 0);
+    const int column = std::min(m_keyboardColumn, m_model->columnCount() - 1);
+    const QModelIndex index = m_model->index(row, std::max(column, 0));
     m_list->setCurrentIndex(index);
     m_list->scrollTo(index, scrollToTop ? QAbstractItemView::PositionAtTop
                                         : QAbstractItemView::EnsureVisible);
@@ -130,6 +178,8 @@ void ResultsPane::narrow(int by) {
 
 void ResultsPane::applyTexts(const WindowTexts& texts, const QString& languages) {
     m_copy->setText(texts.strings.CopyText);
+    m_languageNames = QStringList{texts.names.lang1, texts.names.lang2};
+    nameColumns();
     Describe(m_list, texts.title, languages);
     Describe(m_scrollBar, texts.title, languages);
 }
@@ -148,6 +198,21 @@ QWidget* ResultsPane::list() const {
 
 void ResultsPane::pointerMoved(QPoint position) {
     iLastMouseX = position.x();
+    m_pointerChoseLast = true;
+}
+
+void ResultsPane::keyboardChoseColumn(int column) {
+    m_keyboardColumn = column;
+    m_pointerChoseLast = false;
+}
+
+void ResultsPane::nameColumns() {
+    if (m_languageNames.size() < 2) {
+        return;
+    }
+    const bool lang1First = m_order == DisplayOrder::Lang1First;
+    m_model->setColumnNames(
+        {m_languageNames.at(lang1First ? 0 : 1), m_languageNames.at(lang1First ? 1 : 0)});
 }
 
 void ResultsPane::pressed(Qt::MouseButton button, QPoint position) {
@@ -171,8 +236,11 @@ void ResultsPane::openMenuAtRow() {
     m_menu->popup(m_list->viewport()->mapToGlobal(rowRect.bottomLeft()));
 }
 
-void ResultsPane::copyPointedText() {
-    if (const std::optional<QString> text = PointedText(*m_list, iLastMouseX, iColumn1Width)) {
+void ResultsPane::copyChosenText() {
+    // The keyboard's column is taken as a pointer over it would take it.
+    const int chosenX =
+        m_pointerChoseLast ? iLastMouseX : (m_keyboardColumn == 0 ? 0 : iColumn1Width + 1);
+    if (const std::optional<QString> text = PointedText(*m_list, chosenX, iColumn1Width)) {
         CopyPlainText(*text);
     }
 }

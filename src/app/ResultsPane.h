@@ -1,9 +1,11 @@
 #pragma once
 
 #include "search/ResultRow.h"
+#include "search/SearchOptions.h"
 
 #include <QFrame>
 #include <QPoint>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -23,8 +25,9 @@ class ResultsListModel;
 class TextDragSource;
 
 // The results pane: the list of pairs with its own scroll bar, the row menu that copies the
-// pointed term (right button, Menu key, Shift+F10; Ctrl+C copies), and dragging a term out.
-// The column under the pointer's last move decides which term of the row is meant.
+// chosen term (right button, Menu key, Shift+F10; Ctrl+C copies), and dragging a term out.
+// Which term of the row is meant, the pointer or the keyboard chooses, whichever did last: the
+// column under the pointer's last move, or the current cell's column that Left and Right move.
 class ResultsPane : public QFrame {
     Q_OBJECT
 
@@ -34,8 +37,9 @@ public:
     ResultsPane(const ResultsPane&) = delete;
     ResultsPane& operator=(const ResultsPane&) = delete;
 
-    // The rows in one reset of the list, in one column or two.
-    void showRows(const std::vector<ResultRow>& rows, bool twoLanguages);
+    // The rows in one reset of the list, in one column or two, the languages in order.
+    void showRows(const std::vector<ResultRow>& rows, bool twoLanguages,
+                  DisplayOrder order = DisplayOrder::Lang1First);
     void clear();
     void selectRow(int row, bool scrollToTop);
     // The selected row, or -1.
@@ -62,7 +66,9 @@ private:
     void pointerMoved(QPoint position);
     void pressed(Qt::MouseButton button, QPoint position);
     void openMenuAtRow();
-    void copyPointedText();
+    void copyChosenText();
+    void keyboardChoseColumn(int column);
+    void nameColumns();
     void dragPressedText();
     void syncScrollBar();
 
@@ -77,6 +83,12 @@ private:
     int iColumn1Width = 0;
     int iColumn2Width = 0;
     int iLastMouseX = 1;
+    // The column Left and Right last chose, and whether the pointer moved since.
+    int m_keyboardColumn = 0;
+    bool m_pointerChoseLast = false;
+    // The languages in their own order, and the order the list shows them in.
+    QStringList m_languageNames;
+    DisplayOrder m_order = DisplayOrder::Lang1First;
     // The term under the press that armed the drag: the list may select and scroll to other
     // rows before the pointer has gone far enough to start the drag.
     std::optional<QString> m_pressedText;

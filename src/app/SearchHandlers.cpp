@@ -17,7 +17,8 @@ SearchOptions TfMain::CurrentOptions() const {
 
 // The controller's rows and the columns, in one reset of the list; row 0 selected.
 void TfMain::FillResults() {
-    m_form.pResults->showRows(m_search.Rows(), m_edition.constants.LanguageCount == 2);
+    m_form.pResults->showRows(m_search.Rows(), m_edition.constants.LanguageCount == 2,
+                              CurrentOptions().Order);
     if (!m_search.Rows().empty()) {
         m_form.pResults->selectRow(0, false);
     }

@@ -3,10 +3,13 @@
 #include "app/FormControls.h"
 #include "presentation/TextDropTarget.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
 namespace glossary {
 
@@ -29,6 +32,39 @@ void StartUnlessRunning(QTimer& timer) {
     }
 }
 
+// A display order. From the keyboard, an arrow chooses the other order, and the focus goes
+// back to the search box as after a click (the list is rebuilt, and the box has the focus);
+// Qt's own arrow keys would give the focus to the other button after the rebuild, and the next
+// typed character would be lost.
+class DisplayOrderButton : public QRadioButton {
+public:
+    DisplayOrderButton(QWidget* parent, std::function<QRadioButton*()> other,
+                       std::function<void()> chosenByKey)
+        : QRadioButton(parent), m_other(std::move(other)), m_chosenByKey(std::move(chosenByKey)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (QRadioButton* other = m_other(); other->isVisible() && !other->isChecked()) {
+                other->click();
+                m_chosenByKey();
+            }
+            event->accept();
+            return;
+        default:
+            QRadioButton::keyPressEvent(event);
+        }
+    }
+
+private:
+    std::function<QRadioButton*()> m_other;
+    std::function<void()> m_chosenByKey;
+};
+
 // Radio buttons report only becoming checked.
 void WhenChecked(QRadioButton* button, SearchRow* row, void (SearchRow::*chosen)()) {
     QObject::connect(button, &QRadioButton::toggled, row, [row, chosen](bool checked) {
@@ -45,19 +81,26 @@ SearchRow::SearchRow(QWidget* clientArea) : QFrame(clientArea) {
     m_box = Place<QLineEdit>(this, "EditSearch", {3, 6, 121, 19});
     m_button = Place<QPushButton>(this, "btnSearch1", {130, 2, 57, 19});
     m_button->setDefault(true);
-    m_order1 = Place<QRadioButton>(this, "rbDisplayOrder1", {208, 5, 113, 25});
+    m_order1 = Place<DisplayOrderButton>(
+        this, "rbDisplayOrder1", QRect{208, 5, 113, 25}, [this] { return m_order2; },
+        [this] { emit displayOrderChosenByKey(); });
     m_order1->setChecked(true);
-    m_order2 = Place<QRadioButton>(this, "rbDisplayOrder2", {347, 5, 113, 25});
+    m_order2 = Place<DisplayOrderButton>(
+        this, "rbDisplayOrder2", QRect{347, 5, 113, 25}, [this] { return m_order1; },
+        [this] { emit displayOrderChosenByKey(); });
     m_firstLetterTimer = Timer(this, "timerFirstLetterSearch", 500);
     m_listViewTimer = Timer(this, "timerListViewSearch", 400);
     m_dropTarget = new TextDropTarget(m_box, this);
     m_dropTarget->setObjectName(QStringLiteral("DropTextTarget1"));
 
     connect(m_button, &QPushButton::clicked, this, &SearchRow::searchRequested);
-    connect(m_box, &QLineEdit::returnPressed, this, &SearchRow::searchRequested);
+    m_box->installEventFilter(this);
     connect(m_box, &QLineEdit::textChanged, this, &SearchRow::textChanged);
     connect(m_dropTarget, &TextDropTarget::dropped, this,
             [this] { emit textDropped(m_dropTarget->text()); });
+    connect(m_order1, &QRadioButton::toggled, this, [this](bool checked) {
+        KeepFirstInTabOrder(checked ? m_order1 : m_order2, checked ? m_order2 : m_order1);
+    });
     WhenChecked(m_order1, this, &SearchRow::displayOrder1Chosen);
     WhenChecked(m_order2, this, &SearchRow::displayOrder2Chosen);
     connect(m_firstLetterTimer, &QTimer::timeout, this, &SearchRow::firstLetterTimerTicked);
@@ -135,6 +178,25 @@ void SearchRow::focusBox(bool caretToEnd) {
     if (caretToEnd && !m_box->text().isEmpty()) {
         m_box->deselect();
         m_box->setCursorPosition(static_cast<int>(m_box->text().size()));
+    }
+}
+
+// Enter in the box asks for a search, and goes no further: the box would pass it on to the
+// window, whose Enter presses the search button too.
+bool SearchRow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_box && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit searchRequested();
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void SearchRow::pressDefaultButton() {
+    if (m_button->isEnabled()) {
+        m_button->click();
     }
 }
 

@@ -54,6 +54,8 @@ public:
     // after it, ready for typing on.
     void focusBox(bool caretToEnd);
     QList<QWidget*> tabChain() const;
+    // Clicks the search button, the form's default button, when it is enabled.
+    void pressDefaultButton();
 
     void startFirstLetterTimer();
     void stopFirstLetterTimer();
@@ -66,8 +68,13 @@ signals:
     void textDropped(const QString& text);
     void displayOrder1Chosen();
     void displayOrder2Chosen();
+    // An arrow key chose the other display order; its handler has run.
+    void displayOrderChosenByKey();
     void firstLetterTimerTicked();
     void listViewTimerTicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void describe(const QString& searchText, const QString& minLengthMessage, const QString& title);

@@ -5,22 +5,37 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QResource>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QToolTip>
 #include <QWidget>
 
 namespace glossary {
 
 namespace {
 
+// The font held inside the program, if the build put one in. It is held uncompressed, so the
+// font database reads it where it lies in the program rather than from a copy on the heap.
+int AddHeldFont() {
+    const QResource held(QStringLiteral(":/font/window-font.ttf"));
+    if (!held.isValid()) {
+        return -1;
+    }
+    if (held.compressionAlgorithm() != QResource::NoCompression) {
+        return QFontDatabase::addApplicationFont(held.fileName());
+    }
+    return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+        reinterpret_cast<const char*>(held.data()), static_cast<qsizetype>(held.size())));
+}
+
 QString WindowFontFamily() {
     const QString tahoma = QStringLiteral("Tahoma");
     if (QFontDatabase::hasFamily(tahoma)) {
         return tahoma;
     }
-    // Where the system has none, the Tahoma-metric font held inside the program, if the build
-    // put one in.
-    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/font/window-font.ttf"));
+    // Where the system has none, the Tahoma-metric font held inside the program.
+    const int id = AddHeldFont();
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (!families.isEmpty()) {
         return families.first();
@@ -63,6 +78,12 @@ void ApplySkin(QWidget& window) {
     // does elsewhere, and long captions no longer fit their places.
     font.setHintingPreference(QFont::PreferVerticalHinting);
 #endif
+    // The application's font is the window's too: a line edit lays its text out once in the
+    // application's font while it is being made, before it takes its parent's, which would
+    // load the system's default font for nothing. Tooltips, windows of their own, keep the
+    // font they had.
+    QToolTip::setFont(QToolTip::font());
+    QApplication::setFont(font);
     window.setFont(font);
     window.setAttribute(Qt::WA_StyledBackground);
     const QString fontRule =

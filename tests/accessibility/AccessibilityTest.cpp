@@ -60,6 +60,17 @@ QString AccessibleName(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
 
+QAccessibleInterface* InterfaceOf(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+// The window shown and made active; its start-up about panel stays open.
+void Activate(TfMain& window) {
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
 QAbstractItemView* ListWithSelectedRow(const TfMain& window, int row) {
     auto* list = Find<QAbstractItemView>(window, "lvResults");
     list->setCurrentIndex(list->model()->index(row, 0));
@@ -136,6 +147,112 @@ private slots:
         QCOMPARE(spoken().first(), QStringLiteral("System menu"));
         SwitchInterface(window, false);
         QCOMPARE(spoken(), expected(edition.interfaceA, edition.constants.AppTitleIntA));
+    }
+
+    // A screen reader follows the focus only inside a window that is active: the main window
+    // is the frame, and no part inside it may pass for another frame.
+    void theWindowIsOneActiveFrame() {
+        const Edition& edition = editions::itEnEdition();
+        TfMain window(edition);
+        QAccessibleInterface* frame = InterfaceOf(&window);
+        QCOMPARE(frame->role(), QAccessible::Window);
+        QCOMPARE(frame->text(QAccessible::Name), edition.constants.AppTitleIntA);
+        QVERIFY(!frame->state().active);
+        Activate(window);
+        QVERIFY(frame->state().active);
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            const QAccessible::Role role = InterfaceOf(widget)->role();
+            QVERIFY2(role != QAccessible::Window && role != QAccessible::Border,
+                     qPrintable(widget->objectName()));
+        }
+    }
+
+    void partsTellWhatTheyAre_data() {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QAccessible::Role>("role");
+        for (const char* panel : {"skinCaption", "pResults", "pSearch", "pOptions", "pNotes"}) {
+            QTest::newRow(panel) << QString::fromLatin1(panel) << QAccessible::Client;
+        }
+        QTest::newRow("about panel") << "pAbout" << QAccessible::Dialog;
+        QTest::newRow("maker's logo") << "Image2" << QAccessible::Link;
+        QTest::newRow("information picture") << "imgInfo" << QAccessible::Button;
+        QTest::newRow("count label") << "lblResultsCount" << QAccessible::Notification;
+    }
+
+    void partsTellWhatTheyAre() {
+        QFETCH(QString, part);
+        QFETCH(QAccessible::Role, role);
+        const TfMain window(editions::itEnEdition());
+        QCOMPARE(InterfaceOf(Find(window, qPrintable(part)))->role(), role);
+    }
+
+    // The about panel is a window of its own to a screen reader: it must be active with the
+    // window, or the focus inside it would go unspoken.
+    void theAboutPanelIsADialogActiveWithTheWindow() {
+        const Edition& edition = editions::itEnEdition();
+        TfMain window(edition);
+        QAccessibleInterface* about = InterfaceOf(Find(window, "pAbout"));
+        QCOMPARE(about->text(QAccessible::Name), edition.interfaceA.AboutText.trimmed());
+        QVERIFY(!about->state().active);
+        Activate(window);
+        QVERIFY(about->state().active);
+        QVERIFY(about->state().focused);
+        QStringList read;
+        for (int i = 0; i < about->childCount(); ++i) {
+            read << about->child(i)->text(QAccessible::Name);
+        }
+        const QString editionKind = edition.constants.EditionKindIntA;
+        QVERIFY(read.contains(edition.constants.AppTitleIntA));
+        QVERIFY(std::any_of(read.cbegin(), read.cend(),
+                            [&](const QString& text) { return text.startsWith(editionKind); }));
+    }
+
+    // The count label is read as it shows the count, and by what it is for while empty.
+    void theCountLabelIsNamedByItsText() {
+        const Edition& edition = editions::itEnEdition();
+        test::WindowDriver w(edition);
+        QWidget* label = Find(w.window, "lblResultsCount");
+        QCOMPARE(AccessibleName(label), edition.interfaceA.MatchesText.trimmed());
+        for (const bool interfaceB : {false, true}) {
+            SwitchInterface(w.window, interfaceB);
+            for (const QString& searched : {QStringLiteral("motore"), QStringLiteral("xyzqw")}) {
+                w.search(searched);
+                QVERIFY(!w.label().isEmpty());
+                QCOMPARE(AccessibleName(label), w.label());
+            }
+        }
+        QTest::keyClick(Find(w.window, "chkWholeWordsOnly"), Qt::Key_Space);
+        QVERIFY(w.label().isEmpty());
+        QCOMPARE(AccessibleName(label), edition.interfaceB.MatchesText.trimmed());
+    }
+
+    // The list is a table whose columns are named by their languages, in the interface
+    // language and in the order the list shows them.
+    void listColumnsAreNamedByTheirLanguages_data() {
+        QTest::addColumn<bool>("interfaceB");
+        QTest::addColumn<bool>("lang2First");
+        QTest::addColumn<QStringList>("columns");
+        QTest::newRow("Italian interface") << false << false << QStringList{"Italiano", "Inglese"};
+        QTest::newRow("Italian interface, English first")
+            << false << true << QStringList{"Inglese", "Italiano"};
+        QTest::newRow("English interface") << true << false << QStringList{"Italian", "English"};
+        QTest::newRow("English interface, English first")
+            << true << true << QStringList{"English", "Italian"};
+    }
+
+    void listColumnsAreNamedByTheirLanguages() {
+        QFETCH(bool, interfaceB);
+        QFETCH(bool, lang2First);
+        QFETCH(QStringList, columns);
+        const TfMain window(editions::itEnEdition());
+        if (lang2First) {
+            Find<QRadioButton>(window, "rbDisplayOrder2")->click();
+        }
+        SwitchInterface(window, interfaceB);
+        QAccessibleTableInterface* table = InterfaceOf(test::ListOf(window))->tableInterface();
+        QVERIFY(table != nullptr);
+        QCOMPARE(table->columnCount(), 2);
+        QCOMPARE((QStringList{table->columnDescription(0), table->columnDescription(1)}), columns);
     }
 
     void menuKeysOpenTheResultsMenu_data() {

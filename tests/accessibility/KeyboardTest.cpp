@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -128,6 +129,68 @@ private slots:
         QVERIFY(!about->isVisible());
     }
 
+    // Assistive technology presses the pictures that act as a click does.
+    void pressActionsOfThePicturesAct() {
+        UrlCatcher catcher;
+        ActiveWindow w(editions::itEnEdition());
+        const auto press = [&w](const char* name) {
+            QAccessibleActionInterface* actions =
+                QAccessible::queryAccessibleInterface(Find(w.window, name))->actionInterface();
+            QVERIFY(actions != nullptr);
+            QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            actions->doAction(QAccessibleActionInterface::pressAction());
+        };
+        QWidget* about = Find(w.window, "pAbout");
+        press("imgInfo");
+        QVERIFY(about->isVisible());
+        press("Image2");
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl(w.edition.constants.WebAddress)});
+        // The information picture is locked while the panel is open, as for the mouse.
+        press("imgInfo");
+        QVERIFY(about->isVisible());
+    }
+
+    // A menu is in the tree while it is open, under the part it belongs to: a screen reader
+    // can read all its items, not only the one that has the focus. (Qt keeps the application as
+    // the menu's own parent, as for every window of its own.)
+    void openMenusAreInTheTree_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("part");
+        QTest::newRow("system menu") << "EditSearch" << int(Qt::Key_Space) << "menuSystem"
+                                     << "";
+        QTest::newRow("list menu") << "lvResults" << int(Qt::Key_Menu) << "menuResults"
+                                   << "pResults";
+    }
+
+    void openMenusAreInTheTree() {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, menu);
+        QFETCH(QString, part);
+        ActiveWindow w(editions::itEnEdition());
+        QWidget* owner = part.isEmpty() ? &w.window : Find(w.window, qPrintable(part));
+        QAccessibleInterface* ownerInterface = QAccessible::queryAccessibleInterface(owner);
+        auto* opened = Find<QMenu>(w.window, qPrintable(menu));
+        QAccessibleInterface* menuInterface = QAccessible::queryAccessibleInterface(opened);
+        const int closedChildren = ownerInterface->childCount();
+        QCOMPARE(ownerInterface->indexOfChild(menuInterface), -1);
+
+        Find(w.window, qPrintable(from))->setFocus();
+        Press(Qt::Key(key), key == Qt::Key_Space ? Qt::AltModifier : Qt::NoModifier);
+        QTRY_VERIFY(opened->isVisible());
+        QCOMPARE(ownerInterface->childCount(), closedChildren + 1);
+        const int index = ownerInterface->indexOfChild(menuInterface);
+        QCOMPARE(ownerInterface->child(index), menuInterface);
+        QCOMPARE(menuInterface->role(), QAccessible::PopupMenu);
+        QVERIFY(menuInterface->childCount() > 0);
+
+        Press(Qt::Key_Escape);
+        QVERIFY(!opened->isVisible());
+        QCOMPARE(ownerInterface->childCount(), closedChildren);
+    }
+
     void altSpaceOpensTheSystemMenu() {
         ActiveWindow w(editions::itEnEdition());
         auto* menu = Find<QMenu>(w.window, "menuSystem");
@@ -158,14 +221,29 @@ private slots:
     }
 
     // Radio buttons of one group are one stop, entered at the checked one; controls the
-    // edition does not offer are passed over.
-    void tabWalksEveryControlInTheFormsOrder() {
-        ActiveWindow w(editions::itEnEdition());
-        w.list()->setFocus();
-        const QStringList expected{"lvResults",        "EditSearch",        "btnSearch1",
+    // edition does not offer are passed over. The language boxes are visited as they stand:
+    // the English interface shows English above Italian.
+    void tabWalksEveryControlInTheFormsOrder_data() {
+        QTest::addColumn<bool>("interfaceB");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("Italian interface")
+            << false << QStringList{"lvResults",        "EditSearch",        "btnSearch1",
+                                    "rbDisplayOrder1",  "chkWholeWordsOnly", "chkCaseSensitive",
+                                    "chkIgnoreAccents", "chkSearchInLang1",  "chkSearchInLang2",
+                                    "rbIntLang1",       "chkOnTop"};
+        QTest::newRow("English interface")
+            << true << QStringList{"lvResults",        "EditSearch",        "btnSearch1",
                                    "rbDisplayOrder1",  "chkWholeWordsOnly", "chkCaseSensitive",
-                                   "chkIgnoreAccents", "chkSearchInLang1",  "chkSearchInLang2",
-                                   "rbIntLang1",       "chkOnTop"};
+                                   "chkIgnoreAccents", "chkSearchInLang2",  "chkSearchInLang1",
+                                   "rbIntLang2",       "chkOnTop"};
+    }
+
+    void tabWalksEveryControlInTheFormsOrder() {
+        QFETCH(bool, interfaceB);
+        QFETCH(QStringList, expected);
+        ActiveWindow w(editions::itEnEdition());
+        test::SwitchInterface(w.window, interfaceB);
+        w.list()->setFocus();
         QCOMPARE(TabWalk({}), expected);
 
         QStringList backwards{expected.first()};
@@ -173,6 +251,57 @@ private slots:
             backwards << expected[i];
         }
         QCOMPARE(TabWalk(Qt::ShiftModifier), backwards);
+    }
+
+    // Enter presses the search button from any control, as a form's default button; once.
+    void enterPressesTheSearchButtonFromAnyControl_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        for (const char* control : {"EditSearch", "btnSearch1", "lvResults", "chkWholeWordsOnly",
+                                    "rbDisplayOrder1", "rbIntLang1", "chkOnTop"}) {
+            QTest::addRow("%s, Return", control)
+                << QString::fromLatin1(control) << int(Qt::Key_Return);
+        }
+        for (const char* control : {"EditSearch", "chkCaseSensitive"}) {
+            QTest::addRow("%s, keypad Enter", control)
+                << QString::fromLatin1(control) << int(Qt::Key_Enter);
+        }
+    }
+
+    void enterPressesTheSearchButtonFromAnyControl() {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        ActiveWindow w(editions::itEnEdition());
+        // Too short a text: each search tells so in a message box of its own.
+        w.searchBox()->setText(QStringLiteral("m"));
+        Find(w.window, qPrintable(control))->setFocus();
+        test::MessageBoxWatcher watcher;
+        Press(Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(watcher.texts, QStringList{w.messages().msgMinSearchLength});
+    }
+
+    // Escape, the keyboard's way out of the about panel, returns the focus where it was; the
+    // panel's other ways out leave it in the search box, as designed.
+    void escapeFromTheAboutPanelReturnsTheFocus_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* control : {"lvResults", "btnSearch1", "chkCaseSensitive", "chkOnTop"}) {
+            QTest::newRow(control) << QString::fromLatin1(control);
+        }
+    }
+
+    void escapeFromTheAboutPanelReturnsTheFocus() {
+        QFETCH(QString, control);
+        ActiveWindow w(editions::itEnEdition());
+        auto* about = Find<QAction>(w.window, "miAbout");
+        Find(w.window, qPrintable(control))->setFocus();
+        about->trigger();
+        QCOMPARE(FocusName(), QStringLiteral("pAbout"));
+        Press(Qt::Key_Escape);
+        QCOMPARE(FocusName(), control);
+
+        about->trigger();
+        test::CloseAboutPanel(w.window);
+        QCOMPARE(FocusName(), QStringLiteral("EditSearch"));
     }
 
     void everyStopIsWorkedByItsKeys() {
@@ -194,6 +323,9 @@ private slots:
         Press(Qt::Key_Right);
         QVERIFY(Find<QRadioButton>(w.window, "rbDisplayOrder2")->isChecked());
         QVERIFY(w.cell(0, 0) != firstBefore);
+        // The focus goes back to the search box, as after a click, ready for typing.
+        QCOMPARE(FocusName(), QStringLiteral("EditSearch"));
+        Find(w.window, "rbDisplayOrder2")->setFocus();
         Press(Qt::Key_Left);
         QVERIFY(Find<QRadioButton>(w.window, "rbDisplayOrder1")->isChecked());
         QCOMPARE(w.cell(0, 0), firstBefore);
@@ -244,6 +376,33 @@ private slots:
         Press(Qt::Key_Escape);
         QVERIFY(!menu->isVisible());
         QCOMPARE(FocusName(), QStringLiteral("lvResults"));
+    }
+
+    // Left and Right choose the column that Ctrl+C copies; a move of the pointer over the list
+    // chooses it again, until the keyboard chooses once more.
+    void leftAndRightChooseTheCopiedColumn() {
+        ActiveWindow w(editions::itEnEdition());
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        w.list()->setFocus();
+        Press(Qt::Key_Down);
+        const int row = w.currentRow();
+        const auto copied = [&] {
+            clipboard->setText(QStringLiteral("before"));
+            Press(Qt::Key_C, Qt::ControlModifier);
+            return clipboard->text();
+        };
+        QCOMPARE(copied(), w.cell(row, 0));
+        Press(Qt::Key_Right);
+        QCOMPARE(w.currentRow(), row);
+        QCOMPARE(copied(), w.cell(row, 1));
+        w.pointerMovesTo(w.pointIn(row, 5));
+        QCOMPARE(copied(), w.cell(row, 0));
+        Press(Qt::Key_Left);
+        Press(Qt::Key_Right);
+        QCOMPARE(copied(), w.cell(row, 1));
+        // The column stays chosen from row to row.
+        Press(Qt::Key_Down);
+        QCOMPARE(copied(), w.cell(row + 1, 1));
     }
 
     void notesPaneIsReachedAndItsMenuOpens_data() {
