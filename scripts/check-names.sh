@@ -9,6 +9,11 @@
 #
 # BUILD_DIR must have been built: the sources include generated files. CHECK_NAMES_JOBS sets
 # how many clang-tidy processes run side by side (default 2).
+#
+# --fix renames only what the build folder compiles: code behind #ifdef Q_OS_WIN or _WIN32 and
+# the fuzz targets (tests/fuzz, built by tests/fuzz/run.sh) are renamed by hand after it, and
+# the build then names what clang-tidy renamed onto a name already taken (a parameter onto a
+# local variable of the same name, a using-declaration, a lambda's capture).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
