@@ -11,6 +11,7 @@ packages=(
     libgtest-dev libgmock-dev                 # engine tests
     libbenchmark-dev libcrypto++-dev          # benchmarks and their reference cipher
     clang clang-format                        # libFuzzer targets; the project's formatting
+    clang-tidy clang-tools                    # the naming check and its renames
     xvfb xauth x11-apps imagemagick           # screenshots on machines without a display
     fonts-dejavu-core fonts-wine              # sans-serif fall-back and a Tahoma-metric font
     librsvg2-bin                              # the edition's book spine, rendered at build time

@@ -74,11 +74,7 @@ public:
     void ClearResultsCount() { FCount = {}; }
 
     ListContent Content() const { return FContent; }
-    // True when the list holds the whole glossary in Order.
-    bool WholeGlossaryShown(DisplayOrder Order) const;
     const std::vector<ResultRow>& Rows() const { return FRows; }
-    // The pair ID of a listed row; nothing outside the list.
-    std::optional<int> PairIDOfRow(int Row) const;
     // The deciphered notes of a listed row; nothing outside the list.
     std::optional<QString> NotesOfRow(int Row) const;
     // What the notes of a row are marked with while the notes are searched: the search box
@@ -92,6 +88,10 @@ public:
 
 private:
     GlossarySource Source() const;
+    // True when the list holds the whole glossary in Order.
+    bool WholeGlossaryShown(DisplayOrder Order) const;
+    // The pair ID of a listed row; nothing outside the list.
+    std::optional<int> PairIDOfRow(int Row) const;
     void List(ListContent NewContent, std::vector<ResultRow> NewRows);
 
     const Edition& FEdition;

@@ -30,40 +30,42 @@ void TurnBoundariesIntoSpaces(QString& Target) {
 
 } // namespace
 
-TextMatcher::TextMatcher(const QString& SearchText, const MatchRules& Rules, const QLocale& Locale)
-    : FRules(Rules), FLowerCase(Locale) {
-    FSearchKey = SearchText;
-    if (FRules.WholeWordsOnly) {
-        FSearchKey = u' ' + FSearchKey + u' ';
+QString SearchKeyOf(const QString& SearchText, const MatchRules& Rules,
+                    const LocaleLowerCase& LowerCase) {
+    QString key = Rules.WholeWordsOnly ? u' ' + SearchText + u' ' : SearchText;
+    if (!Rules.CaseSensitive) {
+        LowerCase.Apply(key);
     }
-    if (!FRules.CaseSensitive) {
-        FLowerCase.Apply(FSearchKey);
+    if (Rules.IgnoreAccents) {
+        key = FoldAccents(key, Rules.letters());
     }
-    if (FRules.IgnoreAccents) {
-        FSearchKey = FoldAccents(FSearchKey, FRules.letters());
+    return key;
+}
+
+void BuildTargetText(std::span<const QStringView> ChosenTexts, const MatchRules& Rules,
+                     const LocaleLowerCase& LowerCase, QString& Target) {
+    Target.resize(0); // keeps the buffer's capacity
+    for (const QStringView text : ChosenTexts) {
+        Target.append(u' ');
+        Target.append(text);
+        Target.append(u' ');
+    }
+    if (Rules.WholeWordsOnly) {
+        TurnBoundariesIntoSpaces(Target);
+    }
+    if (!Rules.CaseSensitive) {
+        LowerCase.Apply(Target);
+    }
+    if (Rules.IgnoreAccents) {
+        FoldAccentsInPlace(Target, Rules.letters());
     }
 }
 
-void TextMatcher::BuildTarget(std::span<const QStringView> ChosenTexts) {
-    FTarget.resize(0); // keeps the buffer's capacity
-    for (const QStringView text : ChosenTexts) {
-        FTarget.append(u' ');
-        FTarget.append(text);
-        FTarget.append(u' ');
-    }
-    if (FRules.WholeWordsOnly) {
-        TurnBoundariesIntoSpaces(FTarget);
-    }
-    if (!FRules.CaseSensitive) {
-        FLowerCase.Apply(FTarget);
-    }
-    if (FRules.IgnoreAccents) {
-        FoldAccentsInPlace(FTarget, FRules.letters());
-    }
-}
+TextMatcher::TextMatcher(const QString& SearchText, const MatchRules& Rules, const QLocale& Locale)
+    : FRules(Rules), FLowerCase(Locale), FSearchKey(SearchKeyOf(SearchText, FRules, FLowerCase)) {}
 
 bool TextMatcher::Matches(std::span<const QStringView> ChosenTexts) {
-    BuildTarget(ChosenTexts);
+    BuildTargetText(ChosenTexts, FRules, FLowerCase, FTarget);
     return StrContains(FTarget, FSearchKey);
 }
 

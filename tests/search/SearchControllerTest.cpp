@@ -129,12 +129,10 @@ TEST(SearchController, WholeGlossaryIsListedOncePerDisplayOrder) {
     EXPECT_EQ(controller.FirstLetterSearch(options, true, {}),
               FirstLetterSearchOutcome::Step::ShowAllData);
     controller.ShowAllData(options.Order);
-    EXPECT_TRUE(controller.WholeGlossaryShown(DisplayOrder::Lang1First));
     EXPECT_EQ(controller.FirstLetterSearch(options, true, {}),
               FirstLetterSearchOutcome::Step::KeepList);
     EXPECT_EQ(controller.FirstLetterTimerTick({}, options.Order), EmptyBoxTick::SelectFirstRow);
     options.Order = DisplayOrder::Lang2First;
-    EXPECT_FALSE(controller.WholeGlossaryShown(options.Order));
     EXPECT_EQ(controller.FirstLetterTimerTick({}, options.Order),
               EmptyBoxTick::ShowAllThenSelectFirst);
 }
@@ -170,7 +168,6 @@ TEST(SearchController, NotesComeByTheListedRowsPairDeciphered) {
     controller.ShowAllData(DisplayOrder::Lang1First);
     const int row = RowOf(controller, QStringLiteral("rel\u00E8"));
     ASSERT_GE(row, 0);
-    EXPECT_EQ(controller.PairIDOfRow(row), 22);
     EXPECT_EQ(controller.NotesOfRow(row), QStringLiteral("Interruttore comandato elettricamente."));
     EXPECT_EQ(controller.NotesOfRow(static_cast<int>(controller.Rows().size())), std::nullopt);
     EXPECT_EQ(controller.NotesOfRow(-1), std::nullopt);

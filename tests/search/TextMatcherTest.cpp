@@ -11,14 +11,15 @@ QString Q(const char16_t* text) {
 }
 
 QString BuildSearchKey(const QString& SearchText, const MatchRules& Rules, const QLocale& Locale) {
-    return TextMatcher(SearchText, Rules, Locale).SearchKey();
+    return SearchKeyOf(SearchText, Rules, LocaleLowerCase(Locale));
 }
 
-QString BuildTargetText(std::initializer_list<QStringView> ChosenTexts, const MatchRules& Rules,
-                        const QLocale& Locale) {
-    TextMatcher matcher(QString(), Rules, Locale);
-    matcher.BuildTarget(std::span(ChosenTexts.begin(), ChosenTexts.size()));
-    return matcher.TargetText();
+QString BuildTarget(std::initializer_list<QStringView> ChosenTexts, const MatchRules& Rules,
+                    const QLocale& Locale) {
+    QString target;
+    BuildTargetText(std::span(ChosenTexts.begin(), ChosenTexts.size()), Rules,
+                    LocaleLowerCase(Locale), target);
+    return target;
 }
 
 constexpr MatchRules Plain{};
@@ -44,10 +45,12 @@ class MatchingTest : public testing::TestWithParam<MatchCase> {};
 
 TEST_P(MatchingTest, DecidesAsTheRulesSay) {
     const MatchCase& c = GetParam();
-    TextMatcher matcher(Q(c.searchText), c.rules, QLocale(QLocale::English));
+    const QLocale english(QLocale::English);
+    TextMatcher matcher(Q(c.searchText), c.rules, english);
     EXPECT_EQ(matcher.Matches({Q(c.text1), Q(c.text2)}), c.matches)
-        << "key [" << matcher.SearchKey().toStdString() << "] target ["
-        << matcher.TargetText().toStdString() << "]";
+        << "key [" << BuildSearchKey(Q(c.searchText), c.rules, english).toStdString()
+        << "] target [" << BuildTarget({Q(c.text1), Q(c.text2)}, c.rules, english).toStdString()
+        << "]";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,7 +117,7 @@ class TargetTextTest : public testing::TestWithParam<TargetCase> {};
 
 TEST_P(TargetTextTest, IsBuiltByTheFixedSteps) {
     const TargetCase& c = GetParam();
-    EXPECT_EQ(BuildTargetText({Q(c.text1), Q(c.text2)}, c.rules, QLocale(QLocale::English)),
+    EXPECT_EQ(BuildTarget({Q(c.text1), Q(c.text2)}, c.rules, QLocale(QLocale::English)),
               Q(c.target));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EditionSource.h"
 #include "WindowFontMeasure.h"
+#include "lib/EditionSource.h"
 
 #include <QString>
 
