@@ -1,6 +1,8 @@
 // What a screen reader is told while the window is worked from the keyboard: the accessibility
-// events, recorded in the process. Runs where Qt's accessibility is live (on-accessibility-bus.sh).
+// events, recorded in the process. Runs where Qt's accessibility is live
+// (tests/screen-reader/session.sh).
 #include "AccessibleEventSpy.h"
+#include "KeyboardSession.h"
 #include "TestEditions.h"
 #include "WindowDriver.h"
 #include "app/MainWindow.h"
@@ -13,29 +15,10 @@ namespace glossary {
 
 namespace {
 
+using test::ActiveWindow;
 using test::Find;
-
-// The window shown and active, its start-up about panel closed with Escape: the focus is in
-// the search box.
-struct ActiveWindow : test::WindowDriver {
-    explicit ActiveWindow(const Edition& shown) : WindowDriver(shown) {
-        window.show();
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window)) {
-            qFatal("the window did not become active");
-        }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    }
-};
-
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-}
-
-QString FocusName() {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus == nullptr ? QString() : focus->objectName();
-}
+using test::FocusName;
+using test::Press;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 // The whole window worked from the keyboard alone, as a person without a mouse works it.
+#include "KeyboardSession.h"
 #include "TestEditions.h"
 #include "WindowDriver.h"
 #include "app/MainWindow.h"
@@ -21,34 +22,10 @@ namespace glossary {
 
 namespace {
 
+using test::ActiveWindow;
 using test::Find;
-
-// Keys go where a real keyboard sends them: to the widget with the focus, or to the open menu.
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    QWidget* target = QApplication::activePopupWidget();
-    if (target == nullptr) {
-        target = QApplication::focusWidget();
-    }
-    QVERIFY2(target != nullptr, "nothing has the keyboard");
-    QTest::keyClick(target, key, modifiers);
-}
-
-QString FocusName() {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus == nullptr ? QString() : focus->objectName();
-}
-
-// The window shown and active, its start-up about panel dismissed with Escape.
-struct ActiveWindow : test::WindowDriver {
-    explicit ActiveWindow(const Edition& shown) : WindowDriver(shown) {
-        window.show();
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window)) {
-            qFatal("the window did not become active");
-        }
-        Press(Qt::Key_Escape);
-    }
-};
+using test::FocusName;
+using test::Press;
 
 // Takes the web addresses the window asks the desktop to open, so none is opened.
 class UrlCatcher : public QObject {
