@@ -47,8 +47,16 @@ export DISPLAY=":$(head -n 1 "$display_file")"
 xdotool mousemove 1023 767
 "$build/wine-run.sh" "$program" >/dev/null 2>&1 &
 program_pid=$!
-# A new prefix builds its font cache at the first window: minutes on a busy machine.
-window=$(timeout 300 xdotool search --sync --onlyvisible --name "$title_part" | head -n 1) || {
+# A new prefix builds its font cache at the first window: minutes on a busy machine. xdotool's
+# search stops with an X error when a window it is looking at goes away meanwhile (Wine makes
+# and drops windows as it starts), so it is asked again until the window is there.
+window=
+for _ in $(seq 600); do
+    window=$(xdotool search --onlyvisible --name "$title_part" 2>/dev/null | head -n 1) || true
+    [[ -n "$window" ]] && break
+    sleep 0.5
+done
+[[ -n "$window" ]] || {
     echo "check-window: no window named \"$title_part\" appeared" >&2
     exit 1
 }
