@@ -8,7 +8,8 @@
 #   scripts/check-names.sh BUILD_DIR --fix    rename to the scheme instead, then format
 #
 # BUILD_DIR must have been built: the sources include generated files. CHECK_NAMES_JOBS sets
-# how many clang-tidy processes run side by side (default 2).
+# how many clang-tidy processes run side by side (default 2); CHECK_NAMES_UNDER=DIR takes only
+# the sources below DIR (tests/fuzz, say, in the fuzz targets' build folder).
 #
 # --fix renames only what the build folder compiles: code behind #ifdef Q_OS_WIN or _WIN32 and
 # the fuzz targets (tests/fuzz, built by tests/fuzz/run.sh) are renamed by hand after it, and
@@ -40,32 +41,37 @@ apply=$(command -v clang-apply-replacements-14 || command -v clang-apply-replace
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The configuration: .clang-tidy, and for each kind of name it checks but parameters and local
-# variables, the design's names as names to ignore.
+# The design's names, one alternation.
 design_names=$({ grep -v -e '^[[:space:]]*#' -e '^[[:space:]]*$' scripts/design-names.txt || true; } |
     sed -e 's/[[:space:]]*$//' | paste -sd '|')
+# Renaming needs clang-tidy to leave the design's names alone, so its configuration adds them as
+# names to ignore for each kind of name but parameters and local variables. Checking leaves
+# them out of the findings afterwards instead: clang-tidy matches an ignore pattern against
+# every name of every header a source includes, Qt's too, which triples its time.
 config="$work/clang-tidy.yaml"
 {
     cat .clang-tidy
-    sed -n 's/.*key: readability-identifier-naming\.\([A-Za-z]*\)Case,.*/\1/p' .clang-tidy |
-        grep -v -x -e Parameter -e LocalVariable -e LocalConstant |
-        while read -r kind; do
-            printf "  - { key: readability-identifier-naming.%sIgnoredRegexp, value: '^(%s)\$' }\n" \
-                "$kind" "${design_names//\'/\'\'}"
-        done
+    if ((fix)); then
+        sed -n 's/.*key: readability-identifier-naming\.\([A-Za-z]*\)Case,.*/\1/p' .clang-tidy |
+            grep -v -x -e Parameter -e LocalVariable -e LocalConstant |
+            while read -r kind; do
+                printf "  - { key: readability-identifier-naming.%sIgnoredRegexp, value: '^(%s)\$' }\n" \
+                    "$kind" "${design_names//\'/\'\'}"
+            done
+    fi
 } >"$config"
 
 # Every project source the build compiles, once. The include probes do not compile on purpose.
-python3 - "$build_dir/compile_commands.json" "$root" >"$work/files" <<'PY'
+python3 - "$build_dir/compile_commands.json" "$root" "${CHECK_NAMES_UNDER:-}" >"$work/files" <<'PY'
 import json, sys
-database, root = sys.argv[1], sys.argv[2] + "/"
+database, root, under = sys.argv[1], sys.argv[2] + "/", sys.argv[3]
 seen = set()
 for entry in json.load(open(database)):
     path = entry["file"]
     inside = path[len(root):] if path.startswith(root) else ""
     if inside.split("/")[0] not in ("src", "tools", "bench", "tests"):
         continue
-    if inside.startswith("tests/include-roots/") or path in seen:
+    if inside.startswith("tests/include-roots/") or not inside.startswith(under) or path in seen:
         continue
     seen.add(path)
     print(path)
@@ -98,12 +104,19 @@ tr '\n' '\0' <"$work/files" | xargs -0 -P "$jobs" -I {} bash -c '
 # Headers reached through an include root are named by their place in the sources.
 cat "$work"/*.log | python3 -c '
 import os, re, sys
-root = sys.argv[1]
+root, design = sys.argv[1], re.compile("(" + sys.argv[2] + ")")
 for line in sys.stdin:
     found = re.match(r"(/[^:]*):(\d+:\d+: (warning|error): .*)", line)
-    if found:
-        print(os.path.relpath(os.path.realpath(found.group(1)), root) + ":" + found.group(2))
-' "$root" | sort -u >"$work/findings"
+    if not found:
+        continue
+    named = re.search(r"invalid case style for ([a-z ]+) \x27([^\x27]+)\x27", line)
+    if named:
+        kind, name = named.groups()
+        local = kind.startswith("local ") or (kind.endswith("parameter") and kind != "template parameter")
+        if not local and design.fullmatch(name):
+            continue
+    print(os.path.relpath(os.path.realpath(found.group(1)), root) + ":" + found.group(2))
+' "$root" "$design_names" | sort -u >"$work/findings"
 # A type prefix (bln, str, int, arr, i) passes the case rules: such names are found by
 # spelling, outside the design's names.
 sources=(src tools bench tests)
@@ -117,6 +130,32 @@ if ((fix)); then
     # The member prefix goes in front of the old one, "FCount" becoming "m_fCount": drop the old.
     find "$work/fixes" -name '*.yaml' -exec \
         sed -i -E "s/^(\s*ReplacementText:\s*'?)m_f([A-Z])/\1m_\l\2/" {} +
+    # Each old name and its new one, for the code the build folder does not compile.
+    python3 - "$work/fixes" >"$build_dir/renamed-names.txt" <<'PY'
+import glob, re, sys
+pairs = set()
+for fixes in glob.glob(sys.argv[1] + "/*.yaml"):
+    path = offset = length = None
+    for line in open(fixes, encoding="utf-8"):
+        found = re.match(r"\s*-?\s*(FilePath|Offset|Length|ReplacementText):\s*(.*?)\s*$", line)
+        if not found:
+            continue
+        key, value = found.group(1), found.group(2).strip("'")
+        if key == "FilePath":
+            path = value
+        elif key == "Offset":
+            offset = int(value)
+        elif key == "Length":
+            length = int(value)
+        elif path and offset is not None and length:
+            with open(path, "rb") as source:
+                source.seek(offset)
+                old = source.read(length).decode("utf-8")
+            if old != value:
+                pairs.add((old, value))
+for old, new in sorted(pairs):
+    print(old, new)
+PY
     "$apply" "$work/fixes"
     # A prefixed name loses its prefix: blnAppStart becomes appStart.
     prefixed_names | while read -r name; do

@@ -25,19 +25,19 @@ namespace glossary::bench {
 // An edition's store and decipherment, built once for all the benchmarks that use it.
 struct EditionUnderTest {
     explicit EditionUnderTest(const Edition& compiled)
-        : edition(compiled), store(LoadDictionaryStore(edition)),
+        : edition(compiled), store(loadDictionaryStore(edition)),
           decipherer(EditionKey(edition.key)),
           messages(
-              ComposeSearchMessages(edition.interfaceB, edition.constants, InterfaceLanguage::B)) {}
+              composeSearchMessages(edition.interfaceB, edition.constants, InterfaceLanguage::B)) {}
 
-    GlossarySource Source() const {
+    GlossarySource source() const {
         return {store, edition.constants, [this](const QString& stored) {
                     return decipherer.DecryptThis(stored);
                 }};
     }
 
     // Every stored term of both lists: the texts a full search in both languages deciphers.
-    std::vector<const QString*> StoredTerms() const {
+    std::vector<const QString*> storedTerms() const {
         std::vector<const QString*> terms;
         for (const auto* list : {&store.arrLang1Entries, &store.arrLang2Entries}) {
             for (const TDictionaryEntry& entry : *list) {
@@ -61,7 +61,7 @@ public:
     explicit ReferenceDecipherer(const EditionKeySettings& settings) {
         QString decodedKey = HexToString(settings.EditionKeyHex);
         QString passPhrase = settings.PassPhrasePrefix + decodedKey;
-        WipeText(decodedKey);
+        wipeText(decodedKey);
         CryptoPP::SecByteBlock phraseBytes(static_cast<std::size_t>(passPhrase.size()) * 2);
         for (std::size_t i = 0; i < static_cast<std::size_t>(passPhrase.size()); ++i) {
             const char16_t unit = passPhrase[static_cast<qsizetype>(i)].unicode();
@@ -70,26 +70,26 @@ public:
                 static_cast<CryptoPP::byte>(unit >> 8);
         }
         CryptoPP::SecByteBlock key(CryptoPP::SHA1::DIGESTSIZE);
-        WipeText(passPhrase);
+        wipeText(passPhrase);
         CryptoPP::SHA1().CalculateDigest(key, phraseBytes, phraseBytes.size());
         const CryptoPP::byte zeroBlock[CryptoPP::CAST256::BLOCKSIZE] = {};
-        CryptoPP::CAST256::Encryption(key, key.size()).ProcessBlock(zeroBlock, FIv);
-        FCfb.emplace(key, key.size(), FIv, 1); // 8-bit feedback
+        CryptoPP::CAST256::Encryption(key, key.size()).ProcessBlock(zeroBlock, m_iv);
+        m_cfb.emplace(key, key.size(), m_iv, 1); // 8-bit feedback
     }
 
     // Deciphers Bytes in place from the starting vector, as each stored text starts afresh.
-    void Decipher(std::vector<CryptoPP::byte>& Bytes) {
-        FCfb->Resynchronize(FIv);
-        FCfb->ProcessData(Bytes.data(), Bytes.data(), Bytes.size());
+    void decipher(std::vector<CryptoPP::byte>& bytes) {
+        m_cfb->Resynchronize(m_iv);
+        m_cfb->ProcessData(bytes.data(), bytes.data(), bytes.size());
     }
 
 private:
-    CryptoPP::byte FIv[CryptoPP::CAST256::BLOCKSIZE] = {};
-    std::optional<CryptoPP::CFB_Mode<CryptoPP::CAST256>::Decryption> FCfb;
+    CryptoPP::byte m_iv[CryptoPP::CAST256::BLOCKSIZE] = {};
+    std::optional<CryptoPP::CFB_Mode<CryptoPP::CAST256>::Decryption> m_cfb;
 };
 
 // The ciphertext bytes of a stored text, an odd last byte dropped as the program does.
-inline std::vector<CryptoPP::byte> CipherBytesOf(const QString& stored) {
+inline std::vector<CryptoPP::byte> cipherBytesOf(const QString& stored) {
     const QByteArray decoded = QByteArray::fromBase64(stored.toLatin1());
     const auto size = static_cast<std::size_t>(decoded.size() / 2 * 2);
     std::vector<CryptoPP::byte> bytes(size);
@@ -102,22 +102,22 @@ inline std::vector<CryptoPP::byte> CipherBytesOf(const QString& stored) {
 class CipherFloorWork {
 public:
     explicit CipherFloorWork(const EditionUnderTest& edition) : m_reference(edition.edition.key) {
-        for (const QString* stored : edition.StoredTerms()) {
-            m_texts.push_back(CipherBytesOf(*stored));
+        for (const QString* stored : edition.storedTerms()) {
+            m_texts.push_back(cipherBytesOf(*stored));
         }
         m_work = m_texts;
     }
 
-    void DecipherAll() {
+    void decipherAll() {
         for (std::size_t t = 0; t < m_work.size(); ++t) {
             std::copy(m_texts[t].begin(), m_texts[t].end(), m_work[t].begin());
-            m_reference.Decipher(m_work[t]);
+            m_reference.decipher(m_work[t]);
         }
         benchmark::DoNotOptimize(m_work.data());
     }
 
     // The text of the t-th term as the last DecipherAll left it.
-    QString DecipheredText(std::size_t t) const {
+    QString decipheredText(std::size_t t) const {
         const std::vector<CryptoPP::byte>& bytes = m_work[t];
         QString text(static_cast<qsizetype>(bytes.size() / 2), QChar());
         for (std::size_t i = 0; i < bytes.size() / 2; ++i) {

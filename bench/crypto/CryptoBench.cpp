@@ -25,7 +25,7 @@ constexpr std::size_t BlocksPerRun = 64;
 
 const std::u16string PassPhrase = u"Ab3dEf6hIj\u0012\u00344V\u00788\u009A\u00BC\u00DE\u00F0";
 
-TBytes PassPhraseBytes() {
+TBytes passPhraseBytes() {
     TBytes bytes;
     for (const char16_t unit : PassPhrase) {
         bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
@@ -34,96 +34,96 @@ TBytes PassPhraseBytes() {
     return bytes;
 }
 
-TBytes Filled(std::size_t Size, std::uint8_t Seed) {
-    TBytes bytes(Size);
-    for (std::size_t i = 0; i < Size; ++i) {
-        bytes[i] = static_cast<std::uint8_t>(Seed + 29 * i);
+TBytes filled(std::size_t size, std::uint8_t seed) {
+    TBytes bytes(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(seed + 29 * i);
     }
     return bytes;
 }
 
-const TBytes Key = Filled(20, 7);
+const TBytes Key = filled(20, 7);
 
-void KeyOurs(gc::TCast256& Cipher) {
-    Cipher.Init(Key.data(), 160, nullptr);
+void keyOurs(gc::TCast256& cipher) {
+    cipher.Init(Key.data(), 160, nullptr);
 }
 
-TBytes OurStartingVector(const gc::TCast256& Cipher) {
+TBytes ourStartingVector(const gc::TCast256& cipher) {
     TBytes iv(16);
-    Cipher.GetIV(iv.data());
+    cipher.GetIV(iv.data());
     return iv;
 }
 
 // ---- CAST-256 block encryption: independent blocks, one call each.
 
-void BM_Cast256Block_Ours(benchmark::State& State) {
+void bmCast256BlockOurs(benchmark::State& state) {
     gc::TCast256 cipher;
-    KeyOurs(cipher);
-    TBytes blocks = Filled(16 * BlocksPerRun, 1);
-    for (auto _ : State) {
+    keyOurs(cipher);
+    TBytes blocks = filled(16 * BlocksPerRun, 1);
+    for (auto _ : state) {
         for (std::size_t b = 0; b < BlocksPerRun; ++b) {
             cipher.EncryptECB(&blocks[16 * b], &blocks[16 * b]);
         }
         benchmark::DoNotOptimize(blocks.data());
     }
-    State.SetBytesProcessed(static_cast<std::int64_t>(State.iterations() * blocks.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * blocks.size()));
 }
 
-void BM_Cast256Block_Peer(benchmark::State& State) {
+void bmCast256BlockPeer(benchmark::State& state) {
     CryptoPP::CAST256::Encryption cipher(Key.data(), Key.size());
-    TBytes blocks = Filled(16 * BlocksPerRun, 1);
-    for (auto _ : State) {
+    TBytes blocks = filled(16 * BlocksPerRun, 1);
+    for (auto _ : state) {
         for (std::size_t b = 0; b < BlocksPerRun; ++b) {
             cipher.ProcessBlock(&blocks[16 * b], &blocks[16 * b]);
         }
         benchmark::DoNotOptimize(blocks.data());
     }
-    State.SetBytesProcessed(static_cast<std::int64_t>(State.iterations() * blocks.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * blocks.size()));
 }
 
 // ---- CFB-8 deciphering of one 40-byte text from the starting vector.
 
-void BM_Cfb8Decipher40_Ours(benchmark::State& State) {
+void bmCfb8Decipher40Ours(benchmark::State& state) {
     gc::TCast256 cipher;
-    KeyOurs(cipher);
-    const TBytes enciphered = Filled(TextBytes, 3);
+    keyOurs(cipher);
+    const TBytes enciphered = filled(TextBytes, 3);
     TBytes plain(TextBytes);
-    for (auto _ : State) {
+    for (auto _ : state) {
         cipher.Reset();
         cipher.DecryptCFB8bit(enciphered.data(), plain.data(), plain.size());
         benchmark::DoNotOptimize(plain.data());
     }
-    State.SetBytesProcessed(static_cast<std::int64_t>(State.iterations() * TextBytes));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TextBytes));
 }
 
-void BM_Cfb8Decipher40_Peer(benchmark::State& State) {
+void bmCfb8Decipher40Peer(benchmark::State& state) {
     gc::TCast256 ours;
-    KeyOurs(ours);
-    const TBytes iv = OurStartingVector(ours);
+    keyOurs(ours);
+    const TBytes iv = ourStartingVector(ours);
     CryptoPP::CFB_Mode<CryptoPP::CAST256>::Decryption cipher(Key.data(), Key.size(), iv.data(), 1);
-    const TBytes enciphered = Filled(TextBytes, 3);
+    const TBytes enciphered = filled(TextBytes, 3);
     TBytes plain(TextBytes);
-    for (auto _ : State) {
+    for (auto _ : state) {
         cipher.Resynchronize(iv.data());
         cipher.ProcessData(plain.data(), enciphered.data(), plain.size());
         benchmark::DoNotOptimize(plain.data());
     }
-    State.SetBytesProcessed(static_cast<std::int64_t>(State.iterations() * TextBytes));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TextBytes));
 }
 
 // ---- Pass-phrase set-up: SHA-1 of 40 bytes, key schedule, starting-vector block.
 
-void BM_PassPhraseSetUp_Ours(benchmark::State& State) {
-    for (auto _ : State) {
+void bmPassPhraseSetUpOurs(benchmark::State& state) {
+    for (auto _ : state) {
         gc::TCast256 cipher;
         cipher.InitStr(PassPhrase, gc::HashClassOf<gc::TSha1>);
         benchmark::DoNotOptimize(&cipher);
     }
 }
 
-void BM_PassPhraseSetUp_Peer(benchmark::State& State) {
-    const TBytes phrase = PassPhraseBytes();
-    for (auto _ : State) {
+void bmPassPhraseSetUpPeer(benchmark::State& state) {
+    const TBytes phrase = passPhraseBytes();
+    for (auto _ : state) {
         std::array<std::uint8_t, 20> digest{};
         CryptoPP::SHA1().CalculateDigest(digest.data(), phrase.data(), phrase.size());
         CryptoPP::CAST256::Encryption cipher(digest.data(), digest.size());
@@ -135,10 +135,10 @@ void BM_PassPhraseSetUp_Peer(benchmark::State& State) {
 
 // ---- SHA-1 of 40 bytes.
 
-void BM_Sha1Of40_Ours(benchmark::State& State) {
-    const TBytes message = PassPhraseBytes();
+void bmSha1Of40Ours(benchmark::State& state) {
+    const TBytes message = passPhraseBytes();
     std::array<std::uint8_t, 20> digest{};
-    for (auto _ : State) {
+    for (auto _ : state) {
         gc::TSha1 hash;
         hash.Init();
         hash.Update(message.data(), message.size());
@@ -147,10 +147,10 @@ void BM_Sha1Of40_Ours(benchmark::State& State) {
     }
 }
 
-void BM_Sha1Of40_Peer(benchmark::State& State) {
-    const TBytes message = PassPhraseBytes();
+void bmSha1Of40Peer(benchmark::State& state) {
+    const TBytes message = passPhraseBytes();
     std::array<std::uint8_t, 20> digest{};
-    for (auto _ : State) {
+    for (auto _ : state) {
         CryptoPP::SHA1().CalculateDigest(digest.data(), message.data(), message.size());
         benchmark::DoNotOptimize(digest.data());
     }
@@ -158,11 +158,11 @@ void BM_Sha1Of40_Peer(benchmark::State& State) {
 
 // ---- The whole deciphering of one stored text as the program does it (ours only).
 
-void BM_DecipherStoredText_Ours(benchmark::State& State) {
+void bmDecipherStoredTextOurs(benchmark::State& state) {
     gc::TCast256 encipherer;
     encipherer.InitStr(PassPhrase, gc::HashClassOf<gc::TSha1>);
     const std::u16string stored = encipherer.EncryptString(std::u16string(20, u'\u00E8'));
-    for (auto _ : State) {
+    for (auto _ : state) {
         gc::TCast256 cipher;
         cipher.InitStr(PassPhrase, gc::HashClassOf<gc::TSha1>);
         std::u16string shown = cipher.DecryptString(stored);
@@ -171,32 +171,32 @@ void BM_DecipherStoredText_Ours(benchmark::State& State) {
     }
 }
 
-BENCHMARK(BM_Cast256Block_Ours);
-BENCHMARK(BM_Cast256Block_Peer);
-BENCHMARK(BM_Cfb8Decipher40_Ours);
-BENCHMARK(BM_Cfb8Decipher40_Peer);
-BENCHMARK(BM_PassPhraseSetUp_Ours);
-BENCHMARK(BM_PassPhraseSetUp_Peer);
-BENCHMARK(BM_Sha1Of40_Ours);
-BENCHMARK(BM_Sha1Of40_Peer);
-BENCHMARK(BM_DecipherStoredText_Ours);
+BENCHMARK(bmCast256BlockOurs);
+BENCHMARK(bmCast256BlockPeer);
+BENCHMARK(bmCfb8Decipher40Ours);
+BENCHMARK(bmCfb8Decipher40Peer);
+BENCHMARK(bmPassPhraseSetUpOurs);
+BENCHMARK(bmPassPhraseSetUpPeer);
+BENCHMARK(bmSha1Of40Ours);
+BENCHMARK(bmSha1Of40Peer);
+BENCHMARK(bmDecipherStoredTextOurs);
 
 // ---- Agreement check.
 
-bool SameResults() {
+bool sameResults() {
     gc::TCast256 ours;
-    KeyOurs(ours);
+    keyOurs(ours);
     CryptoPP::CAST256::Encryption peerBlock(Key.data(), Key.size());
-    TBytes a = Filled(16, 5);
+    TBytes a = filled(16, 5);
     TBytes b = a;
     ours.EncryptECB(a.data(), a.data());
     peerBlock.ProcessBlock(b.data());
     bool same = a == b;
 
-    const TBytes iv = OurStartingVector(ours);
+    const TBytes iv = ourStartingVector(ours);
     CryptoPP::CFB_Mode<CryptoPP::CAST256>::Decryption peerCfb(Key.data(), Key.size(), iv.data(), 1);
     for (const std::size_t size : {1, 5, 16, 40, 97, 300}) {
-        const TBytes enciphered = Filled(size, 9);
+        const TBytes enciphered = filled(size, 9);
         TBytes mine(size);
         TBytes theirs(size);
         ours.Reset();
@@ -206,7 +206,7 @@ bool SameResults() {
         same = same && mine == theirs;
     }
 
-    const TBytes phrase = PassPhraseBytes();
+    const TBytes phrase = passPhraseBytes();
     std::array<std::uint8_t, 20> ourDigest{};
     std::array<std::uint8_t, 20> peerDigest{};
     gc::TSha1 hash;
@@ -220,7 +220,7 @@ bool SameResults() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!SameResults()) {
+    if (!sameResults()) {
         std::fputs("crypto_bench: our results differ from the peer's; not timing\n", stderr);
         return EXIT_FAILURE;
     }

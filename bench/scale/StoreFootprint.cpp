@@ -19,51 +19,51 @@ namespace glossary {
 
 namespace {
 
-std::size_t HeapInUse() {
+std::size_t heapInUse() {
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
 }
 
-template <typename Slot> std::size_t SlotBytes(const std::vector<Slot>& array) {
+template <typename Slot> std::size_t slotBytes(const std::vector<Slot>& array) {
     return sizeof(Slot) * array.capacity();
 }
 
-std::size_t TextBytes(const QString& text) {
+std::size_t textBytes(const QString& text) {
     return static_cast<std::size_t>(text.size()) * sizeof(char16_t);
 }
 
-std::size_t StoredTextBytes(const DictionaryStore& store) {
+std::size_t storedTextBytes(const DictionaryStore& store) {
     std::size_t bytes = 0;
     for (const auto* list : {&store.arrLang1Entries, &store.arrLang2Entries}) {
         for (const TDictionaryEntry& entry : *list) {
-            bytes += TextBytes(entry.LanguageA()) + TextBytes(entry.SortIndex());
+            bytes += textBytes(entry.LanguageA()) + textBytes(entry.SortIndex());
         }
     }
     for (const auto* table : {&store.arrLang1FirstLetters, &store.arrLang2FirstLetters}) {
         for (const TFirstLetterPosition& group : *table) {
-            bytes += TextBytes(group.Letter());
+            bytes += textBytes(group.letter());
         }
     }
     for (const QString& note : store.arrNotes) {
-        bytes += TextBytes(note);
+        bytes += textBytes(note);
     }
     return bytes;
 }
 
-std::size_t StoreSlotBytes(const DictionaryStore& store) {
-    return sizeof(DictionaryStore) + SlotBytes(store.arrLang1Entries) +
-           SlotBytes(store.arrLang2Entries) + SlotBytes(store.arrLang1FirstLetters) +
-           SlotBytes(store.arrLang2FirstLetters) + SlotBytes(store.arrNotes);
+std::size_t storeSlotBytes(const DictionaryStore& store) {
+    return sizeof(DictionaryStore) + slotBytes(store.arrLang1Entries) +
+           slotBytes(store.arrLang2Entries) + slotBytes(store.arrLang1FirstLetters) +
+           slotBytes(store.arrLang2FirstLetters) + slotBytes(store.arrNotes);
 }
 
-void Report(const char* name, const Edition& edition) {
-    const std::size_t before = HeapInUse();
-    const DictionaryStore store = LoadDictionaryStore(edition);
-    const std::size_t heap = HeapInUse() - before;
-    const std::size_t texts = StoredTextBytes(store);
+void report(const char* name, const Edition& edition) {
+    const std::size_t before = heapInUse();
+    const DictionaryStore store = loadDictionaryStore(edition);
+    const std::size_t heap = heapInUse() - before;
+    const std::size_t texts = storedTextBytes(store);
     const double ratio = static_cast<double>(heap) / static_cast<double>(texts);
     std::printf("%-10s %8d %13zu %13zu %13zu %9.2f %11.2f\n", name, store.iEntryCount, texts, heap,
-                StoreSlotBytes(store), ratio, ratio + 1.0);
+                storeSlotBytes(store), ratio, ratio + 1.0);
 }
 
 } // namespace
@@ -72,10 +72,10 @@ void Report(const char* name, const Edition& edition) {
 int main() {
     std::printf("%-10s %8s %13s %13s %13s %9s %11s\n", "edition", "pairs", "text bytes",
                 "heap bytes", "slot bytes", "store/text", "with texts");
-    glossary::Report("this", glossary::editions::compiledEdition());
-    glossary::Report("synth1k", glossary::editions::synth1k());
-    glossary::Report("synth10k", glossary::editions::synth10k());
-    glossary::Report("synth50k", glossary::editions::synth50k());
+    glossary::report("this", glossary::editions::compiledEdition());
+    glossary::report("synth1k", glossary::editions::synth1k());
+    glossary::report("synth10k", glossary::editions::synth10k());
+    glossary::report("synth50k", glossary::editions::synth50k());
 #ifdef GLOSSARY_BENCH_100K
     glossary::Report("synth100k", glossary::editions::synth100k());
 #endif

@@ -14,79 +14,79 @@ namespace {
 using bench::CipherFloorWork;
 using bench::EditionUnderTest;
 
-const EditionUnderTest& TheEdition() {
-    static const EditionUnderTest edition(editions::compiledEdition());
-    return edition;
+const EditionUnderTest& theEdition() {
+    static const EditionUnderTest Edition(editions::compiledEdition());
+    return Edition;
 }
 
 // The floor: the reference cipher deciphering the already Base64-decoded bytes of every
 // stored term, key set up once. Checked once against the program's own decipherment so that
 // both sides do the same work.
-void BM_CipherFloor(benchmark::State& state) {
-    const EditionUnderTest& edition = TheEdition();
-    const std::vector<const QString*> terms = edition.StoredTerms();
+void bmCipherFloor(benchmark::State& state) {
+    const EditionUnderTest& edition = theEdition();
+    const std::vector<const QString*> terms = edition.storedTerms();
     CipherFloorWork floor(edition);
-    floor.DecipherAll();
+    floor.decipherAll();
     for (std::size_t t = 0; t < terms.size(); ++t) {
-        if (floor.DecipheredText(t) != edition.decipherer.DecryptThis(*terms[t])) {
+        if (floor.decipheredText(t) != edition.decipherer.DecryptThis(*terms[t])) {
             state.SkipWithError("the reference cipher disagrees with the program's decipherment");
             return;
         }
     }
     for (auto _ : state) {
-        floor.DecipherAll();
+        floor.decipherAll();
     }
     state.counters["texts"] = static_cast<double>(floor.size());
 }
-BENCHMARK(BM_CipherFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bmCipherFloor)->Unit(benchmark::kMicrosecond);
 
 // A whole full search with the start-up options (both languages, accents ignored): every
 // term of both lists deciphered and matched.
-void BM_FullSearch(benchmark::State& state) {
-    const EditionUnderTest& edition = TheEdition();
-    const GlossarySource source = edition.Source();
-    const SearchOptions options = StartUpSearchOptions(edition.edition.constants);
+void bmFullSearch(benchmark::State& state) {
+    const EditionUnderTest& edition = theEdition();
+    const GlossarySource source = edition.source();
+    const SearchOptions options = startUpSearchOptions(edition.edition.constants);
     const QString text = QStringLiteral("tensione");
     std::size_t rows = 0;
     for (auto _ : state) {
-        const FullSearchOutcome outcome = RunFullSearch(source, options, text);
-        rows = outcome.Rows.size();
-        benchmark::DoNotOptimize(outcome.Rows.data());
+        const FullSearchOutcome outcome = runFullSearch(source, options, text);
+        rows = outcome.rows.size();
+        benchmark::DoNotOptimize(outcome.rows.data());
     }
     state.counters["rows"] = static_cast<double>(rows);
 }
-BENCHMARK(BM_FullSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bmFullSearch)->Unit(benchmark::kMicrosecond);
 
 // The same search with whole words and case sensitivity, which change the matching work.
-void BM_FullSearchWholeWordsCaseSensitive(benchmark::State& state) {
-    const EditionUnderTest& edition = TheEdition();
-    const GlossarySource source = edition.Source();
-    SearchOptions options = StartUpSearchOptions(edition.edition.constants);
-    options.WholeWordsOnly = true;
-    options.CaseSensitive = true;
+void bmFullSearchWholeWordsCaseSensitive(benchmark::State& state) {
+    const EditionUnderTest& edition = theEdition();
+    const GlossarySource source = edition.source();
+    SearchOptions options = startUpSearchOptions(edition.edition.constants);
+    options.wholeWordsOnly = true;
+    options.caseSensitive = true;
     const QString text = QStringLiteral("motore");
     for (auto _ : state) {
-        const FullSearchOutcome outcome = RunFullSearch(source, options, text);
-        benchmark::DoNotOptimize(outcome.Rows.data());
+        const FullSearchOutcome outcome = runFullSearch(source, options, text);
+        benchmark::DoNotOptimize(outcome.rows.data());
     }
 }
-BENCHMARK(BM_FullSearchWholeWordsCaseSensitive)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bmFullSearchWholeWordsCaseSensitive)->Unit(benchmark::kMicrosecond);
 
 // The rows of ShowAllData: every term and its partner deciphered.
-void BM_ShowAllDataRows(benchmark::State& state) {
-    const EditionUnderTest& edition = TheEdition();
-    const GlossarySource source = edition.Source();
+void bmShowAllDataRows(benchmark::State& state) {
+    const EditionUnderTest& edition = theEdition();
+    const GlossarySource source = edition.source();
     for (auto _ : state) {
-        const std::vector<ResultRow> rows = AllDataRows(source, DisplayOrder::Lang1First);
+        const std::vector<ResultRow> rows = allDataRows(source, DisplayOrder::Lang1First);
         benchmark::DoNotOptimize(rows.data());
     }
 }
-BENCHMARK(BM_ShowAllDataRows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bmShowAllDataRows)->Unit(benchmark::kMicrosecond);
 
 // Matching alone: the search over plain texts, which shows what the engine adds on top of
 // the decipherment.
-void BM_FullSearchMatchingOnly(benchmark::State& state) {
-    const EditionUnderTest& edition = TheEdition();
+void bmFullSearchMatchingOnly(benchmark::State& state) {
+    const EditionUnderTest& edition = theEdition();
     DictionaryStore plain = edition.store;
     for (auto* list : {&plain.arrLang1Entries, &plain.arrLang2Entries}) {
         for (TDictionaryEntry& entry : *list) {
@@ -97,14 +97,14 @@ void BM_FullSearchMatchingOnly(benchmark::State& state) {
     const GlossarySource source{plain, edition.edition.constants, [](const QString& text) {
                                     return text;
                                 }};
-    const SearchOptions options = StartUpSearchOptions(edition.edition.constants);
+    const SearchOptions options = startUpSearchOptions(edition.edition.constants);
     const QString text = QStringLiteral("tensione");
     for (auto _ : state) {
-        const FullSearchOutcome outcome = RunFullSearch(source, options, text);
-        benchmark::DoNotOptimize(outcome.Rows.data());
+        const FullSearchOutcome outcome = runFullSearch(source, options, text);
+        benchmark::DoNotOptimize(outcome.rows.data());
     }
 }
-BENCHMARK(BM_FullSearchMatchingOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bmFullSearchMatchingOnly)->Unit(benchmark::kMicrosecond);
 
 // A glossary of 100,000 plain pairs (no decipherment), to show how the matching scales.
 struct LargeGlossary {
@@ -133,20 +133,20 @@ struct LargeGlossary {
     EditionConstants constants;
 };
 
-void BM_FullSearchLargePlainGlossary(benchmark::State& state) {
-    static const LargeGlossary glossary;
-    const GlossarySource source{glossary.store, glossary.constants, [](const QString& text) {
+void bmFullSearchLargePlainGlossary(benchmark::State& state) {
+    static const LargeGlossary Glossary;
+    const GlossarySource source{Glossary.store, Glossary.constants, [](const QString& text) {
                                     return text;
                                 }};
-    const SearchOptions options = StartUpSearchOptions(glossary.constants);
+    const SearchOptions options = startUpSearchOptions(Glossary.constants);
     const QString text = QStringLiteral("n. 99999 per");
     for (auto _ : state) {
-        const FullSearchOutcome outcome = RunFullSearch(source, options, text);
-        benchmark::DoNotOptimize(outcome.Rows.data());
+        const FullSearchOutcome outcome = runFullSearch(source, options, text);
+        benchmark::DoNotOptimize(outcome.rows.data());
     }
     state.counters["entries"] = LargeGlossary::PairCount;
 }
-BENCHMARK(BM_FullSearchLargePlainGlossary)->Unit(benchmark::kMillisecond);
+BENCHMARK(bmFullSearchLargePlainGlossary)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace glossary

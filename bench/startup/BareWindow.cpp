@@ -51,35 +51,35 @@ public:
             return {};
         }
         const ResultRow& row = m_rows.at(static_cast<std::size_t>(index.row()));
-        return index.column() == 0 ? row.Caption : row.SubItem;
+        return index.column() == 0 ? row.caption : row.subItem;
     }
 
 private:
     std::vector<ResultRow> m_rows;
 };
 
-template <typename Control> Control* Place(QWidget* parent, const QRect& geometry) {
+template <typename Control> Control* place(QWidget* parent, const QRect& geometry) {
     auto* control = new Control(parent);
     control->setGeometry(geometry);
     return control;
 }
 
 template <typename Control>
-Control* Place(QWidget* parent, const QRect& geometry, const QString& text) {
-    auto* control = Place<Control>(parent, geometry);
+Control* place(QWidget* parent, const QRect& geometry, const QString& text) {
+    auto* control = place<Control>(parent, geometry);
     control->setText(text);
     return control;
 }
 
-QLabel* Picture(QWidget* parent, const QRect& geometry, const QString& resource) {
-    auto* picture = Place<QLabel>(parent, geometry);
+QLabel* picture(QWidget* parent, const QRect& geometry, const QString& resource) {
+    auto* picture = place<QLabel>(parent, geometry);
     picture->setPixmap(QPixmap(resource));
     picture->setScaledContents(true);
     return picture;
 }
 
-QScrollBar* VerticalScrollBar(QWidget* parent, const QRect& geometry) {
-    auto* bar = Place<QScrollBar>(parent, geometry);
+QScrollBar* verticalScrollBar(QWidget* parent, const QRect& geometry) {
+    auto* bar = place<QScrollBar>(parent, geometry);
     bar->setOrientation(Qt::Vertical);
     return bar;
 }
@@ -103,9 +103,9 @@ public:
         addOptions();
         addNotes();
         addAbout();
-        Place<QLabel>(this, {140, 390, 349, 13}, constants().CopyrightLine)
+        place<QLabel>(this, {140, 390, 349, 13}, constants().CopyrightLine)
             ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Picture(this, {494, 389, 15, 15}, QStringLiteral(":/bare/info.png"));
+        picture(this, {494, 389, 15, 15}, QStringLiteral(":/bare/info.png"));
         addMenus();
     }
 
@@ -113,8 +113,8 @@ private:
     const EditionConstants& constants() const { return m_edition.constants; }
 
     void addResults() {
-        auto* panel = Place<QFrame>(this, {8, 8, 500, 198});
-        auto* list = Place<QTreeView>(panel, {0, 0, 500, 198});
+        auto* panel = place<QFrame>(this, {8, 8, 500, 198});
+        auto* list = place<QTreeView>(panel, {0, 0, 500, 198});
         list->setObjectName(QStringLiteral("lvResults"));
         list->setHeaderHidden(true);
         list->setRootIsDecorated(false);
@@ -124,82 +124,82 @@ private:
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->header()->setStretchLastSection(false);
         m_search.ShowAllData(glossary::DisplayOrder::Lang1First);
-        list->setModel(new RowsModel(m_search.Rows(), list));
+        list->setModel(new RowsModel(m_search.rows(), list));
         list->header()->resizeSection(0, 245);
         list->header()->resizeSection(1, 255);
         list->setCurrentIndex(list->model()->index(0, 0));
-        auto* bar = VerticalScrollBar(panel, {484, 0, 16, 198});
+        auto* bar = verticalScrollBar(panel, {484, 0, 16, 198});
         bar->setRange(0, list->model()->rowCount() - 11);
         bar->setPageStep(11);
     }
 
     void addSearchRow() {
-        auto* panel = Place<QFrame>(this, {8, 212, 500, 35});
+        auto* panel = place<QFrame>(this, {8, 212, 500, 35});
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setEnabled(false);
-        Place<QLineEdit>(panel, {3, 6, 204, 19})->setMaxLength(constants().SearchTextMaxLength);
-        Place<QPushButton>(panel, {210, 2, 72, 19}, m_strings.SearchButtonText)->setDefault(true);
+        place<QLineEdit>(panel, {3, 6, 204, 19})->setMaxLength(constants().SearchTextMaxLength);
+        place<QPushButton>(panel, {210, 2, 72, 19}, m_strings.SearchButtonText)->setDefault(true);
         const QString separator = m_strings.DisplayOrderSeparator;
-        Place<QRadioButton>(panel, {286, 5, 106, 25}, m_names.lang1 + separator + m_names.lang2)
+        place<QRadioButton>(panel, {286, 5, 106, 25}, m_names.lang1 + separator + m_names.lang2)
             ->setChecked(true);
-        Place<QRadioButton>(panel, {392, 5, 106, 25}, m_names.lang2 + separator + m_names.lang1);
-        Place<QLabel>(this, {8, 249, 74, 13});
-        Place<QProgressBar>(this, {8, 248, 500, 17})->hide();
+        place<QRadioButton>(panel, {392, 5, 106, 25}, m_names.lang2 + separator + m_names.lang1);
+        place<QLabel>(this, {8, 249, 74, 13});
+        place<QProgressBar>(this, {8, 248, 500, 17})->hide();
     }
 
     QGroupBox* addGroup(QWidget* panel, int left, const QString& title) {
-        auto* group = Place<QGroupBox>(panel, {left, 10, 152, 91});
+        auto* group = place<QGroupBox>(panel, {left, 10, 152, 91});
         group->setTitle(title + constants().GroupCaptionPadding);
         return group;
     }
 
     void addOptions() {
-        auto* panel = Place<QFrame>(this, {8, 266, 500, 112});
+        auto* panel = place<QFrame>(this, {8, 266, 500, 112});
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setEnabled(false);
         QGroupBox* options = addGroup(panel, 13, m_strings.SearchOptionsText);
-        Place<QCheckBox>(options, {1, 20, 148, 25}, m_strings.WholeWordsText);
-        Place<QCheckBox>(options, {1, 41, 148, 25}, m_strings.CaseSensitiveText);
-        Place<QCheckBox>(options, {1, 62, 148, 25}, m_strings.IgnoreAccentsText)->setChecked(true);
+        place<QCheckBox>(options, {1, 20, 148, 25}, m_strings.WholeWordsText);
+        place<QCheckBox>(options, {1, 41, 148, 25}, m_strings.CaseSensitiveText);
+        place<QCheckBox>(options, {1, 62, 148, 25}, m_strings.IgnoreAccentsText)->setChecked(true);
         QGroupBox* searchIn = addGroup(panel, 175, m_strings.SearchInText);
-        Place<QCheckBox>(searchIn, {1, 20, 148, 25}, m_names.lang1)->setChecked(true);
-        Place<QCheckBox>(searchIn, {1, 41, 148, 25}, m_names.lang2)->setChecked(true);
-        Place<QCheckBox>(searchIn, {1, 62, 148, 25})->hide();
+        place<QCheckBox>(searchIn, {1, 20, 148, 25}, m_names.lang1)->setChecked(true);
+        place<QCheckBox>(searchIn, {1, 41, 148, 25}, m_names.lang2)->setChecked(true);
+        place<QCheckBox>(searchIn, {1, 62, 148, 25})->hide();
         QGroupBox* language = addGroup(panel, 336, m_strings.InterfaceText);
-        Place<QRadioButton>(language, {1, 20, 148, 25}, m_names.lang1)->setChecked(true);
-        Place<QRadioButton>(language, {1, 41, 148, 25}, m_names.lang2);
-        Place<QCheckBox>(language, {1, 62, 148, 25}, m_strings.OnTopText);
+        place<QRadioButton>(language, {1, 20, 148, 25}, m_names.lang1)->setChecked(true);
+        place<QRadioButton>(language, {1, 41, 148, 25}, m_names.lang2);
+        place<QCheckBox>(language, {1, 62, 148, 25}, m_strings.OnTopText);
     }
 
     // The program keeps its notes panel, hidden, in editions without notes.
     void addNotes() {
-        auto* panel = Place<QFrame>(this, {516, 8, 303, 370});
+        auto* panel = place<QFrame>(this, {516, 8, 303, 370});
         panel->hide();
-        Place<QTextEdit>(panel, {3, 2, 281, 365})->setReadOnly(true);
-        VerticalScrollBar(panel, {286, 0, 19, 370});
+        place<QTextEdit>(panel, {3, 2, 281, 365})->setReadOnly(true);
+        verticalScrollBar(panel, {286, 0, 19, 370});
     }
 
     // The about panel, open at start-up as the program opens it on its first activation; it
     // locks the search row and the options meanwhile.
     void addAbout() {
-        auto* panel = Place<QFrame>(this, {94, 108, 328, 190});
+        auto* panel = place<QFrame>(this, {94, 108, 328, 190});
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Raised);
         panel->setAutoFillBackground(true);
-        Place<QLabel>(panel, {16, 14, 240, 30}, constants().AppTitleIntA);
-        Picture(panel, {17, 45, 27, 129}, QStringLiteral(":/bare/product.png"));
-        auto* description = Place<QLabel>(panel, {58, 43, 252, 70}, constants().AboutDescIntA);
+        place<QLabel>(panel, {16, 14, 240, 30}, constants().AppTitleIntA);
+        picture(panel, {17, 45, 27, 129}, QStringLiteral(":/bare/product.png"));
+        auto* description = place<QLabel>(panel, {58, 43, 252, 70}, constants().AboutDescIntA);
         description->setWordWrap(true);
-        Place<QLabel>(panel, {58, 118, 200, 13},
+        place<QLabel>(panel, {58, 118, 200, 13},
                       constants().EditionKindIntA + constants().AppIDSeparator +
                           constants().ProductCode + constants().AppIDSeparator +
                           m_strings.VersionPrefixText + constants().VersionNumber +
                           constants().VersionLetter);
-        Place<QLabel>(panel, {58, 140, 110, 13}, m_strings.AboutDevByText);
-        Picture(panel, {171, 142, 140, 41}, QStringLiteral(":/bare/logo.png"));
-        Place<QPlainTextEdit>(panel, {17, 200, 277, 97})
+        place<QLabel>(panel, {58, 140, 110, 13}, m_strings.AboutDevByText);
+        picture(panel, {171, 142, 140, 41}, QStringLiteral(":/bare/logo.png"));
+        place<QPlainTextEdit>(panel, {17, 200, 277, 97})
             ->setPlainText(m_strings.WarrantyText1 + m_strings.WarrantyText2);
-        VerticalScrollBar(panel, {295, 200, 19, 97});
+        verticalScrollBar(panel, {295, 200, 19, 97});
     }
 
     void addMenus() {

@@ -10,23 +10,23 @@
 
 namespace {
 
-constexpr int kListed = 0;
-constexpr int kNotListed = 1;
+constexpr int KListed = 0;
+constexpr int KNotListed = 1;
 
 // Whether the window lists rows in its results view; both the program and the plain reference
 // name theirs.
-int ListedStatus(const QWidget& window) {
+int listedStatus(const QWidget& window) {
 #ifdef GLOSSARY_STARTUP_LISTED_VIEW
     const auto* view =
         window.findChild<QAbstractItemView*>(QStringLiteral(GLOSSARY_STARTUP_LISTED_VIEW));
     if (view == nullptr || view->model() == nullptr || view->model()->rowCount() == 0) {
         std::fputs("start-up benchmark: the window was shown without a listed glossary\n", stderr);
-        return kNotListed;
+        return KNotListed;
     }
 #else
     static_cast<void>(window);
 #endif
-    return kListed;
+    return KListed;
 }
 
 class FirstPaintWatcher : public QObject {
@@ -41,7 +41,7 @@ public:
                 // After the paint has been flushed, not in the middle of it.
                 const QWidget* window = widget;
                 QTimer::singleShot(0, this,
-                                   [window] { QCoreApplication::exit(ListedStatus(*window)); });
+                                   [window] { QCoreApplication::exit(listedStatus(*window)); });
             }
         }
         return QObject::eventFilter(watched, event);
@@ -51,11 +51,11 @@ private:
     bool m_quitting = false;
 };
 
-void QuitAfterFirstPaint() {
+void quitAfterFirstPaint() {
     QCoreApplication* application = QCoreApplication::instance();
     application->installEventFilter(new FirstPaintWatcher(application));
 }
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(QuitAfterFirstPaint)
+Q_COREAPP_STARTUP_FUNCTION(quitAfterFirstPaint)

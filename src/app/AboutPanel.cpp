@@ -14,7 +14,7 @@ namespace glossary {
 
 namespace {
 
-QString EditionLine(const WindowTexts& texts) {
+QString editionLine(const WindowTexts& texts) {
     const EditionConstants& constants = texts.constants;
     const QString& editionKind =
         texts.interfaceA ? constants.EditionKindIntA : constants.EditionKindIntB;
@@ -26,9 +26,9 @@ QString EditionLine(const WindowTexts& texts) {
 } // namespace
 
 AboutPanel::AboutPanel(QWidget* clientArea) : QFrame(clientArea) {
-    MakePanel(*this, "pAbout", {472, 440, 328, 313}, "raised");
+    makePanel(*this, "pAbout", {472, 440, 328, 313}, "raised");
     hide();
-    m_title = Place<QLabel>(this, "lblAboutTitle", {16, 14, 89, 30});
+    m_title = place<QLabel>(this, "lblAboutTitle", {16, 14, 89, 30});
     auto* titleShadow = new QGraphicsDropShadowEffect(m_title);
     titleShadow->setOffset(0, 0);
     titleShadow->setBlurRadius(4);
@@ -38,19 +38,19 @@ AboutPanel::AboutPanel(QWidget* clientArea) : QFrame(clientArea) {
     const char* spine = QFile::exists(QStringLiteral(":/edition/product.png"))
                             ? ":/edition/product.png"
                             : ":/skin/product.png";
-    m_productPicture = Picture(this, "Image1", {17, 45, 27, 129}, spine);
-    m_description = Place<QLabel>(this, "lblAboutDesc", {58, 43, 252, 70});
+    m_productPicture = picture(this, "Image1", {17, 45, 27, 129}, spine);
+    m_description = place<QLabel>(this, "lblAboutDesc", {58, 43, 252, 70});
     m_description->setWordWrap(true);
     m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_editionLine = Place<QLabel>(this, "lblAboutAppID", {58, 118, 69, 13});
-    m_developedBy = Place<QLabel>(this, "lblAboutDevBy", {58, 140, 70, 13});
-    m_logo = Place<PressablePicture>(this, "Image2", {171, 142, 140, 41}, QAccessible::Link);
-    ShowPicture(m_logo, ":/skin/logo.png");
+    m_editionLine = place<QLabel>(this, "lblAboutAppID", {58, 118, 69, 13});
+    m_developedBy = place<QLabel>(this, "lblAboutDevBy", {58, 140, 70, 13});
+    m_logo = place<PressablePicture>(this, "Image2", {171, 142, 140, 41}, QAccessible::Link);
+    showPicture(m_logo, ":/skin/logo.png");
     connect(m_logo, &PressablePicture::pressed, this, &AboutPanel::logoActivated);
-    m_warranty = Place<QPlainTextEdit>(this, "memAboutExtraInfo", {17, 200, 277, 97});
+    m_warranty = place<QPlainTextEdit>(this, "memAboutExtraInfo", {17, 200, 277, 97});
     m_warranty->setReadOnly(true);
     m_warranty->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_warrantyScrollBar = Place<QScrollBar>(this, "scrAbout", {295, 200, 19, 97});
+    m_warrantyScrollBar = place<QScrollBar>(this, "scrAbout", {295, 200, 19, 97});
     m_warrantyScrollBar->setOrientation(Qt::Vertical);
     m_warrantyScrollBar->setRange(0, 0);
     // The memo scrolls through the panel's own scroll bar.
@@ -95,22 +95,22 @@ void AboutPanel::applyTexts(const WindowTexts& texts) {
     const EditionConstants& constants = texts.constants;
     const InterfaceStrings& strings = texts.strings;
     setTexts({texts.title, texts.interfaceA ? constants.AboutDescIntA : constants.AboutDescIntB,
-              EditionLine(texts), strings.AboutDevByText,
+              editionLine(texts), strings.AboutDevByText,
               strings.WarrantyText1 + strings.WarrantyText2});
     describe(strings, texts.title, constants.WebAddress);
 }
 
 void AboutPanel::describe(const InterfaceStrings& strings, const QString& title,
                           const QString& webAddress) {
-    Describe(this, strings.AboutText, title);
-    Describe(m_title, title, strings.AboutText);
-    Describe(m_description, m_description->text(), strings.AboutText);
-    Describe(m_editionLine, m_editionLine->text(), strings.AboutText);
-    Describe(m_developedBy, strings.AboutDevByText, strings.AboutText);
-    Describe(m_productPicture, title, strings.AboutText);
-    Describe(m_logo, webAddress, strings.AboutDevByText);
-    Describe(m_warranty, strings.AboutText, title);
-    Describe(m_warrantyScrollBar, strings.AboutText, title);
+    describeControl(this, strings.AboutText, title);
+    describeControl(m_title, title, strings.AboutText);
+    describeControl(m_description, m_description->text(), strings.AboutText);
+    describeControl(m_editionLine, m_editionLine->text(), strings.AboutText);
+    describeControl(m_developedBy, strings.AboutDevByText, strings.AboutText);
+    describeControl(m_productPicture, title, strings.AboutText);
+    describeControl(m_logo, webAddress, strings.AboutDevByText);
+    describeControl(m_warranty, strings.AboutText, title);
+    describeControl(m_warrantyScrollBar, strings.AboutText, title);
 }
 
 void AboutPanel::centreVertically(int height, int formHeight, int captionHeight) {
@@ -132,7 +132,7 @@ bool AboutPanel::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::MouseMove) {
         if (watched == m_logo) {
             emit pointerMovedOverLogo();
-        } else if (watched == this && LandedOn(*this, at)) {
+        } else if (watched == this && landedOn(*this, at)) {
             emit pointerMovedOverPanel();
         }
         return false;
@@ -145,7 +145,7 @@ bool AboutPanel::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched != this) {
         // The title, description, edition line, maker line and product picture close it.
         emit closeRequested(false);
-    } else if (LandedOn(*this, at)) {
+    } else if (landedOn(*this, at)) {
         emit clicked();
     }
     return true;

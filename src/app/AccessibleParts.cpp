@@ -105,29 +105,29 @@ constexpr std::array ArrangingPanels{&CaptionBar::staticMetaObject, &ResultsPane
                                      &SearchRow::staticMetaObject, &OptionsPanel::staticMetaObject,
                                      &NotesPanel::staticMetaObject};
 
-bool IsClass(const QString& className, const QMetaObject& meta) {
+bool isClass(const QString& className, const QMetaObject& meta) {
     return className == QLatin1String(meta.className());
 }
 
-QAccessibleInterface* PartInterface(const QString& className, QObject* object) {
+QAccessibleInterface* partInterface(const QString& className, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) {
         return nullptr;
     }
     auto* widget = static_cast<QWidget*>(object);
-    if (IsClass(className, TfMain::staticMetaObject)) {
+    if (isClass(className, TfMain::staticMetaObject)) {
         return new MenuOwnerAccessible(widget, QAccessible::Window);
     }
-    if (IsClass(className, AboutPanel::staticMetaObject)) {
+    if (isClass(className, AboutPanel::staticMetaObject)) {
         return new InnerWindowAccessible(widget, QAccessible::Dialog);
     }
-    if (IsClass(className, PressablePicture::staticMetaObject)) {
+    if (isClass(className, PressablePicture::staticMetaObject)) {
         return new PressablePictureAccessible(static_cast<PressablePicture*>(widget));
     }
-    if (IsClass(className, AnnouncingLabel::staticMetaObject)) {
+    if (isClass(className, AnnouncingLabel::staticMetaObject)) {
         return new QAccessibleWidget(widget, QAccessible::Notification);
     }
     for (const QMetaObject* panel : ArrangingPanels) {
-        if (IsClass(className, *panel)) {
+        if (isClass(className, *panel)) {
             return new MenuOwnerAccessible(widget, QAccessible::Client);
         }
     }
@@ -136,12 +136,12 @@ QAccessibleInterface* PartInterface(const QString& className, QObject* object) {
 
 } // namespace
 
-void InstallAccessibleParts() {
-    static const bool installed = [] {
-        QAccessible::installFactory(PartInterface);
+void installAccessibleParts() {
+    static const bool Installed = [] {
+        QAccessible::installFactory(partInterface);
         return true;
     }();
-    Q_UNUSED(installed);
+    Q_UNUSED(Installed);
 }
 
 } // namespace glossary

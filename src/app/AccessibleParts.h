@@ -8,6 +8,6 @@ namespace glossary {
 // (fillers), an open menu is a child of its part, the about panel is a dialog inside the window,
 // the pictures that act are links or buttons with a press action, and the count label is a
 // notification. Installs once; later calls do nothing.
-void InstallAccessibleParts();
+void installAccessibleParts();
 
 } // namespace glossary

@@ -57,7 +57,7 @@ CaptionBar::CaptionBar(QWidget* window) : QWidget(window), m_window(window) {
     layout->setContentsMargins(3, 2, 3, 2);
     layout->setSpacing(2);
 
-    m_systemButton = AddButton("skinSystemButton");
+    m_systemButton = addButton("skinSystemButton");
     m_systemButton->setIcon(window->windowIcon());
     m_systemButton->setIconSize(QSize(16, 16));
     // A button's shortcut is also announced with the button by screen readers.
@@ -72,14 +72,14 @@ CaptionBar::CaptionBar(QWidget* window) : QWidget(window), m_window(window) {
     window->installEventFilter(this);
 
     // Checkable, so that screen readers tell whether the window is rolled up.
-    m_rollUpButton = AddButton("skinRollUpButton");
+    m_rollUpButton = addButton("skinRollUpButton");
     m_rollUpButton->setCheckable(true);
     layout->addWidget(m_rollUpButton);
     connect(m_rollUpButton, &QToolButton::toggled, this, &CaptionBar::setRolledUp);
-    m_minimiseButton = AddButton("skinMinimiseButton");
+    m_minimiseButton = addButton("skinMinimiseButton");
     layout->addWidget(m_minimiseButton);
     connect(m_minimiseButton, &QToolButton::clicked, window, &QWidget::showMinimized);
-    m_closeButton = AddButton("skinCloseButton");
+    m_closeButton = addButton("skinCloseButton");
     layout->addWidget(m_closeButton);
     connect(m_closeButton, &QToolButton::clicked, window, &QWidget::close);
 #ifdef Q_OS_WIN
@@ -93,7 +93,7 @@ CaptionBar::~CaptionBar() = default;
 
 // The buttons stay out of the tab order, as a system frame's buttons do: the keyboard reaches
 // what they do through the system menu and the window manager's keys.
-QToolButton* CaptionBar::AddButton(const char* name) {
+QToolButton* CaptionBar::addButton(const char* name) {
     auto* button = new QToolButton(this);
     button->setObjectName(QString::fromLatin1(name));
     button->setFocusPolicy(Qt::NoFocus);

@@ -20,7 +20,7 @@ class CaptionBar : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kHeight = 22;
+    static constexpr int KHeight = 22;
 
     explicit CaptionBar(QWidget* window);
     ~CaptionBar() override;
@@ -41,7 +41,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QToolButton* AddButton(const char* name);
+    QToolButton* addButton(const char* name);
     void setRolledUp(bool rolledUp);
 
     QWidget* m_window;

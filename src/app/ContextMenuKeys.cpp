@@ -8,7 +8,7 @@ namespace glossary {
 
 namespace {
 
-bool OpensContextMenu(const QKeyEvent& key) {
+bool opensContextMenu(const QKeyEvent& key) {
     return key.key() == Qt::Key_Menu ||
            (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
 }
@@ -27,7 +27,7 @@ bool ContextMenuKeys::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (OpensContextMenu(key)) {
+    if (opensContextMenu(key)) {
         m_openMenu();
         return true;
     }

@@ -19,17 +19,17 @@ namespace glossary {
 namespace {
 
 // Changes the client size; the controls anchored to its right and bottom edges follow.
-void ResizeClient(FormParts& parts, int deltaWidth, int deltaHeight) {
+void resizeClient(FormParts& parts, int deltaWidth, int deltaHeight) {
     QWidget* client = parts.client;
     client->resize(client->width() + deltaWidth, client->height() + deltaHeight);
     parts.captionBar->resize(client->width(), parts.captionBar->height());
-    parts.window.setFixedSize(FormWidth(parts), FormHeight(parts));
+    parts.window.setFixedSize(formWidth(parts), formHeight(parts));
     for (QWidget* anchored : std::initializer_list<QWidget*>{parts.lblCopyright, parts.imgInfo}) {
         anchored->move(anchored->x() + deltaWidth, anchored->y() + deltaHeight);
     }
 }
 
-void LayoutColumnWidths(FormParts& parts) {
+void layoutColumnWidths(FormParts& parts) {
     if (parts.constants.LanguageCount == 1) {
         parts.pResults->setColumnWidths(490, 0);
     } else {
@@ -37,7 +37,7 @@ void LayoutColumnWidths(FormParts& parts) {
     }
 }
 
-void LayoutCompact(FormParts& parts) {
+void layoutCompact(FormParts& parts) {
     const EditionConstants& constants = parts.constants;
     if (constants.CompactLayout != 1) {
         return;
@@ -45,10 +45,10 @@ void LayoutCompact(FormParts& parts) {
     OptionsPanel* options = parts.pOptions;
     options->arrangeCompact(constants);
     if (constants.ShowSearchInGroup != 1 && constants.LanguageCount == 1) {
-        constexpr int saved = OptionsPanel::CompactSaving;
-        options->resize(options->width(), options->height() - saved);
-        parts.pNotes->shorten(saved);
-        ResizeClient(parts, 0, -saved);
+        constexpr int Saved = OptionsPanel::CompactSaving;
+        options->resize(options->width(), options->height() - Saved);
+        parts.pNotes->shorten(Saved);
+        resizeClient(parts, 0, -Saved);
     }
     const int d = options->groupWidth() + 8;
     for (QWidget* panel : std::initializer_list<QWidget*>{options, parts.pSearch}) {
@@ -58,13 +58,13 @@ void LayoutCompact(FormParts& parts) {
     if (constants.HasNotes == 1) {
         parts.pNotes->move(parts.pNotes->x() - d, parts.pNotes->y());
     }
-    ResizeClient(parts, -d, 0);
+    resizeClient(parts, -d, 0);
     if (constants.LanguageCount == 1) {
         parts.pResults->setColumnWidths(340, 0);
     }
 }
 
-void LayoutNotesPane(FormParts& parts) {
+void layoutNotesPane(FormParts& parts) {
     const EditionConstants& constants = parts.constants;
     if (constants.HasNotes == 1) {
         parts.pNotes->show();
@@ -72,11 +72,11 @@ void LayoutNotesPane(FormParts& parts) {
             parts.pOptions->offerSearchInNotes();
         }
     } else {
-        ResizeClient(parts, -(constants.NotesPaneWidth + 12), 0);
+        resizeClient(parts, -(constants.NotesPaneWidth + 12), 0);
     }
 }
 
-void LayoutLanguageControls(FormParts& parts, const Edition& edition) {
+void layoutLanguageControls(FormParts& parts, const Edition& edition) {
     const EditionConstants& constants = parts.constants;
     if (constants.LanguageCount == 1) {
         parts.pOptions->hideLanguageChoices();
@@ -90,43 +90,43 @@ void LayoutLanguageControls(FormParts& parts, const Edition& edition) {
 
 } // namespace
 
-int FormWidth(const FormParts& parts) {
+int formWidth(const FormParts& parts) {
     return parts.client->width() + 2 * FormFrameWidth;
 }
 
-int FormHeight(const FormParts& parts) {
-    return parts.client->height() + CaptionBar::kHeight + 2 * FormFrameWidth;
+int formHeight(const FormParts& parts) {
+    return parts.client->height() + CaptionBar::KHeight + 2 * FormFrameWidth;
 }
 
-void FitFormFrame(FormParts& parts) {
+void fitFormFrame(FormParts& parts) {
     parts.pResults->fitFixedGeometry();
     parts.pNotes->fitEditWidth(parts.constants.NotesEditWidth);
-    LayoutColumnWidths(parts);
-    LayoutCompact(parts);
+    layoutColumnWidths(parts);
+    layoutCompact(parts);
     parts.pResults->placeScrollBar();
 }
 
-void FitFormToEdition(FormParts& parts, const Edition& edition) {
+void fitFormToEdition(FormParts& parts, const Edition& edition) {
     const EditionConstants& constants = parts.constants;
-    const SearchOptions startUp = StartUpSearchOptions(constants);
+    const SearchOptions startUp = startUpSearchOptions(constants);
     if (constants.OfferIgnoreAccents == 1) {
         parts.pOptions->offerIgnoreAccents();
     }
-    parts.pOptions->setIgnoreAccents(startUp.IgnoreAccents);
-    LayoutNotesPane(parts);
-    LayoutLanguageControls(parts, edition);
+    parts.pOptions->setIgnoreAccents(startUp.ignoreAccents);
+    layoutNotesPane(parts);
+    layoutLanguageControls(parts, edition);
     AboutPanel* about = parts.pAbout;
-    about->move((FormWidth(parts) - about->width()) / 2, about->y());
-    CentreAboutPanel(parts, 190);
+    about->move((formWidth(parts) - about->width()) / 2, about->y());
+    centreAboutPanel(parts, 190);
     parts.pSearch->setMaxLength(constants.SearchTextMaxLength);
     QProgressBar* progress = parts.progressSearch;
     progress->setGeometry(parts.pSearch->x(), progress->y(), parts.pSearch->width(),
                           progress->height());
-    parts.pOptions->setSearchInNotes(startUp.SearchInNotes);
+    parts.pOptions->setSearchInNotes(startUp.searchInNotes);
 }
 
-void CentreAboutPanel(const FormParts& parts, int height) {
-    parts.pAbout->centreVertically(height, FormHeight(parts), CaptionBar::kHeight);
+void centreAboutPanel(const FormParts& parts, int height) {
+    parts.pAbout->centreVertically(height, formHeight(parts), CaptionBar::KHeight);
 }
 
 } // namespace glossary

@@ -3,7 +3,7 @@
 namespace glossary {
 
 struct Edition;
-struct FormParts;
+class FormParts;
 
 // The width of the frame around the caption bar and the client area.
 inline constexpr int FormFrameWidth = 1;
@@ -12,18 +12,18 @@ inline constexpr int DesignClientWidth = 827;
 inline constexpr int DesignClientHeight = 411;
 
 // The form's outer size: the client area, the caption bar and the frame.
-int FormWidth(const FormParts& parts);
-int FormHeight(const FormParts& parts);
+int formWidth(const FormParts& parts);
+int formHeight(const FormParts& parts);
 
 // The steps that fit the designed form to the edition, in two runs around the interface
 // texts, which take the list's width the first run leaves. They change places, sizes,
 // visibility, the column widths and the options' start-up states only.
 // The fixed geometry, the column widths and the compact arrangement.
-void FitFormFrame(FormParts& parts);
+void fitFormFrame(FormParts& parts);
 // What the edition offers, shows and hides, and the options as they start.
-void FitFormToEdition(FormParts& parts, const Edition& edition);
+void fitFormToEdition(FormParts& parts, const Edition& edition);
 
 // Gives the about panel height, centred on the form.
-void CentreAboutPanel(const FormParts& parts, int height);
+void centreAboutPanel(const FormParts& parts, int height);
 
 } // namespace glossary

@@ -29,27 +29,27 @@ namespace glossary {
 FormParts::FormParts(QWidget& form, const EditionConstants& editionConstants)
     : window(form), constants(editionConstants) {
     captionBar = new CaptionBar(&window);
-    captionBar->setGeometry(FormFrameWidth, FormFrameWidth, DesignClientWidth, CaptionBar::kHeight);
+    captionBar->setGeometry(FormFrameWidth, FormFrameWidth, DesignClientWidth, CaptionBar::KHeight);
     client = new QWidget(&window);
     client->setObjectName(QStringLiteral("clientArea"));
-    client->setGeometry(FormFrameWidth, FormFrameWidth + CaptionBar::kHeight, DesignClientWidth,
+    client->setGeometry(FormFrameWidth, FormFrameWidth + CaptionBar::KHeight, DesignClientWidth,
                         DesignClientHeight);
-    window.setFixedSize(FormWidth(*this), FormHeight(*this));
+    window.setFixedSize(formWidth(*this), formHeight(*this));
 
     pResults = new ResultsPane(client);
     pSearch = new SearchRow(client);
-    lblResultsCount = Place<AnnouncingLabel>(client, "lblResultsCount", {8, 249, 74, 13});
-    progressSearch = Place<QProgressBar>(client, "progressSearch", {120, 248, 272, 17});
+    lblResultsCount = place<AnnouncingLabel>(client, "lblResultsCount", {8, 249, 74, 13});
+    progressSearch = place<QProgressBar>(client, "progressSearch", {120, 248, 272, 17});
     progressSearch->setRange(0, 100);
     progressSearch->setTextVisible(false);
     progressSearch->hide();
     pOptions = new OptionsPanel(client);
     pNotes = new NotesPanel(client, constants);
     pAbout = new AboutPanel(client);
-    lblCopyright = Place<QLabel>(client, "lblCopyright", {742, 390, 57, 13});
+    lblCopyright = place<QLabel>(client, "lblCopyright", {742, 390, 57, 13});
     lblCopyright->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    imgInfo = Place<PressablePicture>(client, "imgInfo", {804, 389, 15, 15}, QAccessible::Button);
-    ShowPicture(imgInfo, ":/skin/info.png");
+    imgInfo = place<PressablePicture>(client, "imgInfo", {804, 389, 15, 15}, QAccessible::Button);
+    showPicture(imgInfo, ":/skin/info.png");
     imgInfo->setCursor(Qt::PointingHandCursor);
     connect(imgInfo, &PressablePicture::pressed, this, &FormParts::infoClicked);
     createMenus();
@@ -62,8 +62,8 @@ FormParts::FormParts(QWidget& form, const EditionConstants& editionConstants)
 void FormParts::createMenus() {
     menuSystem = new QMenu(&window);
     menuSystem->setObjectName(QStringLiteral("menuSystem"));
-    miAbout = MenuItem(menuSystem, "miAbout");
-    miClose = MenuItem(menuSystem, "miClose");
+    miAbout = menuItem(menuSystem, "miAbout");
+    miClose = menuItem(menuSystem, "miClose");
     timerAbout = new QTimer(&window);
     timerAbout->setObjectName(QStringLiteral("timerAbout"));
     timerAbout->setInterval(10000);
@@ -97,9 +97,9 @@ void FormParts::applyTexts(const WindowTexts& texts) {
                               copyrightWidth, lblCopyright->height());
     lblResultsCount->setEmptyName(strings.MatchesText);
     lblResultsCount->setAccessibleDescription(texts.title);
-    Describe(progressSearch, strings.SearchButtonText, texts.title);
-    Describe(imgInfo, strings.AboutText, texts.title);
-    Describe(lblCopyright, constants.CopyrightLine, strings.AboutText);
+    describeControl(progressSearch, strings.SearchButtonText, texts.title);
+    describeControl(imgInfo, strings.AboutText, texts.title);
+    describeControl(lblCopyright, constants.CopyrightLine, strings.AboutText);
 }
 
 void FormParts::setWorking(bool working) {
@@ -127,7 +127,7 @@ void FormParts::showMessage(const QString& text) {
 
 void FormParts::beginLongOperation(int listWidth) {
     setWorking(false);
-    SetScreenCursor(Qt::WaitCursor);
+    setScreenCursor(Qt::WaitCursor);
     QCoreApplication::processEvents();
     pResults->clear();
     pResults->setListWidth(listWidth);
@@ -135,7 +135,7 @@ void FormParts::beginLongOperation(int listWidth) {
 }
 
 void FormParts::endLongOperation() {
-    SetScreenCursor(Qt::ArrowCursor);
+    setScreenCursor(Qt::ArrowCursor);
     QCoreApplication::processEvents();
     // A browsing timer can tick while the about panel is open and rebuild the list under it;
     // the panel keeps the window locked, and the focus, until it closes.
@@ -177,9 +177,9 @@ void FormParts::closeAboutPanel(bool focusWhereItWas) {
     timerAbout->stop();
     pAbout->hide();
     setWorking(true);
-    SetScreenCursor(Qt::ArrowCursor);
+    setScreenCursor(Qt::ArrowCursor);
     // From now on the panel is tall enough to show the warranty notice.
-    CentreAboutPanel(*this, 308);
+    centreAboutPanel(*this, 308);
     QWidget* before = focusWhereItWas ? m_focusBeforeAbout.data() : nullptr;
     if (before != nullptr && before->isEnabled() && before->isVisible()) {
         before->setFocus();
@@ -201,7 +201,7 @@ bool FormParts::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (watched == client) {
-        if (LandedOn(*client, mouse->position().toPoint())) {
+        if (landedOn(*client, mouse->position().toPoint())) {
             emit backgroundClicked();
         }
         return false;

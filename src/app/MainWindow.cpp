@@ -20,11 +20,11 @@ namespace glossary {
 namespace {
 
 // The window named and skinned before its parts are made on it.
-QWidget& Prepared(QWidget& window) {
-    InstallAccessibleParts();
+QWidget& prepared(QWidget& window) {
+    installAccessibleParts();
     window.setObjectName(QStringLiteral("fMain"));
     window.setWindowTitle(QStringLiteral("fMain"));
-    ApplySkin(window);
+    applySkin(window);
     return window;
 }
 
@@ -32,12 +32,12 @@ QWidget& Prepared(QWidget& window) {
 
 TfMain::TfMain(const Edition& edition, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_edition(edition), m_search(edition),
-      m_form(Prepared(*this), edition.constants) {
-    ConnectHandlers();
+      m_form(prepared(*this), edition.constants) {
+    connectHandlers();
     FormCreate();
 }
 
-void TfMain::ConnectHandlers() {
+void TfMain::connectHandlers() {
     const FormParts& f = m_form;
     connect(&f, &FormParts::backgroundClicked, this, &TfMain::FormClick);
     connect(&f, &FormParts::infoClicked, this, &TfMain::imgInfoClick);
@@ -56,8 +56,8 @@ void TfMain::ConnectHandlers() {
     connect(f.pOptions, &OptionsPanel::ignoreAccentsToggled, this, &TfMain::chkIgnoreAccentsClick);
     connect(f.pOptions, &OptionsPanel::searchInLang1Toggled, this, &TfMain::chkSearchInLang1Click);
     connect(f.pOptions, &OptionsPanel::searchInLang2Toggled, this, &TfMain::chkSearchInLang2Click);
-    connect(f.pOptions, &OptionsPanel::intLang1Chosen, this, &TfMain::rbIntLang1Click);
-    connect(f.pOptions, &OptionsPanel::intLang2Chosen, this, &TfMain::rbIntLang2Click);
+    connect(f.pOptions, &OptionsPanel::lang1Chosen, this, &TfMain::rbIntLang1Click);
+    connect(f.pOptions, &OptionsPanel::lang2Chosen, this, &TfMain::rbIntLang2Click);
     connect(f.pSearch, &SearchRow::displayOrder1Chosen, this, &TfMain::rbDisplayOrder1Click);
     connect(f.pSearch, &SearchRow::displayOrder2Chosen, this, &TfMain::rbDisplayOrder2Click);
     connect(f.pSearch, &SearchRow::displayOrderChosenByKey, this, &TfMain::SetEditBoxFocus);
@@ -74,9 +74,9 @@ void TfMain::ConnectHandlers() {
 void TfMain::FormCreate() {
     blnFirstActivation = true;
     m_form.pResults->holdList();
-    FitFormFrame(m_form);
-    LoadIntLang(InterfaceLanguage::A);
-    FitFormToEdition(m_form, m_edition);
+    fitFormFrame(m_form);
+    loadIntLang(InterfaceLanguage::A);
+    fitFormToEdition(m_form, m_edition);
     FirstLetterSearch(true);
 }
 
@@ -84,9 +84,9 @@ void TfMain::FormDestroy() {
     m_form.pResults->releaseList();
 }
 
-void TfMain::LoadIntLang(InterfaceLanguage language) {
-    m_search.SetInterfaceLanguage(language);
-    const WindowTexts texts(m_edition, language, m_search.Messages());
+void TfMain::loadIntLang(InterfaceLanguage language) {
+    m_search.setInterfaceLanguage(language);
+    const WindowTexts texts(m_edition, language, m_search.messages());
     // The application's title is the caption, given first: the window system then gets the
     // caption alone for this window and every message box, with no application name after it.
     QGuiApplication::setApplicationDisplayName(texts.title);
@@ -95,9 +95,9 @@ void TfMain::LoadIntLang(InterfaceLanguage language) {
 }
 
 void TfMain::SetInterfaceLang() {
-    LoadIntLang(m_form.pOptions->interfaceAChosen() ? InterfaceLanguage::A : InterfaceLanguage::B);
+    loadIntLang(m_form.pOptions->interfaceAChosen() ? InterfaceLanguage::A : InterfaceLanguage::B);
     m_form.pOptions->swapLanguageBoxes();
-    ShowResultsCount();
+    showResultsCount();
 }
 
 void TfMain::FormActivate() {
@@ -123,7 +123,7 @@ void TfMain::imgInfoClick() {
 }
 
 void TfMain::chkOnTopClick() {
-    SetStayOnTop(*this, m_form.pOptions->onTop());
+    setStayOnTop(*this, m_form.pOptions->onTop());
 }
 
 void TfMain::changeEvent(QEvent* event) {
@@ -148,7 +148,7 @@ void TfMain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!m_centredOnce) {
         m_centredOnce = true;
-        CentreOnScreen(*this);
+        centreOnScreen(*this);
     }
 }
 

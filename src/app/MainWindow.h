@@ -27,22 +27,22 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void ConnectHandlers();
+    void connectHandlers();
     void FormCreate();
     void FormDestroy();
 
     // Searching and browsing.
     void FullSearch();
     void ShowAllData();
-    void FirstLetterSearch(bool blnAppStart);
-    void SearchListView(const QString& FindText);
+    void FirstLetterSearch(bool appStart);
+    void SearchListView(const QString& findText);
     void GetNotes();
-    SearchOptions CurrentOptions() const;
-    void FillResults();
-    void ShowResultsCount() { m_form.showResultsCount(m_search.CountLabel()); }
+    SearchOptions currentOptions() const;
+    void fillResults();
+    void showResultsCount() { m_form.showResultsCount(m_search.countLabel()); }
 
     // The window and its about panel.
-    void LoadIntLang(InterfaceLanguage language);
+    void loadIntLang(InterfaceLanguage language);
     void SetInterfaceLang();
     void LoadAboutPanel() { m_form.openAboutPanel(); }
     void CloseAboutPanel() { m_form.closeAboutPanel(); }
@@ -62,22 +62,22 @@ private:
     // Escape, the keyboard's way out of the panel, returns the focus where it was.
     void pAboutCloseRequested(bool returnFocus) { m_form.closeAboutPanel(returnFocus); }
     void Image2Click() { SHOpen(m_edition.constants.WebAddress, QString()); }
-    void pAboutMouseMove() { SetScreenCursor(Qt::ArrowCursor); }
-    void Image2MouseMove() { SetScreenCursor(Qt::PointingHandCursor); }
+    void pAboutMouseMove() { setScreenCursor(Qt::ArrowCursor); }
+    void Image2MouseMove() { setScreenCursor(Qt::PointingHandCursor); }
     void btnSearch1Click() { FullSearch(); }
     void EditSearchxChange();
     void timerListViewSearchTimer();
     void timerFirstLetterSearchTimer();
-    void chkWholeWordsOnlyClick() { OptionChanged(); }
-    void chkCaseSensitiveClick() { OptionChanged(); }
-    void chkIgnoreAccentsClick() { OptionChanged(); }
-    void chkSearchInLang1Click() { LanguageBoxClicked(LanguageBox::Lang1); }
-    void chkSearchInLang2Click() { LanguageBoxClicked(LanguageBox::Lang2); }
+    void chkWholeWordsOnlyClick() { optionChanged(); }
+    void chkCaseSensitiveClick() { optionChanged(); }
+    void chkIgnoreAccentsClick() { optionChanged(); }
+    void chkSearchInLang1Click() { languageBoxClicked(LanguageBox::Lang1); }
+    void chkSearchInLang2Click() { languageBoxClicked(LanguageBox::Lang2); }
     void rbDisplayOrder1Click();
     // Both display orders react alike; only the checked radio button differs.
     void rbDisplayOrder2Click() { rbDisplayOrder1Click(); }
-    void OptionChanged();
-    void LanguageBoxClicked(LanguageBox clicked);
+    void optionChanged();
+    void languageBoxClicked(LanguageBox clicked);
     void lvResultsSelectItem() { GetNotes(); }
     void DropTextTarget1Drop(const QString& dropped);
     // The notes taking the focus close the about panel as a click beside it does.

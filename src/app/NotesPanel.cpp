@@ -16,31 +16,31 @@ namespace glossary {
 
 NotesPanel::NotesPanel(QWidget* clientArea, const EditionConstants& constants)
     : QFrame(clientArea) {
-    MakePanel(*this, "pNotes", {512, 8, 312, 370}, "framed");
+    makePanel(*this, "pNotes", {512, 8, 312, 370}, "framed");
     hide();
-    m_edit = Place<QTextEdit>(this, "reNotes", {3, 2, 281, 365});
+    m_edit = place<QTextEdit>(this, "reNotes", {3, 2, 281, 365});
     m_edit->setReadOnly(true);
     m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_edit->setContextMenuPolicy(Qt::PreventContextMenu);
-    m_scrollBar = Place<QScrollBar>(this, "scrNotes", {285, 0, 19, 370});
+    m_scrollBar = place<QScrollBar>(this, "scrNotes", {285, 0, 19, 370});
     m_scrollBar->setOrientation(Qt::Vertical);
     m_scrollBar->setRange(0, 0);
     m_scrollBar->setFocusPolicy(Qt::NoFocus);
 
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("menuNotes"));
-    m_selectAll = MenuItem(m_menu, "miSelectAll");
-    m_copy = MenuItem(m_menu, "miNotesCopy");
+    m_selectAll = menuItem(m_menu, "miSelectAll");
+    m_copy = menuItem(m_menu, "miNotesCopy");
     // The window's font measures the notes' lines.
     m_pane = new NotesPane(m_edit, m_scrollBar, constants, clientArea->window(), this);
 
     const auto* events = new ControlEvents(m_edit, this);
     connect(events, &ControlEvents::mousePressed, this, &NotesPanel::openMenuAtPointer);
     connect(events, &ControlEvents::entered, this, &NotesPanel::entered);
-    connect(m_selectAll, &QAction::triggered, m_pane, &NotesPane::SelectAll);
-    connect(m_copy, &QAction::triggered, m_pane, &NotesPane::CopySelection);
+    connect(m_selectAll, &QAction::triggered, m_pane, &NotesPane::selectAll);
+    connect(m_copy, &QAction::triggered, m_pane, &NotesPane::copySelection);
     new ContextMenuKeys(
-        m_edit, [this] { openMenuAtCaret(); }, [this] { m_pane->CopySelection(); });
+        m_edit, [this] { openMenuAtCaret(); }, [this] { m_pane->copySelection(); });
     // The notes are read with the caret as well as with the pointer, and Tab leaves them.
     m_edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_edit->setTabChangesFocus(true);
@@ -56,11 +56,11 @@ void NotesPanel::clear() {
 
 void NotesPanel::mark(const NotesMark& mark, const QString& caption) {
     QTextDocument::FindFlags options;
-    options.setFlag(QTextDocument::FindWholeWords, mark.Rules.WholeWordsOnly);
-    options.setFlag(QTextDocument::FindCaseSensitively, mark.Rules.CaseSensitive);
-    MarkAllWords(*m_edit, mark.Text, NotesPane::MarkColour(), FontStyle::Underline,
-                 {options, static_cast<int>(caption.size()) + 1, mark.Rules.IgnoreAccents,
-                  mark.Rules.Letters});
+    options.setFlag(QTextDocument::FindWholeWords, mark.rules.wholeWordsOnly);
+    options.setFlag(QTextDocument::FindCaseSensitively, mark.rules.caseSensitive);
+    MarkAllWords(*m_edit, mark.text, NotesPane::markColour(), FontStyle::Underline,
+                 {options, static_cast<int>(caption.size()) + 1, mark.rules.ignoreAccents,
+                  mark.rules.languageLetters});
 }
 
 void NotesPanel::fitEditWidth(int editWidth) {
@@ -84,8 +84,8 @@ void NotesPanel::setWorking(bool working) {
 void NotesPanel::applyTexts(const WindowTexts& texts) {
     m_copy->setText(texts.strings.CopyText);
     m_selectAll->setText(texts.strings.SelectAllText);
-    Describe(m_edit, texts.notesText, texts.title);
-    Describe(m_scrollBar, texts.notesText, texts.title);
+    describeControl(m_edit, texts.notesText, texts.title);
+    describeControl(m_scrollBar, texts.notesText, texts.title);
 }
 
 QWidget* NotesPanel::notesEdit() const {
@@ -94,13 +94,13 @@ QWidget* NotesPanel::notesEdit() const {
 
 void NotesPanel::openMenuAtPointer(Qt::MouseButton button) {
     if (button == Qt::RightButton) {
-        m_pane->OpenMenu(*m_menu, *m_copy, QCursor::pos());
+        m_pane->openMenu(*m_menu, *m_copy, QCursor::pos());
     }
 }
 
 void NotesPanel::openMenuAtCaret() {
     const QPoint caret = m_edit->cursorRect().bottomLeft();
-    m_pane->OpenMenu(*m_menu, *m_copy, m_edit->viewport()->mapToGlobal(caret));
+    m_pane->openMenu(*m_menu, *m_copy, m_edit->viewport()->mapToGlobal(caret));
 }
 
 } // namespace glossary

@@ -10,21 +10,21 @@ namespace glossary {
 
 namespace {
 
-void SetTop(QWidget* control, int top) {
+void setTop(QWidget* control, int top) {
     control->move(control->x(), top);
 }
 
-void SetHeight(QWidget* control, int height) {
+void setHeight(QWidget* control, int height) {
     control->resize(control->width(), height);
 }
 
 // Check boxes report every change of state, also one the program makes; radio buttons only
 // becoming checked.
-void WhenToggled(QCheckBox* box, OptionsPanel* panel, void (OptionsPanel::*toggled)()) {
+void whenToggled(QCheckBox* box, OptionsPanel* panel, void (OptionsPanel::*toggled)()) {
     QObject::connect(box, &QCheckBox::toggled, panel, toggled);
 }
 
-void WhenChecked(QRadioButton* button, OptionsPanel* panel, void (OptionsPanel::*chosen)()) {
+void whenChecked(QRadioButton* button, OptionsPanel* panel, void (OptionsPanel::*chosen)()) {
     QObject::connect(button, &QRadioButton::toggled, panel, [panel, chosen](bool checked) {
         if (checked) {
             emit(panel->*chosen)();
@@ -32,61 +32,61 @@ void WhenChecked(QRadioButton* button, OptionsPanel* panel, void (OptionsPanel::
     });
 }
 
-QString CaptionOf(const QAbstractButton* button) {
+QString captionOf(const QAbstractButton* button) {
     return button->text();
 }
 
 } // namespace
 
 OptionsPanel::OptionsPanel(QWidget* clientArea) : QFrame(clientArea) {
-    MakePanel(*this, "pOptions", {8, 266, 500, 112}, "framed");
-    m_searchOptions = Place<QGroupBox>(this, "gbSearchOptions", {13, 10, 152, 91});
-    m_wholeWordsOnly = Place<QCheckBox>(m_searchOptions, "chkWholeWordsOnly", {1, 20, 148, 25});
-    m_caseSensitive = Place<QCheckBox>(m_searchOptions, "chkCaseSensitive", {1, 41, 148, 25});
-    m_ignoreAccents = Place<QCheckBox>(m_searchOptions, "chkIgnoreAccents", {1, 62, 148, 25});
+    makePanel(*this, "pOptions", {8, 266, 500, 112}, "framed");
+    m_searchOptions = place<QGroupBox>(this, "gbSearchOptions", {13, 10, 152, 91});
+    m_wholeWordsOnly = place<QCheckBox>(m_searchOptions, "chkWholeWordsOnly", {1, 20, 148, 25});
+    m_caseSensitive = place<QCheckBox>(m_searchOptions, "chkCaseSensitive", {1, 41, 148, 25});
+    m_ignoreAccents = place<QCheckBox>(m_searchOptions, "chkIgnoreAccents", {1, 62, 148, 25});
     m_ignoreAccents->hide();
 
-    m_searchIn = Place<QGroupBox>(this, "gbSearchIn", {175, 10, 152, 91});
-    m_searchInLang1 = Place<QCheckBox>(m_searchIn, "chkSearchInLang1", {1, 20, 148, 25});
+    m_searchIn = place<QGroupBox>(this, "gbSearchIn", {175, 10, 152, 91});
+    m_searchInLang1 = place<QCheckBox>(m_searchIn, "chkSearchInLang1", {1, 20, 148, 25});
     m_searchInLang1->setChecked(true);
-    m_searchInLang2 = Place<QCheckBox>(m_searchIn, "chkSearchInLang2", {1, 41, 148, 25});
+    m_searchInLang2 = place<QCheckBox>(m_searchIn, "chkSearchInLang2", {1, 41, 148, 25});
     m_searchInLang2->setChecked(true);
-    m_searchInNotes = Place<QCheckBox>(m_searchIn, "chkSearchInNotes", {1, 62, 148, 25});
+    m_searchInNotes = place<QCheckBox>(m_searchIn, "chkSearchInNotes", {1, 62, 148, 25});
     m_searchInNotes->hide();
 
-    m_interface = Place<QGroupBox>(this, "gbInterface", {336, 10, 152, 91});
-    m_intLang1 = Place<QRadioButton>(m_interface, "rbIntLang1", {1, 20, 148, 25});
+    m_interface = place<QGroupBox>(this, "gbInterface", {336, 10, 152, 91});
+    m_intLang1 = place<QRadioButton>(m_interface, "rbIntLang1", {1, 20, 148, 25});
     m_intLang1->setChecked(true);
-    m_intLang2 = Place<QRadioButton>(m_interface, "rbIntLang2", {1, 41, 148, 25});
-    m_onTop = Place<QCheckBox>(m_interface, "chkOnTop", {1, 62, 148, 25});
-    WhenToggled(m_onTop, this, &OptionsPanel::onTopToggled);
-    WhenToggled(m_wholeWordsOnly, this, &OptionsPanel::wholeWordsOnlyToggled);
-    WhenToggled(m_caseSensitive, this, &OptionsPanel::caseSensitiveToggled);
-    WhenToggled(m_ignoreAccents, this, &OptionsPanel::ignoreAccentsToggled);
-    WhenToggled(m_searchInLang1, this, &OptionsPanel::searchInLang1Toggled);
-    WhenToggled(m_searchInLang2, this, &OptionsPanel::searchInLang2Toggled);
-    WhenChecked(m_intLang1, this, &OptionsPanel::intLang1Chosen);
-    WhenChecked(m_intLang2, this, &OptionsPanel::intLang2Chosen);
+    m_intLang2 = place<QRadioButton>(m_interface, "rbIntLang2", {1, 41, 148, 25});
+    m_onTop = place<QCheckBox>(m_interface, "chkOnTop", {1, 62, 148, 25});
+    whenToggled(m_onTop, this, &OptionsPanel::onTopToggled);
+    whenToggled(m_wholeWordsOnly, this, &OptionsPanel::wholeWordsOnlyToggled);
+    whenToggled(m_caseSensitive, this, &OptionsPanel::caseSensitiveToggled);
+    whenToggled(m_ignoreAccents, this, &OptionsPanel::ignoreAccentsToggled);
+    whenToggled(m_searchInLang1, this, &OptionsPanel::searchInLang1Toggled);
+    whenToggled(m_searchInLang2, this, &OptionsPanel::searchInLang2Toggled);
+    whenChecked(m_intLang1, this, &OptionsPanel::lang1Chosen);
+    whenChecked(m_intLang2, this, &OptionsPanel::lang2Chosen);
     connect(m_intLang1, &QRadioButton::toggled, this, [this](bool checked) {
-        KeepFirstInTabOrder(checked ? m_intLang1 : m_intLang2, checked ? m_intLang2 : m_intLang1);
+        keepFirstInTabOrder(checked ? m_intLang1 : m_intLang2, checked ? m_intLang2 : m_intLang1);
     });
 }
 
 void OptionsPanel::arrangeCompact(const EditionConstants& constants) {
     m_interface->move(m_searchIn->x(), m_interface->y());
     if (constants.ShowSearchInGroup == 1) {
-        SetHeight(m_searchIn, 43);
-        SetHeight(m_interface, 43);
-        SetTop(m_interface, m_searchIn->y() + 48);
-        SetTop(m_searchInNotes, 17);
-        SetTop(m_onTop, 17);
+        setHeight(m_searchIn, 43);
+        setHeight(m_interface, 43);
+        setTop(m_interface, m_searchIn->y() + 48);
+        setTop(m_searchInNotes, 17);
+        setTop(m_onTop, 17);
         return;
     }
     m_searchIn->hide();
     if (constants.LanguageCount == 1) {
-        SetTop(m_onTop, 17);
-        SetHeight(m_interface, 70);
-        SetHeight(m_searchOptions, 70);
+        setTop(m_onTop, 17);
+        setHeight(m_interface, 70);
+        setHeight(m_searchOptions, 70);
     }
 }
 
@@ -107,7 +107,7 @@ void OptionsPanel::hideLanguageChoices() {
 
 void OptionsPanel::hideInterfaceChoice(bool compact) {
     if (!compact) {
-        SetTop(m_onTop, m_intLang1->y());
+        setTop(m_onTop, m_intLang1->y());
     }
     m_intLang1->hide();
     m_intLang2->hide();
@@ -127,13 +127,13 @@ int OptionsPanel::groupWidth() const {
 
 SearchOptions OptionsPanel::options(DisplayOrder order) const {
     SearchOptions options;
-    options.WholeWordsOnly = m_wholeWordsOnly->isChecked();
-    options.CaseSensitive = m_caseSensitive->isChecked();
-    options.IgnoreAccents = m_ignoreAccents->isChecked();
-    options.SearchInLang1 = m_searchInLang1->isChecked();
-    options.SearchInLang2 = m_searchInLang2->isChecked();
-    options.SearchInNotes = m_searchInNotes->isChecked();
-    options.Order = order;
+    options.wholeWordsOnly = m_wholeWordsOnly->isChecked();
+    options.caseSensitive = m_caseSensitive->isChecked();
+    options.ignoreAccents = m_ignoreAccents->isChecked();
+    options.searchInLang1 = m_searchInLang1->isChecked();
+    options.searchInLang2 = m_searchInLang2->isChecked();
+    options.searchInNotes = m_searchInNotes->isChecked();
+    options.order = order;
     return options;
 }
 
@@ -142,8 +142,8 @@ LanguageBoxes OptionsPanel::languageBoxes() const {
 }
 
 void OptionsPanel::setLanguageBoxes(LanguageBoxes boxes) {
-    m_searchInLang1->setChecked(boxes.SearchInLang1);
-    m_searchInLang2->setChecked(boxes.SearchInLang2);
+    m_searchInLang1->setChecked(boxes.searchInLang1);
+    m_searchInLang2->setChecked(boxes.searchInLang2);
 }
 
 bool OptionsPanel::interfaceAChosen() const {
@@ -156,8 +156,8 @@ bool OptionsPanel::onTop() const {
 
 void OptionsPanel::swapLanguageBoxes() {
     const int lang1Top = m_searchInLang1->y();
-    SetTop(m_searchInLang1, m_searchInLang2->y());
-    SetTop(m_searchInLang2, lang1Top);
+    setTop(m_searchInLang1, m_searchInLang2->y());
+    setTop(m_searchInLang2, lang1Top);
     // Tab visits them as they stand, the upper first.
     const bool lang1Upper = m_searchInLang1->y() < m_searchInLang2->y();
     QWidget::setTabOrder(lang1Upper ? m_searchInLang1 : m_searchInLang2,
@@ -187,20 +187,20 @@ void OptionsPanel::applyTexts(const WindowTexts& texts) {
 
 void OptionsPanel::describe(const InterfaceStrings& strings, const QString& notesText,
                             const QString& title) {
-    Describe(m_searchOptions, m_searchOptions->title(), title);
+    describeControl(m_searchOptions, m_searchOptions->title(), title);
     for (QCheckBox* option : {m_wholeWordsOnly, m_caseSensitive, m_ignoreAccents}) {
-        Describe(option, CaptionOf(option), strings.SearchOptionsText);
+        describeControl(option, captionOf(option), strings.SearchOptionsText);
     }
-    Describe(m_searchIn, m_searchIn->title(), title);
+    describeControl(m_searchIn, m_searchIn->title(), title);
     for (QCheckBox* place : {m_searchInLang1, m_searchInLang2}) {
-        Describe(place, CaptionOf(place), strings.SearchInText);
+        describeControl(place, captionOf(place), strings.SearchInText);
     }
-    Describe(m_searchInNotes, notesText, strings.SearchInText);
-    Describe(m_interface, m_interface->title(), title);
+    describeControl(m_searchInNotes, notesText, strings.SearchInText);
+    describeControl(m_interface, m_interface->title(), title);
     for (QRadioButton* language : {m_intLang1, m_intLang2}) {
-        Describe(language, CaptionOf(language), strings.InterfaceText);
+        describeControl(language, captionOf(language), strings.InterfaceText);
     }
-    Describe(m_onTop, CaptionOf(m_onTop), strings.InterfaceText);
+    describeControl(m_onTop, captionOf(m_onTop), strings.InterfaceText);
 }
 
 QList<QWidget*> OptionsPanel::tabChain() const {

@@ -57,8 +57,8 @@ signals:
     void ignoreAccentsToggled();
     void searchInLang1Toggled();
     void searchInLang2Toggled();
-    void intLang1Chosen();
-    void intLang2Chosen();
+    void lang1Chosen();
+    void lang2Chosen();
     void onTopToggled();
 
 private:

@@ -16,8 +16,8 @@ QVariant ResultsListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::DisplayRole || index.row() >= rowCount()) {
         return {};
     }
-    const ResultRow& row = Row(index.row());
-    return index.column() == 0 ? row.Caption : row.SubItem;
+    const ResultRow& shown = row(index.row());
+    return index.column() == 0 ? shown.caption : shown.subItem;
 }
 
 Qt::ItemFlags ResultsListModel::flags(const QModelIndex& index) const {
@@ -38,15 +38,15 @@ void ResultsListModel::setColumnNames(const QStringList& names) {
     emit headerDataChanged(Qt::Horizontal, 0, static_cast<int>(names.size()) - 1);
 }
 
-void ResultsListModel::SetRows(std::vector<ResultRow> rows, int columnCount) {
+void ResultsListModel::setRows(std::vector<ResultRow> rows, int columnCount) {
     beginResetModel();
     m_rows = std::move(rows);
     m_columnCount = columnCount;
     endResetModel();
 }
 
-void ResultsListModel::Clear() {
-    SetRows({}, 0);
+void ResultsListModel::clear() {
+    setRows({}, 0);
 }
 
 } // namespace glossary

@@ -26,11 +26,11 @@ public:
     void setColumnNames(const QStringList& names);
 
     // Replaces the rows; columnCount is 1 or 2 (the columns the list shows), 0 for none.
-    void SetRows(std::vector<ResultRow> rows, int columnCount);
+    void setRows(std::vector<ResultRow> rows, int columnCount);
     // Removes every row and column.
-    void Clear();
+    void clear();
 
-    const ResultRow& Row(int row) const { return m_rows.at(static_cast<std::size_t>(row)); }
+    const ResultRow& row(int row) const { return m_rows.at(static_cast<std::size_t>(row)); }
 
 private:
     std::vector<ResultRow> m_rows;

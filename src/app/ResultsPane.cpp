@@ -76,8 +76,8 @@ private:
 } // namespace
 
 ResultsPane::ResultsPane(QWidget* clientArea) : QFrame(clientArea) {
-    MakePanel(*this, "pResults", {8, 8, 500, 198}, "plain");
-    m_list = Place<ResultsView>(
+    makePanel(*this, "pResults", {8, 8, 500, 198}, "plain");
+    m_list = place<ResultsView>(
         this, "lvResults", QRect{0, 0, 500, 198},
         [this](int column) { keyboardChoseColumn(column); }, [this] { syncScrollBar(); });
     m_model = new ResultsListModel(m_list);
@@ -94,7 +94,7 @@ ResultsPane::ResultsPane(QWidget* clientArea) : QFrame(clientArea) {
     m_list->setContextMenuPolicy(Qt::PreventContextMenu);
     m_list->header()->setStretchLastSection(false);
 
-    m_scrollBar = Place<QScrollBar>(this, "scrResults", {481, 0, 19, 198});
+    m_scrollBar = place<QScrollBar>(this, "scrResults", {481, 0, 19, 198});
     m_scrollBar->setOrientation(Qt::Vertical);
     m_scrollBar->setRange(0, 100);
     m_scrollBar->setPageStep(11);
@@ -132,7 +132,7 @@ void ResultsPane::showRows(const std::vector<ResultRow>& rows, bool twoLanguages
                            DisplayOrder order) {
     m_order = order;
     nameColumns();
-    m_model->SetRows(rows, twoLanguages ? 2 : 1);
+    m_model->setRows(rows, twoLanguages ? 2 : 1);
     m_list->header()->resizeSection(0, iColumn1Width);
     if (twoLanguages) {
         m_list->header()->resizeSection(1, iColumn2Width);
@@ -140,7 +140,7 @@ void ResultsPane::showRows(const std::vector<ResultRow>& rows, bool twoLanguages
 }
 
 void ResultsPane::clear() {
-    m_model->Clear();
+    m_model->clear();
 }
 
 void ResultsPane::selectRow(int row, bool scrollToTop) {
@@ -152,11 +152,11 @@ void ResultsPane::selectRow(int row, bool scrollToTop) {
 }
 
 int ResultsPane::selectedRow() const {
-    return SelectedRow(*m_list);
+    return selectedRowOf(*m_list);
 }
 
 QString ResultsPane::captionOf(int row) const {
-    return m_model->Row(row).Caption;
+    return m_model->row(row).caption;
 }
 
 void ResultsPane::setColumnWidths(int column1, int column2) {
@@ -191,8 +191,8 @@ void ResultsPane::applyTexts(const WindowTexts& texts, const QString& languages)
     m_copy->setText(texts.strings.CopyText);
     m_languageNames = QStringList{texts.names.lang1, texts.names.lang2};
     nameColumns();
-    Describe(m_list, texts.title, languages);
-    Describe(m_scrollBar, texts.title, languages);
+    describeControl(m_list, texts.title, languages);
+    describeControl(m_scrollBar, texts.title, languages);
 }
 
 void ResultsPane::holdList() {
@@ -232,8 +232,8 @@ void ResultsPane::pressed(Qt::MouseButton button, QPoint position) {
     if (button == Qt::RightButton && rowSelected) {
         m_menu->popup(pointer);
     } else if (button == Qt::LeftButton && rowSelected) {
-        m_pressedText = PointedText(*m_list, iLastMouseX, iColumn1Width);
-        m_dragDetection->Arm(position);
+        m_pressedText = pointedText(*m_list, iLastMouseX, iColumn1Width);
+        m_dragDetection->arm(position);
     }
 }
 
@@ -251,15 +251,15 @@ void ResultsPane::copyChosenText() {
     // The keyboard's column is taken as a pointer over it would take it.
     const int chosenX =
         m_pointerChoseLast ? iLastMouseX : (m_keyboardColumn == 0 ? 0 : iColumn1Width + 1);
-    if (const std::optional<QString> text = PointedText(*m_list, chosenX, iColumn1Width)) {
-        CopyPlainText(*text);
+    if (const std::optional<QString> text = pointedText(*m_list, chosenX, iColumn1Width)) {
+        copyPlainText(*text);
     }
 }
 
 void ResultsPane::dragPressedText() {
     const std::optional<QString> text = std::exchange(m_pressedText, std::nullopt);
     if (text) {
-        m_dragSource->Drag(*text);
+        m_dragSource->drag(*text);
     }
 }
 

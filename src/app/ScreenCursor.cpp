@@ -5,7 +5,7 @@
 
 namespace glossary {
 
-void SetScreenCursor(Qt::CursorShape shape) {
+void setScreenCursor(Qt::CursorShape shape) {
     if (shape == Qt::ArrowCursor) {
         while (QGuiApplication::overrideCursor() != nullptr) {
             QGuiApplication::restoreOverrideCursor();

@@ -6,6 +6,6 @@ namespace glossary {
 
 // The program-wide cursor: one shape over every window of the program, or the usual cursors
 // of the controls again when set to the arrow.
-void SetScreenCursor(Qt::CursorShape shape);
+void setScreenCursor(Qt::CursorShape shape);
 
 } // namespace glossary

@@ -11,28 +11,28 @@
 
 namespace glossary {
 
-SearchOptions TfMain::CurrentOptions() const {
+SearchOptions TfMain::currentOptions() const {
     return m_form.pOptions->options(m_form.pSearch->displayOrder());
 }
 
 // The controller's rows and the columns, in one reset of the list; row 0 selected.
-void TfMain::FillResults() {
-    m_form.pResults->showRows(m_search.Rows(), m_edition.constants.LanguageCount == 2,
-                              CurrentOptions().Order);
-    if (!m_search.Rows().empty()) {
+void TfMain::fillResults() {
+    m_form.pResults->showRows(m_search.rows(), m_edition.constants.LanguageCount == 2,
+                              currentOptions().order);
+    if (!m_search.rows().empty()) {
         m_form.pResults->selectRow(0, false);
     }
 }
 
 void TfMain::FullSearch() {
     const int listWidth = m_form.pResults->listWidth();
-    const SearchOptions options = CurrentOptions();
-    const bool showProgress = ShowsSearchProgress(m_edition.constants, options);
+    const SearchOptions options = currentOptions();
+    const bool showProgress = showsSearchProgress(m_edition.constants, options);
     const auto accepted = [&] {
         m_form.beginLongOperation(listWidth);
         if (m_edition.constants.NotesSearchable == 1) {
             m_form.pNotes->clear();
-            ShowResultsCount();
+            showResultsCount();
             QCoreApplication::processEvents();
         }
         if (showProgress) {
@@ -45,18 +45,18 @@ void TfMain::FullSearch() {
     const FullSearchOutcome outcome =
         m_search.FullSearch(options, m_form.pSearch->text(),
                             {accepted, showProgress ? advance : SearchProgressAdvance{}});
-    if (outcome.TooShort) {
-        m_form.showMessage(m_search.Messages().msgMinSearchLength);
+    if (outcome.tooShort) {
+        m_form.showMessage(m_search.messages().msgMinSearchLength);
         return;
     }
     // The cap is told while the list is still being filled: before its rows and columns show.
-    if (outcome.CapReached) {
-        SetScreenCursor(Qt::ArrowCursor);
-        m_form.showMessage(m_search.Messages().msgTooManyMatches);
+    if (outcome.capReached) {
+        setScreenCursor(Qt::ArrowCursor);
+        m_form.showMessage(m_search.messages().msgTooManyMatches);
     }
     // Nothing found in a whole-list edition lists the whole glossary under the no-match count.
-    FillResults();
-    ShowResultsCount();
+    fillResults();
+    showResultsCount();
     if (showProgress) {
         m_form.endProgress();
     }
@@ -65,14 +65,14 @@ void TfMain::FullSearch() {
 
 void TfMain::ShowAllData() {
     m_form.beginLongOperation(m_form.pResults->listWidth());
-    m_search.ShowAllData(CurrentOptions().Order);
-    FillResults();
-    ShowResultsCount();
+    m_search.ShowAllData(currentOptions().order);
+    fillResults();
+    showResultsCount();
     m_form.endLongOperation();
 }
 
-void TfMain::FirstLetterSearch(bool blnAppStart) {
-    switch (m_search.FirstLetterSearch(CurrentOptions(), blnAppStart, m_form.pSearch->text())) {
+void TfMain::FirstLetterSearch(bool appStart) {
+    switch (m_search.FirstLetterSearch(currentOptions(), appStart, m_form.pSearch->text())) {
     case FirstLetterSearchOutcome::Step::ShowAllData:
         ShowAllData();
         return;
@@ -83,28 +83,28 @@ void TfMain::FirstLetterSearch(bool blnAppStart) {
     }
     m_form.pResults->clear();
     m_form.pNotes->showNotes(QString(), QString());
-    if (m_search.Content() == ListContent::LetterGroup) {
-        FillResults();
-        ShowResultsCount();
+    if (m_search.content() == ListContent::LetterGroup) {
+        fillResults();
+        showResultsCount();
     }
 }
 
-void TfMain::SearchListView(const QString& FindText) {
+void TfMain::SearchListView(const QString& findText) {
     const std::optional<int> row =
-        m_search.SearchListView(FindText, CurrentOptions().IgnoreAccents);
+        m_search.SearchListView(findText, currentOptions().ignoreAccents);
     if (row.has_value()) {
         m_form.pResults->selectRow(*row, false);
     }
     // Every row passed over on the way gives the search box the focus back; an empty list, or
     // a match in row 0, passes over none.
-    if (row.value_or(static_cast<int>(m_search.Rows().size())) > 0) {
+    if (row.value_or(static_cast<int>(m_search.rows().size())) > 0) {
         SetEditBoxFocus();
     }
 }
 
 void TfMain::EditSearchxChange() {
-    const SearchBoxChange change = m_search.SearchTextChanged(m_form.pSearch->text());
-    ShowResultsCount();
+    const SearchBoxChange change = m_search.searchTextChanged(m_form.pSearch->text());
+    showResultsCount();
     switch (change) {
     case SearchBoxChange::StartFirstLetterTimer:
         m_form.pSearch->startFirstLetterTimer();
@@ -127,7 +127,7 @@ void TfMain::timerListViewSearchTimer() {
 }
 
 void TfMain::timerFirstLetterSearchTimer() {
-    switch (m_search.FirstLetterTimerTick(m_form.pSearch->text(), CurrentOptions().Order)) {
+    switch (m_search.firstLetterTimerTick(m_form.pSearch->text(), currentOptions().order)) {
     case EmptyBoxTick::Nothing:
         break;
     case EmptyBoxTick::ListStartLetter:
@@ -144,19 +144,19 @@ void TfMain::timerFirstLetterSearchTimer() {
     m_form.pSearch->stopFirstLetterTimer();
 }
 
-void TfMain::OptionChanged() {
-    m_search.ClearResultsCount();
-    ShowResultsCount();
+void TfMain::optionChanged() {
+    m_search.clearResultsCount();
+    showResultsCount();
 }
 
-void TfMain::LanguageBoxClicked(LanguageBox clicked) {
+void TfMain::languageBoxClicked(LanguageBox clicked) {
     OptionsPanel* options = m_form.pOptions;
-    options->setLanguageBoxes(m_search.LanguageBoxClicked(options->languageBoxes(), clicked));
-    ShowResultsCount();
+    options->setLanguageBoxes(m_search.languageBoxClicked(options->languageBoxes(), clicked));
+    showResultsCount();
 }
 
 void TfMain::rbDisplayOrder1Click() {
-    switch (m_search.DisplayOrderChanged(m_form.pSearch->text())) {
+    switch (m_search.displayOrderChanged(m_form.pSearch->text())) {
     case DisplayOrderChange::RepeatFullSearch:
         FullSearch();
         break;
@@ -176,7 +176,7 @@ void TfMain::rbDisplayOrder1Click() {
 }
 
 void TfMain::DropTextTarget1Drop(const QString& dropped) {
-    m_form.pSearch->setText(DroppedSearchText(dropped, m_edition.constants.SearchTextMaxLength));
+    m_form.pSearch->setText(droppedSearchText(dropped, m_edition.constants.SearchTextMaxLength));
     FullSearch();
 }
 
@@ -186,9 +186,9 @@ void TfMain::GetNotes() {
         return;
     }
     const QString caption = m_form.pResults->captionOf(row);
-    m_form.pNotes->showNotes(m_search.NotesOfRow(row).value_or(QString()), caption);
+    m_form.pNotes->showNotes(m_search.notesOfRow(row).value_or(QString()), caption);
     if (const std::optional<NotesMark> mark =
-            m_search.NotesMarkOf(m_form.pSearch->text(), CurrentOptions())) {
+            m_search.notesMarkOf(m_form.pSearch->text(), currentOptions())) {
         m_form.pNotes->mark(*mark, caption);
     }
 }

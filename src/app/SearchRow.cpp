@@ -15,18 +15,18 @@ namespace glossary {
 
 namespace {
 
-QTimer* Timer(QObject* parent, const char* name, int interval) {
+QTimer* timer(QObject* parent, const char* name, int interval) {
     auto* timer = new QTimer(parent);
     timer->setObjectName(QString::fromLatin1(name));
     timer->setInterval(interval);
     return timer;
 }
 
-void PlaceHorizontally(QWidget* control, int left, int width) {
+void placeHorizontally(QWidget* control, int left, int width) {
     control->setGeometry(left, control->y(), width, control->height());
 }
 
-void StartUnlessRunning(QTimer& timer) {
+void startUnlessRunning(QTimer& timer) {
     if (!timer.isActive()) {
         timer.start();
     }
@@ -66,7 +66,7 @@ private:
 };
 
 // Radio buttons report only becoming checked.
-void WhenChecked(QRadioButton* button, SearchRow* row, void (SearchRow::*chosen)()) {
+void whenChecked(QRadioButton* button, SearchRow* row, void (SearchRow::*chosen)()) {
     QObject::connect(button, &QRadioButton::toggled, row, [row, chosen](bool checked) {
         if (checked) {
             emit(row->*chosen)();
@@ -77,19 +77,19 @@ void WhenChecked(QRadioButton* button, SearchRow* row, void (SearchRow::*chosen)
 } // namespace
 
 SearchRow::SearchRow(QWidget* clientArea) : QFrame(clientArea) {
-    MakePanel(*this, "pSearch", {8, 212, 500, 35}, "framed");
-    m_box = Place<QLineEdit>(this, "EditSearch", {3, 6, 121, 19});
-    m_button = Place<QPushButton>(this, "btnSearch1", {130, 2, 57, 19});
+    makePanel(*this, "pSearch", {8, 212, 500, 35}, "framed");
+    m_box = place<QLineEdit>(this, "EditSearch", {3, 6, 121, 19});
+    m_button = place<QPushButton>(this, "btnSearch1", {130, 2, 57, 19});
     m_button->setDefault(true);
-    m_order1 = Place<DisplayOrderButton>(
+    m_order1 = place<DisplayOrderButton>(
         this, "rbDisplayOrder1", QRect{208, 5, 113, 25}, [this] { return m_order2; },
         [this] { emit displayOrderChosenByKey(); });
     m_order1->setChecked(true);
-    m_order2 = Place<DisplayOrderButton>(
+    m_order2 = place<DisplayOrderButton>(
         this, "rbDisplayOrder2", QRect{347, 5, 113, 25}, [this] { return m_order1; },
         [this] { emit displayOrderChosenByKey(); });
-    m_firstLetterTimer = Timer(this, "timerFirstLetterSearch", 500);
-    m_listViewTimer = Timer(this, "timerListViewSearch", 400);
+    m_firstLetterTimer = timer(this, "timerFirstLetterSearch", 500);
+    m_listViewTimer = timer(this, "timerListViewSearch", 400);
     m_dropTarget = new TextDropTarget(m_box, this);
     m_dropTarget->setObjectName(QStringLiteral("DropTextTarget1"));
 
@@ -99,10 +99,10 @@ SearchRow::SearchRow(QWidget* clientArea) : QFrame(clientArea) {
     connect(m_dropTarget, &TextDropTarget::dropped, this,
             [this] { emit textDropped(m_dropTarget->text()); });
     connect(m_order1, &QRadioButton::toggled, this, [this](bool checked) {
-        KeepFirstInTabOrder(checked ? m_order1 : m_order2, checked ? m_order2 : m_order1);
+        keepFirstInTabOrder(checked ? m_order1 : m_order2, checked ? m_order2 : m_order1);
     });
-    WhenChecked(m_order1, this, &SearchRow::displayOrder1Chosen);
-    WhenChecked(m_order2, this, &SearchRow::displayOrder2Chosen);
+    whenChecked(m_order1, this, &SearchRow::displayOrder1Chosen);
+    whenChecked(m_order2, this, &SearchRow::displayOrder2Chosen);
     connect(m_firstLetterTimer, &QTimer::timeout, this, &SearchRow::firstLetterTimerTicked);
     connect(m_listViewTimer, &QTimer::timeout, this, &SearchRow::listViewTimerTicked);
 }
@@ -132,12 +132,12 @@ void SearchRow::setTexts(const SearchRowTexts& texts, int listWidth, bool oneLan
     const int editWidth = oneLanguage ? listWidth - buttonWidth - 10
                                       : listWidth - names.namesWidth * 2 - buttonWidth - 34;
     m_box->resize(editWidth, m_box->height());
-    PlaceHorizontally(m_button, editWidth + 6, buttonWidth);
+    placeHorizontally(m_button, editWidth + 6, buttonWidth);
     // The order with the interface's own language first stands next to the button.
     QRadioButton* nearer = texts.lang1First ? m_order1 : m_order2;
     QRadioButton* farther = texts.lang1First ? m_order2 : m_order1;
-    PlaceHorizontally(nearer, m_button->x() + buttonWidth + 4, names.namesWidth + 10);
-    PlaceHorizontally(farther, nearer->x() + nearer->width(), nearer->width());
+    placeHorizontally(nearer, m_button->x() + buttonWidth + 4, names.namesWidth + 10);
+    placeHorizontally(farther, nearer->x() + nearer->width(), nearer->width());
 }
 
 void SearchRow::applyTexts(const WindowTexts& texts, int listWidth) {
@@ -154,10 +154,10 @@ QString SearchRow::languagesCaption() const {
 
 void SearchRow::describe(const QString& searchText, const QString& minLengthMessage,
                          const QString& title) {
-    Describe(m_box, searchText, minLengthMessage);
-    Describe(m_button, m_button->text(), minLengthMessage);
+    describeControl(m_box, searchText, minLengthMessage);
+    describeControl(m_button, m_button->text(), minLengthMessage);
     for (QRadioButton* order : {m_order1, m_order2}) {
-        Describe(order, order->text(), title);
+        describeControl(order, order->text(), title);
     }
 }
 
@@ -205,7 +205,7 @@ QList<QWidget*> SearchRow::tabChain() const {
 }
 
 void SearchRow::startFirstLetterTimer() {
-    StartUnlessRunning(*m_firstLetterTimer);
+    startUnlessRunning(*m_firstLetterTimer);
 }
 
 void SearchRow::stopFirstLetterTimer() {
@@ -213,7 +213,7 @@ void SearchRow::stopFirstLetterTimer() {
 }
 
 void SearchRow::startListViewTimer() {
-    StartUnlessRunning(*m_listViewTimer);
+    startUnlessRunning(*m_listViewTimer);
 }
 
 void SearchRow::stopListViewTimer() {

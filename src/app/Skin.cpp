@@ -17,7 +17,7 @@ namespace {
 
 // The font held inside the program, if the build put one in. It is held uncompressed, so the
 // font database reads it where it lies in the program rather than from a copy on the heap.
-int AddHeldFont() {
+int addHeldFont() {
     const QResource held(QStringLiteral(":/font/window-font.ttf"));
     if (!held.isValid()) {
         return -1;
@@ -29,13 +29,13 @@ int AddHeldFont() {
         reinterpret_cast<const char*>(held.data()), static_cast<qsizetype>(held.size())));
 }
 
-QString WindowFontFamily() {
+QString windowFontFamily() {
     const QString tahoma = QStringLiteral("Tahoma");
     if (QFontDatabase::hasFamily(tahoma)) {
         return tahoma;
     }
     // Where the system has none, the Tahoma-metric font held inside the program.
-    const int id = AddHeldFont();
+    const int id = addHeldFont();
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (!families.isEmpty()) {
         return families.first();
@@ -43,7 +43,7 @@ QString WindowFontFamily() {
     return QStringLiteral("DejaVu Sans");
 }
 
-QString StyleSheet() {
+QString styleSheet() {
     QFile file(QStringLiteral(":/skin/glossary.qss"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         return {};
@@ -51,7 +51,7 @@ QString StyleSheet() {
     return QString::fromUtf8(file.readAll());
 }
 
-QIcon WindowIcon() {
+QIcon windowIcon() {
     QIcon icon;
     for (const int size : {16, 32, 48}) {
         icon.addFile(QStringLiteral(":/skin/icon-%1.png").arg(size), QSize(size, size));
@@ -61,7 +61,7 @@ QIcon WindowIcon() {
 
 } // namespace
 
-void ApplySkin(QWidget& window) {
+void applySkin(QWidget& window) {
     // The skin draws over one base style on every system, so that rows, boxes and their
     // measures are the same; the native styles of Windows would add their own padding.
     const QString baseStyle = QStringLiteral("Fusion");
@@ -69,7 +69,7 @@ void ApplySkin(QWidget& window) {
         QApplication::setStyle(QStyleFactory::create(baseStyle));
     }
     // Tahoma 8 points at 96 dots per inch: 11 pixels high.
-    const QString family = WindowFontFamily();
+    const QString family = windowFontFamily();
     QFont font(family);
     font.setPixelSize(11);
 #ifdef Q_OS_WIN
@@ -87,8 +87,8 @@ void ApplySkin(QWidget& window) {
     window.setAttribute(Qt::WA_StyledBackground);
     // Every widget takes the font from its parent and the application, so the sheet sets no
     // font: a font rule would cost every widget a font change while it is polished.
-    window.setStyleSheet(StyleSheet());
-    window.setWindowIcon(WindowIcon());
+    window.setStyleSheet(styleSheet());
+    window.setWindowIcon(windowIcon());
 }
 
 } // namespace glossary

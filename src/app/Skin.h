@@ -6,6 +6,6 @@ namespace glossary {
 
 // Gives the window the program's one look: its font, style sheet and icon, all held inside
 // the program.
-void ApplySkin(QWidget& window);
+void applySkin(QWidget& window);
 
 } // namespace glossary

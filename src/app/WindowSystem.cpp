@@ -17,7 +17,7 @@ namespace glossary {
 namespace {
 
 // The theme library is looked up at run time: systems without it keep their look.
-void SetThemeAppPropertiesIfPresent(DWORD flags, HWND window) {
+void setThemeAppPropertiesIfPresent(DWORD flags, HWND window) {
     HMODULE themeLibrary = LoadLibraryW(L"uxtheme.dll");
     if (themeLibrary == nullptr) {
         return;
@@ -36,7 +36,7 @@ void SetThemeAppPropertiesIfPresent(DWORD flags, HWND window) {
 } // namespace
 #endif
 
-void CentreOnScreen(QWidget& window) {
+void centreOnScreen(QWidget& window) {
     if (const QScreen* screen = window.screen()) {
         QRect frame = window.frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -44,7 +44,7 @@ void CentreOnScreen(QWidget& window) {
     }
 }
 
-void SetStayOnTop(QWidget& window, bool onTop) {
+void setStayOnTop(QWidget& window, bool onTop) {
 #ifdef Q_OS_WIN
     constexpr UINT kKeepPlaceSizeAndActivation = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE;
     SetWindowPos(reinterpret_cast<HWND>(window.winId()), onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0,
@@ -63,23 +63,23 @@ void SetStayOnTop(QWidget& window, bool onTop) {
 
 void DisableThemesApp([[maybe_unused]] QWidget& window) {
 #ifdef Q_OS_WIN
-    SetThemeAppPropertiesIfPresent(0, reinterpret_cast<HWND>(window.winId()));
+    setThemeAppPropertiesIfPresent(0, reinterpret_cast<HWND>(window.winId()));
 #endif
 }
 
 void EnableThemesApp([[maybe_unused]] QWidget& window) {
 #ifdef Q_OS_WIN
-    SetThemeAppPropertiesIfPresent(7, reinterpret_cast<HWND>(window.winId()));
+    setThemeAppPropertiesIfPresent(7, reinterpret_cast<HWND>(window.winId()));
 #endif
 }
 
-void SHOpen(const QString& FileName, const QString& Parameters) {
-    if (FileName.isEmpty()) {
+void SHOpen(const QString& fileName, const QString& parameters) {
+    if (fileName.isEmpty()) {
         return;
     }
-    QUrl url = QUrl::fromUserInput(FileName);
-    if (!Parameters.isEmpty()) {
-        url.setQuery(QUrlQuery(Parameters));
+    QUrl url = QUrl::fromUserInput(fileName);
+    if (!parameters.isEmpty()) {
+        url.setQuery(QUrlQuery(parameters));
     }
     QDesktopServices::openUrl(url);
 }

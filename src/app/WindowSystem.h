@@ -10,11 +10,11 @@ class QWidget;
 namespace glossary {
 
 // Puts window in the middle of the screen it is on.
-void CentreOnScreen(QWidget& window);
+void centreOnScreen(QWidget& window);
 
 // Keeps window above all others (onTop) or among them again, with its place, size and
 // activation as they are.
-void SetStayOnTop(QWidget& window, bool onTop);
+void setStayOnTop(QWidget& window, bool onTop);
 
 // Visual styles exist on Windows only; elsewhere the progress bar takes its colours from its
 // palette and the look stays as it is.
@@ -22,6 +22,6 @@ void DisableThemesApp(QWidget& window);
 void EnableThemesApp(QWidget& window);
 
 // Opens FileName, with Parameters as its query, in the program the desktop chooses for it.
-void SHOpen(const QString& FileName, const QString& Parameters);
+void SHOpen(const QString& fileName, const QString& parameters);
 
 } // namespace glossary

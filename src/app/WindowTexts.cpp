@@ -6,7 +6,7 @@ namespace {
 
 // Each interface names language 1 and language 2 in its own language, its own language with
 // the name it gives itself.
-LanguageNames NamesOf(const Edition& edition, InterfaceLanguage language) {
+LanguageNames namesOf(const Edition& edition, InterfaceLanguage language) {
     const EditionConstants& constants = edition.constants;
     if (language == InterfaceLanguage::A) {
         return {edition.interfaceA.OwnLanguageName, constants.Lang2NameIntA,
@@ -24,7 +24,7 @@ WindowTexts::WindowTexts(const Edition& edition, InterfaceLanguage language,
       strings(language == InterfaceLanguage::A ? edition.interfaceA : edition.interfaceB),
       messages(searchMessages), interfaceA(language == InterfaceLanguage::A),
       title(interfaceA ? constants.AppTitleIntA : constants.AppTitleIntB),
-      names(NamesOf(edition, language)),
+      names(namesOf(edition, language)),
       notesText(constants.NotesCaptionVariant == 1 ? strings.NotesDefsText
                                                    : strings.NotesInfoText) {}
 

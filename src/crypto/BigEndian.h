@@ -8,24 +8,24 @@ namespace glossary::crypto {
 
 // Both SHA-1 and CAST-256 read and write their 32-bit words most significant byte first.
 
-inline std::uint32_t SwapBytesOnLittleEndian(std::uint32_t Word) {
+inline std::uint32_t swapBytesOnLittleEndian(std::uint32_t word) {
     if constexpr (std::endian::native == std::endian::little) {
-        return (Word >> 24U) | ((Word >> 8U) & 0xFF00U) | ((Word << 8U) & 0xFF0000U) |
-               (Word << 24U);
+        return (word >> 24U) | ((word >> 8U) & 0xFF00U) | ((word << 8U) & 0xFF0000U) |
+               (word << 24U);
     } else {
-        return Word;
+        return word;
     }
 }
 
-inline std::uint32_t LoadBigEndian(const std::uint8_t* Bytes) {
+inline std::uint32_t loadBigEndian(const std::uint8_t* bytes) {
     std::uint32_t word = 0;
-    std::memcpy(&word, Bytes, sizeof word);
-    return SwapBytesOnLittleEndian(word);
+    std::memcpy(&word, bytes, sizeof word);
+    return swapBytesOnLittleEndian(word);
 }
 
-inline void StoreBigEndian(std::uint32_t Word, std::uint8_t* Bytes) {
-    const std::uint32_t word = SwapBytesOnLittleEndian(Word);
-    std::memcpy(Bytes, &word, sizeof word);
+inline void storeBigEndian(std::uint32_t word, std::uint8_t* bytes) {
+    const std::uint32_t stored = swapBytesOnLittleEndian(word);
+    std::memcpy(bytes, &stored, sizeof stored);
 }
 
 } // namespace glossary::crypto

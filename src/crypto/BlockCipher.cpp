@@ -4,67 +4,67 @@
 
 namespace glossary::crypto {
 
-void TBlockCipher::Encrypt(const void* Indata, void* Outdata, std::size_t Size) {
+void TBlockCipher::Encrypt(const void* indata, void* outdata, std::size_t size) {
     switch (fCipherMode) {
     case TCipherMode::cmCBC:
-        EncryptCBC(Indata, Outdata, Size);
+        EncryptCBC(indata, outdata, size);
         break;
     case TCipherMode::cmCFB8bit:
-        EncryptCFB8bit(Indata, Outdata, Size);
+        EncryptCFB8bit(indata, outdata, size);
         break;
     case TCipherMode::cmCFBblock:
-        EncryptCFBblock(Indata, Outdata, Size);
+        EncryptCFBblock(indata, outdata, size);
         break;
     case TCipherMode::cmOFB:
-        EncryptOFB(Indata, Outdata, Size);
+        EncryptOFB(indata, outdata, size);
         break;
     case TCipherMode::cmCTR:
-        EncryptCTR(Indata, Outdata, Size);
+        EncryptCTR(indata, outdata, size);
         break;
     }
 }
 
-void TBlockCipher::Decrypt(const void* Indata, void* Outdata, std::size_t Size) {
+void TBlockCipher::Decrypt(const void* indata, void* outdata, std::size_t size) {
     switch (fCipherMode) {
     case TCipherMode::cmCBC:
-        DecryptCBC(Indata, Outdata, Size);
+        DecryptCBC(indata, outdata, size);
         break;
     case TCipherMode::cmCFB8bit:
-        DecryptCFB8bit(Indata, Outdata, Size);
+        DecryptCFB8bit(indata, outdata, size);
         break;
     case TCipherMode::cmCFBblock:
-        DecryptCFBblock(Indata, Outdata, Size);
+        DecryptCFBblock(indata, outdata, size);
         break;
     case TCipherMode::cmOFB:
-        DecryptOFB(Indata, Outdata, Size);
+        DecryptOFB(indata, outdata, size);
         break;
     case TCipherMode::cmCTR:
-        DecryptCTR(Indata, Outdata, Size);
+        DecryptCTR(indata, outdata, size);
         break;
     }
 }
 
-std::string TBlockCipher::EncryptString(const std::string& Str) {
-    return EncipherToBase64(Str, [this](const void* In, void* Out, std::size_t Size) {
-        EncryptCFB8bit(In, Out, Size);
+std::string TBlockCipher::EncryptString(const std::string& str) {
+    return encipherToBase64(str, [this](const void* in, void* out, std::size_t size) {
+        EncryptCFB8bit(in, out, size);
     });
 }
 
-std::string TBlockCipher::DecryptString(const std::string& Str) {
-    return DecipherFromBase64(Str, [this](const void* In, void* Out, std::size_t Size) {
-        DecryptCFB8bit(In, Out, Size);
+std::string TBlockCipher::DecryptString(const std::string& str) {
+    return decipherFromBase64(str, [this](const void* in, void* out, std::size_t size) {
+        DecryptCFB8bit(in, out, size);
     });
 }
 
-std::u16string TBlockCipher::EncryptString(const std::u16string& Str) {
-    return EncipherToBase64(Str, [this](const void* In, void* Out, std::size_t Size) {
-        EncryptCFB8bit(In, Out, Size);
+std::u16string TBlockCipher::EncryptString(const std::u16string& str) {
+    return encipherToBase64(str, [this](const void* in, void* out, std::size_t size) {
+        EncryptCFB8bit(in, out, size);
     });
 }
 
-std::u16string TBlockCipher::DecryptString(const std::u16string& Str) {
-    return DecipherFromBase64(Str, [this](const void* In, void* Out, std::size_t Size) {
-        DecryptCFB8bit(In, Out, Size);
+std::u16string TBlockCipher::DecryptString(const std::u16string& str) {
+    return decipherFromBase64(str, [this](const void* in, void* out, std::size_t size) {
+        DecryptCFB8bit(in, out, size);
     });
 }
 

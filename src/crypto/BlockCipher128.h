@@ -22,45 +22,45 @@ public:
     int GetBlockSize() const override { return 8 * BlockBytes; }
 
     // Without InitVector the starting vector is the encryption of a zero block under the key.
-    void Init(const void* Key, int Size, const void* InitVector) override;
+    void Init(const void* key, int size, const void* initVector) override;
     void Burn() override;
     void Reset() override;
-    void SetIV(const void* Value) override;
-    void GetIV(void* Value) const override;
+    void SetIV(const void* value) override;
+    void GetIV(void* value) const override;
 
-    void EncryptCBC(const void* Indata, void* Outdata, std::size_t Size) override;
-    void DecryptCBC(const void* Indata, void* Outdata, std::size_t Size) override;
-    void EncryptCFB8bit(const void* Indata, void* Outdata, std::size_t Size) override;
-    void DecryptCFB8bit(const void* Indata, void* Outdata, std::size_t Size) override;
-    void EncryptCFBblock(const void* Indata, void* Outdata, std::size_t Size) override;
-    void DecryptCFBblock(const void* Indata, void* Outdata, std::size_t Size) override;
-    void EncryptOFB(const void* Indata, void* Outdata, std::size_t Size) override;
-    void DecryptOFB(const void* Indata, void* Outdata, std::size_t Size) override;
-    void EncryptCTR(const void* Indata, void* Outdata, std::size_t Size) override;
-    void DecryptCTR(const void* Indata, void* Outdata, std::size_t Size) override;
+    void EncryptCBC(const void* indata, void* outdata, std::size_t size) override;
+    void DecryptCBC(const void* indata, void* outdata, std::size_t size) override;
+    void EncryptCFB8bit(const void* indata, void* outdata, std::size_t size) override;
+    void DecryptCFB8bit(const void* indata, void* outdata, std::size_t size) override;
+    void EncryptCFBblock(const void* indata, void* outdata, std::size_t size) override;
+    void DecryptCFBblock(const void* indata, void* outdata, std::size_t size) override;
+    void EncryptOFB(const void* indata, void* outdata, std::size_t size) override;
+    void DecryptOFB(const void* indata, void* outdata, std::size_t size) override;
+    void EncryptCTR(const void* indata, void* outdata, std::size_t size) override;
+    void DecryptCTR(const void* indata, void* outdata, std::size_t size) override;
 
 protected:
     TBlockCipher128();
 
-    void CheckInitialized() const {
+    void checkInitialized() const {
         if (!fInitialized) {
-            RaiseNotInitialized();
+            raiseNotInitialized();
         }
     }
-    [[noreturn]] static void RaiseNotInitialized();
+    [[noreturn]] static void raiseNotInitialized();
 
     // Enciphers the Count blocks that begin at bytes 0, 1, ..., Count - 1 of Window and keeps
     // byte 0 of each in FirstBytes. CFB-8 deciphering knows all these blocks beforehand, so a
     // cipher can work on several of them at once.
-    virtual void EncryptSlidingBlocks(const std::uint8_t* Window, std::size_t Count,
-                                      std::uint8_t* FirstBytes) const;
+    virtual void encryptSlidingBlocks(const std::uint8_t* window, std::size_t count,
+                                      std::uint8_t* firstBytes) const;
 
 private:
     friend struct TKeyMaterialInspector;
 
-    void WipeVectors();
-    auto StreamTail();
-    void IncrementCounter();
+    void wipeVectors();
+    auto streamTail();
+    void incrementCounter();
 
     TBlock IV{};
     TBlock CV{};

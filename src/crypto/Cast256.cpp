@@ -10,78 +10,78 @@ namespace glossary::crypto {
 
 namespace {
 
-using cast::DecryptLanes;
+using cast::decryptLanes;
 using cast::EncryptLanes;
 using cast::TLanes;
 
 constexpr std::size_t QuadRounds = 12;
 
 template <std::size_t N>
-GLOSSARY_CAST_INLINE void LoadLane(TLanes<N>& S, std::size_t Lane, const std::uint8_t* Block) {
-    S.A[Lane] = LoadBigEndian(Block);
-    S.B[Lane] = LoadBigEndian(Block + 4);
-    S.C[Lane] = LoadBigEndian(Block + 8);
-    S.D[Lane] = LoadBigEndian(Block + 12);
+GLOSSARY_CAST_INLINE void loadLane(TLanes<N>& s, std::size_t lane, const std::uint8_t* block) {
+    s.a[lane] = loadBigEndian(block);
+    s.b[lane] = loadBigEndian(block + 4);
+    s.c[lane] = loadBigEndian(block + 8);
+    s.d[lane] = loadBigEndian(block + 12);
 }
 
 template <std::size_t N>
-GLOSSARY_CAST_INLINE void StoreLane(const TLanes<N>& S, std::size_t Lane, std::uint8_t* Block) {
-    StoreBigEndian(S.A[Lane], Block);
-    StoreBigEndian(S.B[Lane], Block + 4);
-    StoreBigEndian(S.C[Lane], Block + 8);
-    StoreBigEndian(S.D[Lane], Block + 12);
+GLOSSARY_CAST_INLINE void storeLane(const TLanes<N>& s, std::size_t lane, std::uint8_t* block) {
+    storeBigEndian(s.a[lane], block);
+    storeBigEndian(s.b[lane], block + 4);
+    storeBigEndian(s.c[lane], block + 8);
+    storeBigEndian(s.d[lane], block + 12);
 }
 
 // Byte 0 of the encryption of the N blocks at Window + 0 .. Window + N - 1.
 template <std::size_t N>
-void EncryptSlidingLanes(const std::uint8_t* Window, std::uint8_t* FirstBytes,
-                         const std::uint32_t* Kr, const std::uint32_t* Km) {
+void encryptSlidingLanes(const std::uint8_t* window, std::uint8_t* firstBytes,
+                         const std::uint32_t* kr, const std::uint32_t* km) {
     TLanes<N> lanes;
     for (std::size_t l = 0; l < N; ++l) {
-        LoadLane(lanes, l, Window + l);
+        loadLane(lanes, l, window + l);
     }
-    cast::EncryptFirstWords(lanes, Kr, Km);
+    cast::encryptFirstWords(lanes, kr, km);
     for (std::size_t l = 0; l < N; ++l) {
-        FirstBytes[l] = static_cast<std::uint8_t>(lanes.A[l] >> 24U);
+        firstBytes[l] = static_cast<std::uint8_t>(lanes.a[l] >> 24U);
     }
 }
 
 // The rotation and masking values that the key schedule consumes one after the other.
 class TScheduleConstants {
 public:
-    std::uint32_t NextMask() {
-        const std::uint32_t mask = fMask;
-        fMask += 0x6ED9EBA1;
+    std::uint32_t nextMask() {
+        const std::uint32_t mask = m_mask;
+        m_mask += 0x6ED9EBA1;
         return mask;
     }
-    std::uint32_t NextRotation() {
-        const std::uint32_t rotation = fRotation;
-        fRotation = (fRotation + 17) % 32;
+    std::uint32_t nextRotation() {
+        const std::uint32_t rotation = m_rotation;
+        m_rotation = (m_rotation + 17) % 32;
         return rotation;
     }
 
 private:
-    std::uint32_t fMask = 0x5A827999;
-    std::uint32_t fRotation = 19;
+    std::uint32_t m_mask = 0x5A827999;
+    std::uint32_t m_rotation = 19;
 };
 
 // The forward octave W of the key schedule on the key words A to H.
-void ForwardOctave(std::array<std::uint32_t, 8>& K, TScheduleConstants& Constants) {
+void forwardOctave(std::array<std::uint32_t, 8>& K, TScheduleConstants& constants) {
     enum { A, B, C, D, E, F, G, H };
     // Each round function is passed as its own lambda type so that every step is inlined.
-    const auto f1 = [](auto... Args) {
-        return cast::F1(Args...);
+    const auto f1 = [](auto... args) {
+        return cast::f1(args...);
     };
-    const auto f2 = [](auto... Args) {
-        return cast::F2(Args...);
+    const auto f2 = [](auto... args) {
+        return cast::f2(args...);
     };
-    const auto f3 = [](auto... Args) {
-        return cast::F3(Args...);
+    const auto f3 = [](auto... args) {
+        return cast::f3(args...);
     };
-    const auto step = [&](int Target, auto Round, int Source) {
-        const std::uint32_t mask = Constants.NextMask();
-        const std::uint32_t rotation = Constants.NextRotation();
-        K[Target] ^= Round(K[Source], rotation, mask);
+    const auto step = [&](int target, auto round, int source) {
+        const std::uint32_t mask = constants.nextMask();
+        const std::uint32_t rotation = constants.nextRotation();
+        K[target] ^= round(K[source], rotation, mask);
     };
     step(G, f1, H);
     step(F, f2, G);
@@ -94,9 +94,9 @@ void ForwardOctave(std::array<std::uint32_t, 8>& K, TScheduleConstants& Constant
 }
 
 struct TTestVector {
-    std::array<std::uint8_t, 32> Key;
-    int KeySize;
-    std::array<std::uint8_t, 16> Ciphertext; // of the zero block
+    std::array<std::uint8_t, 32> key;
+    int keySize;
+    std::array<std::uint8_t, 16> ciphertext; // of the zero block
 };
 
 constexpr std::array<TTestVector, 3> TestVectors = {{
@@ -121,35 +121,35 @@ constexpr std::array<TTestVector, 3> TestVectors = {{
 } // namespace
 
 TCast256::TCast256() {
-    WipeKeySchedule();
+    wipeKeySchedule();
 }
 
 TCast256::~TCast256() {
-    WipeKeySchedule();
+    wipeKeySchedule();
 }
 
-void TCast256::WipeKeySchedule() {
-    SecureWipe(Kr);
-    SecureWipe(Km);
+void TCast256::wipeKeySchedule() {
+    secureWipe(Kr);
+    secureWipe(Km);
 }
 
 void TCast256::Burn() {
-    WipeKeySchedule();
+    wipeKeySchedule();
     TBlockCipher128::Burn();
 }
 
-void TCast256::SetupKey(const void* Key, int Size) {
+void TCast256::SetupKey(const void* key, int size) {
     std::array<std::uint8_t, 32> keyBytes{};
-    std::copy_n(static_cast<const std::uint8_t*>(Key), static_cast<std::size_t>(Size / 8),
+    std::copy_n(static_cast<const std::uint8_t*>(key), static_cast<std::size_t>(size / 8),
                 keyBytes.begin());
     std::array<std::uint32_t, 8> kappa{};
     for (std::size_t w = 0; w < kappa.size(); ++w) {
-        kappa[w] = LoadBigEndian(&keyBytes[4 * w]);
+        kappa[w] = loadBigEndian(&keyBytes[4 * w]);
     }
     TScheduleConstants constants;
     for (std::size_t i = 0; i < QuadRounds; ++i) {
-        ForwardOctave(kappa, constants);
-        ForwardOctave(kappa, constants);
+        forwardOctave(kappa, constants);
+        forwardOctave(kappa, constants);
         const std::array<std::uint32_t, 4> rotations = {kappa[0], kappa[2], kappa[4], kappa[6]};
         const std::array<std::uint32_t, 4> masks = {kappa[7], kappa[5], kappa[3], kappa[1]};
         for (std::size_t j = 0; j < 4; ++j) {
@@ -157,36 +157,36 @@ void TCast256::SetupKey(const void* Key, int Size) {
             Km[4 * i + j] = masks[j];
         }
     }
-    SecureWipe(keyBytes);
-    SecureWipe(kappa);
+    secureWipe(keyBytes);
+    secureWipe(kappa);
 }
 
-void TCast256::EncryptECB(const void* Indata, void* Outdata) const {
-    CheckInitialized();
+void TCast256::EncryptECB(const void* indata, void* outdata) const {
+    checkInitialized();
     TLanes<1> block;
-    LoadLane(block, 0, static_cast<const std::uint8_t*>(Indata));
+    loadLane(block, 0, static_cast<const std::uint8_t*>(indata));
     EncryptLanes(block, Kr.data(), Km.data());
-    StoreLane(block, 0, static_cast<std::uint8_t*>(Outdata));
+    storeLane(block, 0, static_cast<std::uint8_t*>(outdata));
 }
 
-void TCast256::DecryptECB(const void* Indata, void* Outdata) const {
-    CheckInitialized();
+void TCast256::DecryptECB(const void* indata, void* outdata) const {
+    checkInitialized();
     TLanes<1> block;
-    LoadLane(block, 0, static_cast<const std::uint8_t*>(Indata));
-    DecryptLanes(block, Kr.data(), Km.data());
-    StoreLane(block, 0, static_cast<std::uint8_t*>(Outdata));
+    loadLane(block, 0, static_cast<const std::uint8_t*>(indata));
+    decryptLanes(block, Kr.data(), Km.data());
+    storeLane(block, 0, static_cast<std::uint8_t*>(outdata));
 }
 
-void TCast256::EncryptSlidingBlocks(const std::uint8_t* Window, std::size_t Count,
-                                    std::uint8_t* FirstBytes) const {
-    CheckInitialized();
+void TCast256::encryptSlidingBlocks(const std::uint8_t* window, std::size_t count,
+                                    std::uint8_t* firstBytes) const {
+    checkInitialized();
     constexpr std::size_t Width = 4;
     std::size_t k = 0;
-    for (; k + Width <= Count; k += Width) {
-        EncryptSlidingLanes<Width>(Window + k, FirstBytes + k, Kr.data(), Km.data());
+    for (; k + Width <= count; k += Width) {
+        encryptSlidingLanes<Width>(window + k, firstBytes + k, Kr.data(), Km.data());
     }
-    for (; k < Count; ++k) {
-        EncryptSlidingLanes<1>(Window + k, FirstBytes + k, Kr.data(), Km.data());
+    for (; k < count; ++k) {
+        encryptSlidingLanes<1>(window + k, firstBytes + k, Kr.data(), Km.data());
     }
 }
 
@@ -195,10 +195,10 @@ bool TCast256::SelfTest() const {
     const TBlock zeroBlock{};
     bool passed = true;
     for (const TTestVector& vector : TestVectors) {
-        cipher.Init(vector.Key.data(), vector.KeySize, zeroBlock.data());
+        cipher.Init(vector.key.data(), vector.keySize, zeroBlock.data());
         TBlock block{};
         cipher.EncryptECB(block.data(), block.data());
-        passed = passed && block == vector.Ciphertext;
+        passed = passed && block == vector.ciphertext;
         cipher.DecryptECB(block.data(), block.data());
         passed = passed && block == zeroBlock;
         cipher.Burn();

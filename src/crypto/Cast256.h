@@ -41,20 +41,20 @@ public:
     bool SelfTest() const override;
 
     void Burn() override;
-    void EncryptECB(const void* Indata, void* Outdata) const override;
-    void DecryptECB(const void* Indata, void* Outdata) const override;
+    void EncryptECB(const void* indata, void* outdata) const override;
+    void DecryptECB(const void* indata, void* outdata) const override;
 
 protected:
-    void SetupKey(const void* Key, int Size) override;
-    void EncryptSlidingBlocks(const std::uint8_t* Window, std::size_t Count,
-                              std::uint8_t* FirstBytes) const override;
+    void SetupKey(const void* key, int size) override;
+    void encryptSlidingBlocks(const std::uint8_t* window, std::size_t count,
+                              std::uint8_t* firstBytes) const override;
 
 private:
     friend struct TKeyMaterialInspector;
 
     static constexpr std::size_t QuadRounds = 12;
 
-    void WipeKeySchedule();
+    void wipeKeySchedule();
 
     // Per quad-round: four rotation amounts (0-31) and four masking keys.
     std::array<std::uint32_t, 4 * QuadRounds> Kr{};

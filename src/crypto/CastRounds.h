@@ -37,138 +37,138 @@ inline constexpr std::array<std::uint32_t, 1024> SBoxes = [] {
 }();
 
 struct TBoxedBytes {
-    std::uint32_t S1a, S2b, S3c, S4d;
+    std::uint32_t s1a, s2b, s3c, s4d;
 };
 
 // The boxes' values for the four bytes of I, most significant byte into S1. The box offsets
 // are added in full width so that they fold into the addresses.
-GLOSSARY_CAST_INLINE TBoxedBytes LookUp(std::uint32_t I) {
-    const std::uint64_t wide = I;
+GLOSSARY_CAST_INLINE TBoxedBytes lookUp(std::uint32_t i) {
+    const std::uint64_t wide = i;
     return {SBoxes[S1Offset + (wide >> 24U)], SBoxes[S2Offset + ((wide >> 16U) & 0xFFU)],
             SBoxes[S3Offset + ((wide >> 8U) & 0xFFU)], SBoxes[S4Offset + (wide & 0xFFU)]};
 }
 
 // Returns Value unchanged; the compiler may not merge the sum it comes from into a longer
 // chain of dependent operations, which is what it would otherwise make of a balanced sum.
-GLOSSARY_CAST_INLINE std::uint32_t KeptApart(std::uint32_t Value) {
+GLOSSARY_CAST_INLINE std::uint32_t keptApart(std::uint32_t value) {
 #if defined(__GNUC__) || defined(__clang__)
-    __asm__("" : "+r"(Value));
+    __asm__("" : "+r"(value));
 #endif
-    return Value;
+    return value;
 }
 
 // The three round functions; Mask is the masking key, Rotation the rotation amount (0-31).
 
-GLOSSARY_CAST_INLINE std::uint32_t F1(std::uint32_t Data, std::uint32_t Rotation,
-                                      std::uint32_t Mask) {
-    const TBoxedBytes s = LookUp(std::rotl(Mask + Data, static_cast<int>(Rotation)));
+GLOSSARY_CAST_INLINE std::uint32_t f1(std::uint32_t data, std::uint32_t rotation,
+                                      std::uint32_t mask) {
+    const TBoxedBytes s = lookUp(std::rotl(mask + data, static_cast<int>(rotation)));
     // ((S1 ^ S2) - S3) + S4 computed as (S1 ^ S2) + (S4 - S3): one step shorter.
-    return (s.S1a ^ s.S2b) + KeptApart(s.S4d - s.S3c);
+    return (s.s1a ^ s.s2b) + keptApart(s.s4d - s.s3c);
 }
 
-GLOSSARY_CAST_INLINE std::uint32_t F2(std::uint32_t Data, std::uint32_t Rotation,
-                                      std::uint32_t Mask) {
-    const TBoxedBytes s = LookUp(std::rotl(Mask ^ Data, static_cast<int>(Rotation)));
-    return ((s.S1a - s.S2b) + s.S3c) ^ s.S4d;
+GLOSSARY_CAST_INLINE std::uint32_t f2(std::uint32_t data, std::uint32_t rotation,
+                                      std::uint32_t mask) {
+    const TBoxedBytes s = lookUp(std::rotl(mask ^ data, static_cast<int>(rotation)));
+    return ((s.s1a - s.s2b) + s.s3c) ^ s.s4d;
 }
 
-GLOSSARY_CAST_INLINE std::uint32_t F3(std::uint32_t Data, std::uint32_t Rotation,
-                                      std::uint32_t Mask) {
-    const TBoxedBytes s = LookUp(std::rotl(Mask - Data, static_cast<int>(Rotation)));
-    return ((s.S1a + s.S2b) ^ s.S3c) - s.S4d;
+GLOSSARY_CAST_INLINE std::uint32_t f3(std::uint32_t data, std::uint32_t rotation,
+                                      std::uint32_t mask) {
+    const TBoxedBytes s = lookUp(std::rotl(mask - data, static_cast<int>(rotation)));
+    return ((s.s1a + s.s2b) ^ s.s3c) - s.s4d;
 }
 
 // The four words of N blocks enciphered side by side: the rounds of different blocks do not
 // depend on one another, so the processor overlaps their table look-ups.
 template <std::size_t N> struct TLanes {
-    std::uint32_t A[N];
-    std::uint32_t B[N];
-    std::uint32_t C[N];
-    std::uint32_t D[N];
+    std::uint32_t a[N];
+    std::uint32_t b[N];
+    std::uint32_t c[N];
+    std::uint32_t d[N];
 };
 
 // Each step is written out for every lane (no loop left for the compiler to keep), so that
 // the lanes can live in registers.
 template <std::size_t N, std::size_t... L>
-GLOSSARY_CAST_INLINE void ForwardQuadRound(TLanes<N>& S, const std::uint32_t* Kr,
-                                           const std::uint32_t* Km,
+GLOSSARY_CAST_INLINE void forwardQuadRound(TLanes<N>& s, const std::uint32_t* kr,
+                                           const std::uint32_t* km,
                                            std::index_sequence<L...> /*lanes*/) {
-    ((S.C[L] ^= F1(S.D[L], Kr[0], Km[0])), ...);
-    ((S.B[L] ^= F2(S.C[L], Kr[1], Km[1])), ...);
-    ((S.A[L] ^= F3(S.B[L], Kr[2], Km[2])), ...);
-    ((S.D[L] ^= F1(S.A[L], Kr[3], Km[3])), ...);
+    ((s.c[L] ^= f1(s.d[L], kr[0], km[0])), ...);
+    ((s.b[L] ^= f2(s.c[L], kr[1], km[1])), ...);
+    ((s.a[L] ^= f3(s.b[L], kr[2], km[2])), ...);
+    ((s.d[L] ^= f1(s.a[L], kr[3], km[3])), ...);
 }
 
 template <std::size_t N, std::size_t... L>
-GLOSSARY_CAST_INLINE void ReverseQuadRound(TLanes<N>& S, const std::uint32_t* Kr,
-                                           const std::uint32_t* Km,
+GLOSSARY_CAST_INLINE void reverseQuadRound(TLanes<N>& s, const std::uint32_t* kr,
+                                           const std::uint32_t* km,
                                            std::index_sequence<L...> /*lanes*/) {
-    ((S.D[L] ^= F1(S.A[L], Kr[3], Km[3])), ...);
-    ((S.A[L] ^= F3(S.B[L], Kr[2], Km[2])), ...);
-    ((S.B[L] ^= F2(S.C[L], Kr[1], Km[1])), ...);
-    ((S.C[L] ^= F1(S.D[L], Kr[0], Km[0])), ...);
+    ((s.d[L] ^= f1(s.a[L], kr[3], km[3])), ...);
+    ((s.a[L] ^= f3(s.b[L], kr[2], km[2])), ...);
+    ((s.b[L] ^= f2(s.c[L], kr[1], km[1])), ...);
+    ((s.c[L] ^= f1(s.d[L], kr[0], km[0])), ...);
 }
 
 // Q(0) to Q(5) then QBAR(6) to QBAR(11) on every lane, written out in full so that the key
 // schedule is read at fixed offsets. Kr and Km hold four values per quad-round.
 template <std::size_t N, std::size_t... Q>
-GLOSSARY_CAST_INLINE void EncryptLanes(TLanes<N>& Lanes, const std::uint32_t* Kr,
-                                       const std::uint32_t* Km, std::index_sequence<Q...> /*six*/) {
-    constexpr auto lanes = std::make_index_sequence<N>{};
-    TLanes<N> s = Lanes; // a local copy cannot alias the key schedule
-    (ForwardQuadRound(s, Kr + 4 * Q, Km + 4 * Q, lanes), ...);
-    (ReverseQuadRound(s, Kr + 4 * (6 + Q), Km + 4 * (6 + Q), lanes), ...);
-    Lanes = s;
+GLOSSARY_CAST_INLINE void EncryptLanes(TLanes<N>& lanes, const std::uint32_t* kr,
+                                       const std::uint32_t* km, std::index_sequence<Q...> /*six*/) {
+    constexpr auto Lanes = std::make_index_sequence<N>{};
+    TLanes<N> s = lanes; // a local copy cannot alias the key schedule
+    (forwardQuadRound(s, kr + 4 * Q, km + 4 * Q, Lanes), ...);
+    (reverseQuadRound(s, kr + 4 * (6 + Q), km + 4 * (6 + Q), Lanes), ...);
+    lanes = s;
 }
 
 template <std::size_t N>
-GLOSSARY_CAST_INLINE void EncryptLanes(TLanes<N>& Lanes, const std::uint32_t* Kr,
-                                       const std::uint32_t* Km) {
-    EncryptLanes(Lanes, Kr, Km, std::make_index_sequence<6>{});
+GLOSSARY_CAST_INLINE void EncryptLanes(TLanes<N>& lanes, const std::uint32_t* kr,
+                                       const std::uint32_t* km) {
+    EncryptLanes(lanes, kr, km, std::make_index_sequence<6>{});
 }
 
 // Only the first word A of the result, for keystreams that keep nothing else: after QBAR(9),
 // QBAR(10) and QBAR(11) are cut to the steps that A depends on, 5 of the 48 rounds fewer.
 template <std::size_t N, std::size_t... L>
-GLOSSARY_CAST_INLINE void FinishFirstWord(TLanes<N>& S, const std::uint32_t* Kr,
-                                          const std::uint32_t* Km,
+GLOSSARY_CAST_INLINE void finishFirstWord(TLanes<N>& s, const std::uint32_t* kr,
+                                          const std::uint32_t* km,
                                           std::index_sequence<L...> /*lanes*/) {
-    ((S.A[L] ^= F3(S.B[L], Kr[4 * 10 + 2], Km[4 * 10 + 2])), ...);
-    ((S.B[L] ^= F2(S.C[L], Kr[4 * 10 + 1], Km[4 * 10 + 1])), ...);
-    ((S.A[L] ^= F3(S.B[L], Kr[4 * 11 + 2], Km[4 * 11 + 2])), ...);
+    ((s.a[L] ^= f3(s.b[L], kr[4 * 10 + 2], km[4 * 10 + 2])), ...);
+    ((s.b[L] ^= f2(s.c[L], kr[4 * 10 + 1], km[4 * 10 + 1])), ...);
+    ((s.a[L] ^= f3(s.b[L], kr[4 * 11 + 2], km[4 * 11 + 2])), ...);
 }
 
 template <std::size_t N, std::size_t... Q, std::size_t... R>
 GLOSSARY_CAST_INLINE void
-EncryptFirstWords(TLanes<N>& Lanes, const std::uint32_t* Kr, const std::uint32_t* Km,
+encryptFirstWords(TLanes<N>& lanes, const std::uint32_t* kr, const std::uint32_t* km,
                   std::index_sequence<Q...> /*six*/, std::index_sequence<R...> /*four*/) {
-    constexpr auto lanes = std::make_index_sequence<N>{};
-    TLanes<N> s = Lanes;
-    (ForwardQuadRound(s, Kr + 4 * Q, Km + 4 * Q, lanes), ...);
-    (ReverseQuadRound(s, Kr + 4 * (6 + R), Km + 4 * (6 + R), lanes), ...);
-    FinishFirstWord(s, Kr, Km, lanes);
-    Lanes = s;
+    constexpr auto Lanes = std::make_index_sequence<N>{};
+    TLanes<N> s = lanes;
+    (forwardQuadRound(s, kr + 4 * Q, km + 4 * Q, Lanes), ...);
+    (reverseQuadRound(s, kr + 4 * (6 + R), km + 4 * (6 + R), Lanes), ...);
+    finishFirstWord(s, kr, km, Lanes);
+    lanes = s;
 }
 
 template <std::size_t N>
-GLOSSARY_CAST_INLINE void EncryptFirstWords(TLanes<N>& Lanes, const std::uint32_t* Kr,
-                                            const std::uint32_t* Km) {
-    EncryptFirstWords(Lanes, Kr, Km, std::make_index_sequence<6>{}, std::make_index_sequence<4>{});
+GLOSSARY_CAST_INLINE void encryptFirstWords(TLanes<N>& lanes, const std::uint32_t* kr,
+                                            const std::uint32_t* km) {
+    encryptFirstWords(lanes, kr, km, std::make_index_sequence<6>{}, std::make_index_sequence<4>{});
 }
 
 // Q(11) down to Q(6), then QBAR(5) down to QBAR(0).
 template <std::size_t N>
-GLOSSARY_CAST_INLINE void DecryptLanes(TLanes<N>& Lanes, const std::uint32_t* Kr,
-                                       const std::uint32_t* Km) {
-    constexpr auto lanes = std::make_index_sequence<N>{};
-    TLanes<N> s = Lanes;
+GLOSSARY_CAST_INLINE void decryptLanes(TLanes<N>& lanes, const std::uint32_t* kr,
+                                       const std::uint32_t* km) {
+    constexpr auto Lanes = std::make_index_sequence<N>{};
+    TLanes<N> s = lanes;
     for (std::size_t i = 12; i-- > 6;) {
-        ForwardQuadRound(s, Kr + 4 * i, Km + 4 * i, lanes);
+        forwardQuadRound(s, kr + 4 * i, km + 4 * i, Lanes);
     }
     for (std::size_t i = 6; i-- > 0;) {
-        ReverseQuadRound(s, Kr + 4 * i, Km + 4 * i, lanes);
+        reverseQuadRound(s, kr + 4 * i, km + 4 * i, Lanes);
     }
-    Lanes = s;
+    lanes = s;
 }
 
 } // namespace glossary::crypto::cast

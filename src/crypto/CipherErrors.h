@@ -22,10 +22,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-inline constexpr const char* msgInvalidKeySize = "Invalid key size";
-inline constexpr const char* msgCipherNotInitialized = "Cipher not initialized";
-inline constexpr const char* msgHashNotInitialized = "Hash not initialized";
-inline constexpr const char* msgHashDigestMemory =
+inline constexpr const char* MsgInvalidKeySize = "Invalid key size";
+inline constexpr const char* MsgCipherNotInitialized = "Cipher not initialized";
+inline constexpr const char* MsgHashNotInitialized = "Hash not initialized";
+inline constexpr const char* MsgHashDigestMemory =
     "Unable to allocate sufficient memory for hash digest";
 
 } // namespace glossary::crypto

@@ -7,25 +7,25 @@
 
 namespace glossary::crypto {
 
-std::size_t THash::UpdateStream(std::istream& Stream, std::size_t Size) {
-    return ForEachStreamPiece(Stream, Size, [this](const std::uint8_t* Piece, std::size_t Count) {
-        Update(Piece, Count);
+std::size_t THash::UpdateStream(std::istream& stream, std::size_t size) {
+    return forEachStreamPiece(stream, size, [this](const std::uint8_t* piece, std::size_t count) {
+        Update(piece, count);
     });
 }
 
-void THash::UpdateStr(const std::string& Str) {
-    Update(Str.data(), Str.size());
+void THash::UpdateStr(const std::string& str) {
+    Update(str.data(), str.size());
 }
 
-void THash::UpdateStr(const std::u16string& Str) {
-    TWipedBytes bytes(2 * Str.size());
-    WriteUtf16LE(Str, bytes.data());
+void THash::UpdateStr(const std::u16string& str) {
+    TWipedBytes bytes(2 * str.size());
+    writeUtf16Le(str, bytes.data());
     Update(bytes.data(), bytes.size());
 }
 
-void THash::CheckInitialized() const {
+void THash::checkInitialized() const {
     if (!fInitialized) {
-        throw EHashError(msgHashNotInitialized);
+        throw EHashError(MsgHashNotInitialized);
     }
 }
 

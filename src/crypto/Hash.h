@@ -29,19 +29,19 @@ public:
 
     virtual void Init() = 0;
     // Writes HashSize / 8 bytes to Digest.
-    virtual void Final(void* Digest) = 0;
+    virtual void Final(void* digest) = 0;
     virtual void Burn() { fInitialized = false; }
-    virtual void Update(const void* Buffer, std::size_t Size) = 0;
+    virtual void Update(const void* buffer, std::size_t size) = 0;
 
     // Hashes up to Size bytes read from Stream; returns the number of bytes read.
-    std::size_t UpdateStream(std::istream& Stream, std::size_t Size);
+    std::size_t UpdateStream(std::istream& stream, std::size_t size);
     // Hashes the bytes of Str as they are.
-    void UpdateStr(const std::string& Str);
+    void UpdateStr(const std::string& str);
     // Hashes the UTF-16LE bytes of Str, without terminator or byte-order mark.
-    void UpdateStr(const std::u16string& Str);
+    void UpdateStr(const std::u16string& str);
 
 protected:
-    void CheckInitialized() const;
+    void checkInitialized() const;
 
     bool fInitialized = false;
 };
@@ -50,7 +50,7 @@ protected:
 // size in bits and how to make one.
 struct THashClass {
     int HashSize;
-    std::unique_ptr<THash> (*Create)();
+    std::unique_ptr<THash> (*create)();
 };
 
 template <std::derived_from<THash> T>

@@ -12,13 +12,13 @@ inline constexpr std::uint8_t WipeByte = 0xFF;
 
 // Overwrites Size bytes at Data with Fill. The barrier after the fill tells the compiler that
 // the memory is read afterwards, so the writes survive even when the buffer dies right after.
-inline void SecureWipe(void* Data, std::size_t Size, std::uint8_t Fill = WipeByte) {
-    if (Size == 0) {
+inline void secureWipe(void* data, std::size_t size, std::uint8_t fill = WipeByte) {
+    if (size == 0) {
         return;
     }
 #if defined(__GNUC__) || defined(__clang__)
-    std::memset(Data, Fill, Size);
-    __asm__ __volatile__("" : : "r"(Data) : "memory");
+    std::memset(data, fill, size);
+    __asm__ __volatile__("" : : "r"(data) : "memory");
 #else
     volatile std::uint8_t* bytes = static_cast<volatile std::uint8_t*>(Data);
     for (std::size_t i = 0; i < Size; ++i) {
@@ -28,8 +28,8 @@ inline void SecureWipe(void* Data, std::size_t Size, std::uint8_t Fill = WipeByt
 }
 
 template <typename T, std::size_t N>
-void SecureWipe(std::array<T, N>& Data, std::uint8_t Fill = WipeByte) {
-    SecureWipe(Data.data(), sizeof(T) * N, Fill);
+void secureWipe(std::array<T, N>& data, std::uint8_t fill = WipeByte) {
+    secureWipe(data.data(), sizeof(T) * N, fill);
 }
 
 } // namespace glossary::crypto

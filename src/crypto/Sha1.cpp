@@ -14,10 +14,10 @@ namespace {
 constexpr std::array<std::uint32_t, 5> InitialHash = {0x67452301, 0xEFCDAB89, 0x98BADCFE,
                                                       0x10325476, 0xC3D2E1F0};
 
-std::array<std::uint8_t, 20> DigestOf(std::string_view Message) {
+std::array<std::uint8_t, 20> digestOf(std::string_view message) {
     TSha1 hash;
     hash.Init();
-    hash.UpdateStr(std::string(Message));
+    hash.UpdateStr(std::string(message));
     std::array<std::uint8_t, 20> digest{};
     hash.Final(digest.data());
     return digest;
@@ -26,22 +26,22 @@ std::array<std::uint8_t, 20> DigestOf(std::string_view Message) {
 } // namespace
 
 TSha1::TSha1() {
-    WipeState();
+    wipeState();
 }
 
 TSha1::~TSha1() {
-    WipeState();
+    wipeState();
 }
 
 bool TSha1::SelfTest() const {
-    constexpr std::array<std::uint8_t, 20> abcDigest = {0xA9, 0x99, 0x3E, 0x36, 0x47, 0x06, 0x81,
+    constexpr std::array<std::uint8_t, 20> AbcDigest = {0xA9, 0x99, 0x3E, 0x36, 0x47, 0x06, 0x81,
                                                         0x6A, 0xBA, 0x3E, 0x25, 0x71, 0x78, 0x50,
                                                         0xC2, 0x6C, 0x9C, 0xD0, 0xD8, 0x9D};
-    constexpr std::array<std::uint8_t, 20> longDigest = {0x84, 0x98, 0x3E, 0x44, 0x1C, 0x3B, 0xD2,
+    constexpr std::array<std::uint8_t, 20> LongDigest = {0x84, 0x98, 0x3E, 0x44, 0x1C, 0x3B, 0xD2,
                                                          0x6E, 0xBA, 0xAE, 0x4A, 0xA1, 0xF9, 0x51,
                                                          0x29, 0xE5, 0xE5, 0x46, 0x70, 0xF1};
-    return DigestOf("abc") == abcDigest &&
-           DigestOf("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq") == longDigest;
+    return digestOf("abc") == AbcDigest &&
+           digestOf("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq") == LongDigest;
 }
 
 void TSha1::Init() {
@@ -51,62 +51,63 @@ void TSha1::Init() {
 }
 
 void TSha1::Burn() {
-    WipeState();
+    wipeState();
     THash::Burn();
 }
 
-void TSha1::WipeState() {
+void TSha1::wipeState() {
     LenHi = 0;
     LenLo = 0;
-    Index = 0;
-    SecureWipe(CurrentHash, 0);
-    SecureWipe(HashBuffer, 0);
+    m_index = 0;
+    secureWipe(CurrentHash, 0);
+    secureWipe(HashBuffer, 0);
 }
 
-void TSha1::Update(const void* Buffer, std::size_t Size) {
-    CheckInitialized();
-    const std::uint64_t bits = std::uint64_t{Size} * 8U;
+void TSha1::Update(const void* buffer, std::size_t size) {
+    checkInitialized();
+    const std::uint64_t bits = std::uint64_t{size} * 8U;
     const std::uint32_t oldLo = LenLo;
     LenLo += static_cast<std::uint32_t>(bits);
     LenHi += static_cast<std::uint32_t>(bits >> 32U) + (LenLo < oldLo ? 1U : 0U);
 
-    const auto* bytes = static_cast<const std::uint8_t*>(Buffer);
-    while (Size > 0) {
-        const std::size_t take = std::min(Size, HashBuffer.size() - Index);
-        std::copy_n(bytes, take, HashBuffer.begin() + static_cast<std::ptrdiff_t>(Index));
-        Index += take;
+    const auto* bytes = static_cast<const std::uint8_t*>(buffer);
+    while (size > 0) {
+        const std::size_t take = std::min(size, HashBuffer.size() - m_index);
+        std::copy_n(bytes, take, HashBuffer.begin() + static_cast<std::ptrdiff_t>(m_index));
+        m_index += take;
         bytes += take;
-        Size -= take;
-        if (Index == HashBuffer.size()) {
-            Compress();
-            Index = 0;
+        size -= take;
+        if (m_index == HashBuffer.size()) {
+            compress();
+            m_index = 0;
         }
     }
 }
 
-void TSha1::Final(void* Digest) {
-    CheckInitialized();
-    HashBuffer[Index++] = 0x80;
-    if (Index > 56) {
-        std::fill(HashBuffer.begin() + static_cast<std::ptrdiff_t>(Index), HashBuffer.end(), 0);
-        Compress();
-        Index = 0;
+void TSha1::Final(void* digest) {
+    checkInitialized();
+    HashBuffer[m_index++] = 0x80;
+    if (m_index > 56) {
+        std::fill(HashBuffer.begin() + static_cast<std::ptrdiff_t>(m_index), HashBuffer.end(), 0);
+        compress();
+        m_index = 0;
     }
-    std::fill(HashBuffer.begin() + static_cast<std::ptrdiff_t>(Index), HashBuffer.begin() + 56, 0);
-    StoreBigEndian(LenHi, &HashBuffer[56]);
-    StoreBigEndian(LenLo, &HashBuffer[60]);
-    Compress();
-    auto* out = static_cast<std::uint8_t*>(Digest);
+    std::fill(HashBuffer.begin() + static_cast<std::ptrdiff_t>(m_index), HashBuffer.begin() + 56,
+              0);
+    storeBigEndian(LenHi, &HashBuffer[56]);
+    storeBigEndian(LenLo, &HashBuffer[60]);
+    compress();
+    auto* out = static_cast<std::uint8_t*>(digest);
     for (std::size_t i = 0; i < CurrentHash.size(); ++i) {
-        StoreBigEndian(CurrentHash[i], out + 4 * i);
+        storeBigEndian(CurrentHash[i], out + 4 * i);
     }
     Burn();
 }
 
-void TSha1::Compress() {
+void TSha1::compress() {
     std::array<std::uint32_t, 80> w{};
     for (std::size_t t = 0; t < 16; ++t) {
-        w[t] = LoadBigEndian(&HashBuffer[4 * t]);
+        w[t] = loadBigEndian(&HashBuffer[4 * t]);
     }
     for (std::size_t t = 16; t < 80; ++t) {
         w[t] = std::rotl(w[t - 3] ^ w[t - 8] ^ w[t - 14] ^ w[t - 16], 1);
@@ -116,8 +117,8 @@ void TSha1::Compress() {
     std::uint32_t c = CurrentHash[2];
     std::uint32_t d = CurrentHash[3];
     std::uint32_t e = CurrentHash[4];
-    const auto round = [&](std::size_t T, std::uint32_t F, std::uint32_t K) {
-        const std::uint32_t temp = std::rotl(a, 5) + F + e + w[T] + K;
+    const auto round = [&](std::size_t t, std::uint32_t f, std::uint32_t k) {
+        const std::uint32_t temp = std::rotl(a, 5) + f + e + w[t] + k;
         e = d;
         d = c;
         c = std::rotl(b, 30);
@@ -141,7 +142,7 @@ void TSha1::Compress() {
     CurrentHash[2] += c;
     CurrentHash[3] += d;
     CurrentHash[4] += e;
-    SecureWipe(w, 0);
+    secureWipe(w, 0);
 }
 
 } // namespace glossary::crypto

@@ -23,17 +23,17 @@ public:
     bool SelfTest() const override;
 
     void Init() override;
-    void Final(void* Digest) override;
+    void Final(void* digest) override;
     void Burn() override;
-    void Update(const void* Buffer, std::size_t Size) override;
+    void Update(const void* buffer, std::size_t size) override;
 
 private:
-    void Compress();
-    void WipeState();
+    void compress();
+    void wipeState();
 
     std::uint32_t LenHi = 0;
     std::uint32_t LenLo = 0;
-    std::size_t Index = 0;
+    std::size_t m_index = 0;
     std::array<std::uint32_t, 5> CurrentHash{};
     std::array<std::uint8_t, 64> HashBuffer{};
 };

@@ -16,17 +16,17 @@ inline constexpr std::size_t StreamPieceSize = 8192;
 // change, to Process(bytes, count). Returns the number of bytes read; stops early at the end
 // of the stream. The buffer is wiped afterwards.
 template <typename Process>
-std::size_t ForEachStreamPiece(std::istream& Stream, std::size_t Size, Process&& ProcessPiece) {
+std::size_t forEachStreamPiece(std::istream& stream, std::size_t size, Process&& processPiece) {
     TWipedBytes piece(StreamPieceSize);
     std::size_t total = 0;
-    while (total < Size) {
-        const std::size_t wanted = std::min(StreamPieceSize, Size - total);
-        Stream.read(reinterpret_cast<char*>(piece.data()), static_cast<std::streamsize>(wanted));
-        const auto got = static_cast<std::size_t>(Stream.gcount());
+    while (total < size) {
+        const std::size_t wanted = std::min(StreamPieceSize, size - total);
+        stream.read(reinterpret_cast<char*>(piece.data()), static_cast<std::streamsize>(wanted));
+        const auto got = static_cast<std::size_t>(stream.gcount());
         if (got == 0) {
             break;
         }
-        ProcessPiece(piece.data(), got);
+        processPiece(piece.data(), got);
         total += got;
         if (got < wanted) {
             break;

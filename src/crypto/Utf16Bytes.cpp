@@ -2,18 +2,18 @@
 
 namespace glossary::crypto {
 
-void WriteUtf16LE(const std::u16string& Text, std::uint8_t* Bytes) {
-    for (const char16_t unit : Text) {
-        *Bytes++ = static_cast<std::uint8_t>(unit & 0xFFU);
-        *Bytes++ = static_cast<std::uint8_t>(unit >> 8U);
+void writeUtf16Le(const std::u16string& text, std::uint8_t* bytes) {
+    for (const char16_t unit : text) {
+        *bytes++ = static_cast<std::uint8_t>(unit & 0xFFU);
+        *bytes++ = static_cast<std::uint8_t>(unit >> 8U);
     }
 }
 
-std::u16string ReadUtf16LE(const std::uint8_t* Bytes, std::size_t Units) {
-    std::u16string text(Units, u'\0');
+std::u16string readUtf16Le(const std::uint8_t* bytes, std::size_t units) {
+    std::u16string text(units, u'\0');
     for (char16_t& unit : text) {
-        unit = static_cast<char16_t>(Bytes[0] | (Bytes[1] << 8U));
-        Bytes += 2;
+        unit = static_cast<char16_t>(bytes[0] | (bytes[1] << 8U));
+        bytes += 2;
     }
     return text;
 }

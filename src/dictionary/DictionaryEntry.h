@@ -14,12 +14,12 @@ public:
     const QString& SortIndex() const { return DESortIndex; }
     std::int32_t ID() const { return DEID; }
 
-    void SetValues(const QString& LanguageA, std::int32_t LanguageB, const QString& SortIndex,
-                   std::int32_t ID) {
-        DELanguageA = LanguageA;
-        DELanguageB = LanguageB;
-        DESortIndex = SortIndex;
-        DEID = ID;
+    void SetValues(const QString& languageA, std::int32_t languageB, const QString& sortIndex,
+                   std::int32_t id) {
+        DELanguageA = languageA;
+        DELanguageB = languageB;
+        DESortIndex = sortIndex;
+        DEID = id;
     }
 
 private:

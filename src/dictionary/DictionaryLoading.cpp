@@ -70,7 +70,7 @@ void LoadLang2FirstLetters(const Edition& edition,
     loadFirstLetters(edition.lang2FirstLetters, arrLang2FirstLetters);
 }
 
-DictionaryStore LoadDictionaryStore(const Edition& edition) {
+DictionaryStore loadDictionaryStore(const Edition& edition) {
     DictionaryStore store;
     GetDictionarySizes(edition, store.iEntryCount, store.iLang1FLCount, store.iLang2FLCount);
     const auto entryCount = static_cast<std::size_t>(store.iEntryCount);

@@ -33,6 +33,6 @@ void LoadLang2FirstLetters(const Edition& edition,
                            std::vector<TFirstLetterPosition>& arrLang2FirstLetters);
 
 // The whole store, built by the steps above in their order.
-DictionaryStore LoadDictionaryStore(const Edition& edition);
+DictionaryStore loadDictionaryStore(const Edition& edition);
 
 } // namespace glossary

@@ -28,27 +28,27 @@ EditionKey::EditionKey(const EditionKeySettings& settings) {
         static_cast<std::size_t>(settings.PassPhrasePrefix.size() + decodedKey.size()));
     appendUtf16(m_passPhrase, settings.PassPhrasePrefix);
     appendUtf16(m_passPhrase, decodedKey);
-    WipeText(decodedKey);
+    wipeText(decodedKey);
 }
 
 EditionKey::~EditionKey() {
-    Wipe();
+    wipe();
 }
 
 EditionKey::EditionKey(EditionKey&& other) noexcept : m_passPhrase(std::move(other.m_passPhrase)) {
-    other.Wipe();
+    other.wipe();
 }
 
 EditionKey& EditionKey::operator=(EditionKey&& other) noexcept {
     if (this != &other) {
-        Wipe();
+        wipe();
         m_passPhrase = std::move(other.m_passPhrase);
-        other.Wipe();
+        other.wipe();
     }
     return *this;
 }
 
-std::unique_ptr<crypto::TCast256> EditionKey::SetUpCipher() const {
+std::unique_ptr<crypto::TCast256> EditionKey::setUpCipher() const {
     if (isEmpty()) {
         return nullptr;
     }
@@ -57,14 +57,14 @@ std::unique_ptr<crypto::TCast256> EditionKey::SetUpCipher() const {
     return cipher;
 }
 
-void EditionKey::Wipe() {
-    crypto::SecureWipe(m_passPhrase.data(), m_passPhrase.size() * sizeof(char16_t), 0);
+void EditionKey::wipe() {
+    crypto::secureWipe(m_passPhrase.data(), m_passPhrase.size() * sizeof(char16_t), 0);
     m_passPhrase.clear();
 }
 
-void WipeText(QString& text) {
+void wipeText(QString& text) {
     if (!text.isEmpty()) {
-        crypto::SecureWipe(text.data(), static_cast<std::size_t>(text.size()) * sizeof(QChar), 0);
+        crypto::secureWipe(text.data(), static_cast<std::size_t>(text.size()) * sizeof(QChar), 0);
     }
     text.clear();
 }

@@ -34,16 +34,16 @@ public:
     // The one set-up of the texts' cipher, shared by enciphering and deciphering: CAST-256
     // keyed with the SHA-1 digest of the pass phrase's UTF-16LE bytes, its starting vector the
     // encipherment of a zero block under that key. None without a key.
-    std::unique_ptr<crypto::TCast256> SetUpCipher() const;
+    std::unique_ptr<crypto::TCast256> setUpCipher() const;
 
 private:
-    void Wipe();
+    void wipe();
 
     std::u16string m_passPhrase;
 };
 
 // Overwrites the characters of a text that held key material, then empties it. A copy that
 // still shares the text's characters keeps them, so wipe the last holder.
-void WipeText(QString& text);
+void wipeText(QString& text);
 
 } // namespace glossary

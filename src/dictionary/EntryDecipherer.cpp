@@ -15,7 +15,7 @@ QString showLineBreaks(const QString& storedText) {
 
 } // namespace
 
-EntryDecipherer::EntryDecipherer(const EditionKey& key) : m_cipher(key.SetUpCipher()) {}
+EntryDecipherer::EntryDecipherer(const EditionKey& key) : m_cipher(key.setUpCipher()) {}
 
 EntryDecipherer::~EntryDecipherer() = default;
 EntryDecipherer::EntryDecipherer(EntryDecipherer&&) noexcept = default;

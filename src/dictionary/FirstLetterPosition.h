@@ -8,12 +8,12 @@ namespace glossary {
 // A letter group of a language list: its letter and the index of its first entry.
 class TFirstLetterPosition {
 public:
-    const QString& Letter() const { return FLetter; }
+    const QString& letter() const { return FLetter; }
     std::int32_t IndexPosition() const { return FIndexPosition; }
 
-    void SetValues(const QString& Letter, std::int32_t IndexPosition) {
-        FLetter = Letter;
-        FIndexPosition = IndexPosition;
+    void SetValues(const QString& letter, std::int32_t indexPosition) {
+        FLetter = letter;
+        FIndexPosition = indexPosition;
     }
 
 private:

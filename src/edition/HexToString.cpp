@@ -20,13 +20,13 @@ int hexDigitValue(QChar digit) {
 
 } // namespace
 
-QString HexToString(const QString& Text) {
+QString HexToString(const QString& text) {
     QString result;
-    result.reserve((Text.size() + 1) / 2);
-    for (qsizetype p = 0; p < Text.size(); p += 2) {
-        int code = hexDigitValue(Text[p]);
-        if (p + 1 < Text.size()) {
-            code = code * 16 + hexDigitValue(Text[p + 1]);
+    result.reserve((text.size() + 1) / 2);
+    for (qsizetype p = 0; p < text.size(); p += 2) {
+        int code = hexDigitValue(text[p]);
+        if (p + 1 < text.size()) {
+            code = code * 16 + hexDigitValue(text[p + 1]);
         }
         result.append(QChar(static_cast<char16_t>(code)));
     }

@@ -8,15 +8,15 @@ namespace glossary {
 
 namespace {
 
-QWidget* ClientAreaOf(QWidget* control) {
+QWidget* clientAreaOf(QWidget* control) {
     auto* scrollArea = qobject_cast<QAbstractScrollArea*>(control);
     return scrollArea != nullptr ? scrollArea->viewport() : control;
 }
 
 } // namespace
 
-ControlEvents::ControlEvents(QWidget* Control, QObject* parent)
-    : QObject(parent), m_control(Control), m_clientArea(ClientAreaOf(Control)) {
+ControlEvents::ControlEvents(QWidget* control, QObject* parent)
+    : QObject(parent), m_control(control), m_clientArea(clientAreaOf(control)) {
     m_clientArea->setMouseTracking(true);
     m_clientArea->installEventFilter(this);
     if (m_control != m_clientArea) {
@@ -24,7 +24,7 @@ ControlEvents::ControlEvents(QWidget* Control, QObject* parent)
     }
 }
 
-void ControlEvents::HandlePressFirst(QObject* clientArea, QEvent* event) {
+void ControlEvents::handlePressFirst(QObject* clientArea, QEvent* event) {
     m_pressInHand = true;
     QCoreApplication::sendEvent(clientArea, event);
     m_pressInHand = false;
@@ -48,7 +48,7 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
     if (!isPress || m_pressInHand) {
         return false;
     }
-    HandlePressFirst(watched, event);
+    handlePressFirst(watched, event);
     const auto* press = static_cast<QMouseEvent*>(event);
     const Qt::MouseButton button = press->button();
     const QPoint position = press->position().toPoint();

@@ -15,7 +15,7 @@ class ControlEvents : public QObject {
     Q_OBJECT
 
 public:
-    ControlEvents(QWidget* Control, QObject* parent);
+    ControlEvents(QWidget* control, QObject* parent);
 
 signals:
     void mousePressed(Qt::MouseButton button, QPoint position);
@@ -27,7 +27,7 @@ protected:
 
 private:
     // Lets the client area handle a press before it is reported.
-    void HandlePressFirst(QObject* clientArea, QEvent* event);
+    void handlePressFirst(QObject* clientArea, QEvent* event);
 
     QWidget* m_control;
     QWidget* m_clientArea;

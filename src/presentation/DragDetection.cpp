@@ -6,30 +6,30 @@
 
 namespace glossary {
 
-DragDetection::DragDetection(QWidget* Control, QObject* parent) : QObject(parent) {
-    auto* scrollArea = qobject_cast<QAbstractScrollArea*>(Control);
-    m_clientArea = scrollArea != nullptr ? scrollArea->viewport() : Control;
+DragDetection::DragDetection(QWidget* control, QObject* parent) : QObject(parent) {
+    auto* scrollArea = qobject_cast<QAbstractScrollArea*>(control);
+    m_clientArea = scrollArea != nullptr ? scrollArea->viewport() : control;
     m_clientArea->installEventFilter(this);
     m_holdTimer.setSingleShot(true);
-    connect(&m_holdTimer, &QTimer::timeout, this, &DragDetection::Report);
+    connect(&m_holdTimer, &QTimer::timeout, this, &DragDetection::report);
 }
 
-void DragDetection::Arm(QPoint PressPosition) {
-    m_pressPosition = PressPosition;
+void DragDetection::arm(QPoint pressPosition) {
+    m_pressPosition = pressPosition;
     m_armed = true;
     m_holdTimer.start(QApplication::startDragTime());
 }
 
-void DragDetection::Disarm() {
+void DragDetection::disarm() {
     m_armed = false;
     m_holdTimer.stop();
 }
 
-void DragDetection::Report() {
+void DragDetection::report() {
     if (!m_armed) {
         return;
     }
-    Disarm();
+    disarm();
     emit dragDetected();
 }
 
@@ -39,12 +39,12 @@ bool DragDetection::eventFilter(QObject* watched, QEvent* event) {
     }
     switch (event->type()) {
     case QEvent::MouseButtonRelease:
-        Disarm();
+        disarm();
         return false;
     case QEvent::MouseMove: {
         const auto* move = static_cast<QMouseEvent*>(event);
         if (!move->buttons().testFlag(Qt::LeftButton)) {
-            Disarm();
+            disarm();
             return false;
         }
         const QPoint travelled = move->position().toPoint() - m_pressPosition;
@@ -52,7 +52,7 @@ bool DragDetection::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
         // The move starts the drag; the list must not also take it as a drag-selection.
-        Report();
+        report();
         return true;
     }
     default:

@@ -17,10 +17,10 @@ class DragDetection : public QObject {
 
 public:
     // Watches the client area of Control (a scroll area's viewport).
-    DragDetection(QWidget* Control, QObject* parent);
+    DragDetection(QWidget* control, QObject* parent);
 
     // The left button went down at PressPosition (client-area coordinates).
-    void Arm(QPoint PressPosition);
+    void arm(QPoint pressPosition);
 
 signals:
     // A drag has begun while the left button is held.
@@ -30,8 +30,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Disarm();
-    void Report();
+    void disarm();
+    void report();
 
     QWidget* m_clientArea;
     QTimer m_holdTimer;

@@ -6,8 +6,8 @@
 
 namespace glossary {
 
-HorizontalScrollBarHook::HorizontalScrollBarHook(QAbstractScrollArea* List) : m_list(List) {
-    HideBar();
+HorizontalScrollBarHook::HorizontalScrollBarHook(QAbstractScrollArea* list) : m_list(list) {
+    hideBar();
     m_list->installEventFilter(this);
     m_list->viewport()->installEventFilter(this);
 }
@@ -19,7 +19,7 @@ HorizontalScrollBarHook::~HorizontalScrollBarHook() {
     }
 }
 
-void HorizontalScrollBarHook::HideBar() {
+void HorizontalScrollBarHook::hideBar() {
     if (m_list->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
         m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
@@ -33,7 +33,7 @@ void HorizontalScrollBarHook::HideBar() {
 bool HorizontalScrollBarHook::eventFilter(QObject* /*watched*/, QEvent* event) {
     // A child leaving may be one of the list's own scroll bars going with the list.
     if (m_list && event->type() != QEvent::ChildRemoved) {
-        HideBar();
+        hideBar();
     }
     return false;
 }

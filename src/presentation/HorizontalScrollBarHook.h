@@ -14,7 +14,7 @@ class HorizontalScrollBarHook : public QObject {
     Q_OBJECT
 
 public:
-    explicit HorizontalScrollBarHook(QAbstractScrollArea* List);
+    explicit HorizontalScrollBarHook(QAbstractScrollArea* list);
     ~HorizontalScrollBarHook() override;
 
     HorizontalScrollBarHook(const HorizontalScrollBarHook&) = delete;
@@ -24,7 +24,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void HideBar();
+    void hideBar();
 
     QPointer<QAbstractScrollArea> m_list;
 };

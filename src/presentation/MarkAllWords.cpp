@@ -12,13 +12,13 @@ namespace glossary {
 
 namespace {
 
-QTextCharFormat MarkFormat(const QColor& Color, FontStyles Style) {
+QTextCharFormat markFormat(const QColor& color, FontStyles style) {
     QTextCharFormat format;
-    format.setForeground(Color);
-    format.setFontWeight(Style.testFlag(FontStyle::Bold) ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(Style.testFlag(FontStyle::Italic));
-    format.setFontUnderline(Style.testFlag(FontStyle::Underline));
-    format.setFontStrikeOut(Style.testFlag(FontStyle::StrikeOut));
+    format.setForeground(color);
+    format.setFontWeight(style.testFlag(FontStyle::Bold) ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(style.testFlag(FontStyle::Italic));
+    format.setFontUnderline(style.testFlag(FontStyle::Underline));
+    format.setFontStrikeOut(style.testFlag(FontStyle::StrikeOut));
     return format;
 }
 
@@ -28,7 +28,7 @@ struct Found {
     qsizetype end;
 };
 
-std::optional<Found> FindFrom(const QTextDocument& document, const QString& word, qsizetype start,
+std::optional<Found> findFrom(const QTextDocument& document, const QString& word, qsizetype start,
                               QTextDocument::FindFlags options) {
     const QTextCursor found = document.find(word, static_cast<int>(start), options);
     if (found.isNull()) {
@@ -39,39 +39,39 @@ std::optional<Found> FindFrom(const QTextDocument& document, const QString& word
 
 } // namespace
 
-void MarkAllWords(QTextEdit& RE, const QString& TheWord, const QColor& Color, FontStyles Style,
-                  const MarkSearch& Search) {
-    if (TheWord.isEmpty()) {
+void MarkAllWords(QTextEdit& re, const QString& theWord, const QColor& color, FontStyles style,
+                  const MarkSearch& search) {
+    if (theWord.isEmpty()) {
         return;
     }
-    QTextDocument& shown = *RE.document();
+    QTextDocument& shown = *re.document();
     const QTextDocument::FindFlags options =
-        Search.AOptions & (QTextDocument::FindWholeWords | QTextDocument::FindCaseSensitively);
+        search.aOptions & (QTextDocument::FindWholeWords | QTextDocument::FindCaseSensitively);
 
     // Accents are ignored by searching a folded copy; the copy's positions are taken back to
     // the shown text through the folding's position map.
     std::optional<FoldedText> folded;
     QTextDocument foldedDocument;
-    QString word = TheWord;
-    qsizetype start = Search.iStartFrom;
-    if (Search.blnIgnoreAccents) {
-        const LetterRules& letters = Search.Letters ? *Search.Letters : LetterRules::Basic();
+    QString word = theWord;
+    qsizetype start = search.startFrom;
+    if (search.ignoreAccents) {
+        const LetterRules& letters = search.letters ? *search.letters : LetterRules::basic();
         folded.emplace(shown.toPlainText(), letters);
         foldedDocument.setPlainText(folded->text());
-        word = FoldAccents(TheWord, letters);
-        start = folded->FoldedPosition(start);
+        word = FoldAccents(theWord, letters);
+        start = folded->foldedPosition(start);
     }
     const QTextDocument& searched = folded ? foldedDocument : shown;
 
-    const QTextCharFormat format = MarkFormat(Color, Style);
+    const QTextCharFormat format = markFormat(color, style);
     QTextCursor lastMark;
     // Each search runs to the end of the notes. A range of the start plus the summed lengths of
     // the laid-out lines, which leave the line breaks out, would stop short of the last
     // characters of notes with many lines and leave their occurrences unmarked.
-    while (const std::optional<Found> found = FindFrom(searched, word, start, options)) {
+    while (const std::optional<Found> found = findFrom(searched, word, start, options)) {
         Found mark = *found;
         if (folded) {
-            const FoldedText::Span span = folded->OriginalSpan(mark.first, mark.end - mark.first);
+            const FoldedText::Span span = folded->originalSpan(mark.first, mark.end - mark.first);
             mark = {span.first, span.end};
         }
         lastMark = QTextCursor(&shown);
@@ -81,7 +81,7 @@ void MarkAllWords(QTextEdit& RE, const QString& TheWord, const QColor& Color, Fo
         start = found->first + 1;
     }
     if (!lastMark.isNull()) {
-        RE.setTextCursor(lastMark);
+        re.setTextCursor(lastMark);
     }
 }
 

@@ -24,13 +24,13 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(FontStyles)
 // How MarkAllWords looks for the word.
 struct MarkSearch {
     // Only QTextDocument::FindWholeWords and FindCaseSensitively are meaningful here.
-    QTextDocument::FindFlags AOptions;
+    QTextDocument::FindFlags aOptions;
     // 0-based position of the text where the search begins.
-    int iStartFrom = 0;
+    int startFrom = 0;
     // Also marks the word written with or without the accents of the folding table.
-    bool blnIgnoreAccents = false;
+    bool ignoreAccents = false;
     // The letters the edition folds when accents are ignored; nothing for the basic ones.
-    const LetterRules* Letters = nullptr;
+    const LetterRules* letters = nullptr;
 };
 
 // Gives every occurrence of TheWord in RE, from the start position on, the colour Color and
@@ -38,7 +38,7 @@ struct MarkSearch {
 // overlapping occurrences are each marked. With accents ignored, each mark covers the
 // characters that matched, even where folding changed the text's length. The selection of
 // RE is left on the last mark, and unchanged when nothing was marked.
-void MarkAllWords(QTextEdit& RE, const QString& TheWord, const QColor& Color, FontStyles Style,
-                  const MarkSearch& Search);
+void MarkAllWords(QTextEdit& re, const QString& theWord, const QColor& color, FontStyles style,
+                  const MarkSearch& search);
 
 } // namespace glossary

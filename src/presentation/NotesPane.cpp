@@ -21,86 +21,86 @@ const QString LineBreak = QStringLiteral("\r\n");
 
 } // namespace
 
-NotesPane::NotesPane(QTextEdit* reNotes, QScrollBar* scrNotes, const EditionConstants& Constants,
-                     const QWidget* Form, QObject* parent)
-    : QObject(parent), m_edit(reNotes), m_scrollBar(scrNotes), m_constants(Constants),
-      m_form(Form) {
-    KeepScrollBarInStep();
+NotesPane::NotesPane(QTextEdit* reNotes, QScrollBar* scrNotes, const EditionConstants& constants,
+                     const QWidget* form, QObject* parent)
+    : QObject(parent), m_edit(reNotes), m_scrollBar(scrNotes), m_constants(constants),
+      m_form(form) {
+    keepScrollBarInStep();
 }
 
-int NotesPane::HeadingPointSize(qsizetype CaptionLength) {
-    if (CaptionLength > 40) {
+int NotesPane::headingPointSize(qsizetype captionLength) {
+    if (captionLength > 40) {
         return 8;
     }
-    if (CaptionLength < 36) {
+    if (captionLength < 36) {
         return 11;
     }
     return 10;
 }
 
-QColor NotesPane::MarkColour() {
+QColor NotesPane::markColour() {
     return QColor(139, 0, 0);
 }
 
-void NotesPane::SetNotesText(const QString& strTmp, const QString& strItem) {
+void NotesPane::SetNotesText(const QString& tmp, const QString& item) {
     if (m_constants.HasNotes != 1) {
         return;
     }
     // Long notes will need the bar: wrap them at the narrow width from the start.
-    if (strTmp.size() > WidenBeforeTextLength) {
-        SetEditWidth(m_constants.NotesEditWidth);
+    if (tmp.size() > WidenBeforeTextLength) {
+        setEditWidth(m_constants.NotesEditWidth);
     }
     // The marks of the last notes leave their format as the edit's current one, which new
     // text would take on: every text starts from the plain format.
     m_edit->setCurrentCharFormat(QTextCharFormat());
-    if (strTmp.isEmpty()) {
+    if (tmp.isEmpty()) {
         m_edit->clear();
         m_scrollBar->hide();
-        SetEditWidth(m_constants.NotesPaneWidth);
+        setEditWidth(m_constants.NotesPaneWidth);
         return;
     }
     if (m_constants.LanguageCount == 1) {
-        m_edit->setPlainText(strItem + LineBreak + LineBreak);
-        m_edit->setPlainText(m_edit->toPlainText() + strTmp);
-        ShowHeading(strItem);
+        m_edit->setPlainText(item + LineBreak + LineBreak);
+        m_edit->setPlainText(m_edit->toPlainText() + tmp);
+        showHeading(item);
     } else {
-        m_edit->setPlainText(strTmp);
+        m_edit->setPlainText(tmp);
     }
-    FitScrollBar();
+    fitScrollBar();
 }
 
-void NotesPane::ShowHeading(const QString& strItem) {
+void NotesPane::showHeading(const QString& item) {
     QTextCursor heading(m_edit->document());
     heading.setPosition(0);
-    heading.setPosition(static_cast<int>(strItem.size()), QTextCursor::KeepAnchor);
+    heading.setPosition(static_cast<int>(item.size()), QTextCursor::KeepAnchor);
     QTextCharFormat format;
-    format.setForeground(MarkColour());
+    format.setForeground(markColour());
     format.setFontWeight(QFont::Bold);
     format.setFontItalic(false);
     format.setFontUnderline(false);
     format.setFontStrikeOut(false);
-    format.setFontPointSize(HeadingPointSize(strItem.size()));
+    format.setFontPointSize(headingPointSize(item.size()));
     heading.mergeCharFormat(format);
     QTextCursor start(m_edit->document());
     start.setPosition(0);
     m_edit->setTextCursor(start);
 }
 
-void NotesPane::FitScrollBar() {
+void NotesPane::fitScrollBar() {
     const int lineHeight =
         m_form->fontMetrics().size(Qt::TextSingleLine, QStringLiteral("Jj")).height();
-    if (lineHeight * LaidOutLineCount() > m_edit->height()) {
+    if (lineHeight * laidOutLineCount() > m_edit->height()) {
         m_scrollBar->show();
-        SetEditWidth(m_constants.NotesEditWidth);
+        setEditWidth(m_constants.NotesEditWidth);
     } else {
         m_scrollBar->hide();
-        SetEditWidth(m_constants.NotesPaneWidth);
+        setEditWidth(m_constants.NotesPaneWidth);
     }
 }
 
 // The lines as the edit wraps them at its present width, also before the edit has been
 // shown (its own layout follows its size only once it is on screen).
-int NotesPane::LaidOutLineCount() const {
+int NotesPane::laidOutLineCount() const {
     QTextDocument& document = *m_edit->document();
     document.setTextWidth(m_edit->contentsRect().width());
     document.documentLayout()->documentSize(); // completes the layout
@@ -112,11 +112,11 @@ int NotesPane::LaidOutLineCount() const {
     return lines;
 }
 
-void NotesPane::SetEditWidth(int width) {
+void NotesPane::setEditWidth(int width) {
     m_edit->resize(width, m_edit->height());
 }
 
-void NotesPane::KeepScrollBarInStep() {
+void NotesPane::keepScrollBarInStep() {
     QScrollBar* own = m_edit->verticalScrollBar();
     const auto follow = [this, own] {
         m_scrollBar->setRange(own->minimum(), own->maximum());
@@ -129,23 +129,23 @@ void NotesPane::KeepScrollBarInStep() {
     follow();
 }
 
-bool NotesPane::OpenMenu(QMenu& Menu, QAction& CopyItem, QPoint ScreenPosition) const {
+bool NotesPane::openMenu(QMenu& menu, QAction& copyItem, QPoint screenPosition) const {
     if (m_edit->document()->isEmpty()) {
         return false;
     }
-    CopyItem.setEnabled(m_edit->textCursor().hasSelection());
-    Menu.popup(ScreenPosition);
+    copyItem.setEnabled(m_edit->textCursor().hasSelection());
+    menu.popup(screenPosition);
     return true;
 }
 
-void NotesPane::SelectAll() {
+void NotesPane::selectAll() {
     m_edit->selectAll();
 }
 
-void NotesPane::CopySelection() const {
+void NotesPane::copySelection() const {
     const QTextCursor cursor = m_edit->textCursor();
     if (cursor.hasSelection()) {
-        CopyPlainText(cursor.selection().toPlainText());
+        copyPlainText(cursor.selection().toPlainText());
     }
 }
 

@@ -23,32 +23,32 @@ class NotesPane : public QObject {
 
 public:
     // Form is the window whose font measures a line of text.
-    NotesPane(QTextEdit* reNotes, QScrollBar* scrNotes, const EditionConstants& Constants,
-              const QWidget* Form, QObject* parent);
+    NotesPane(QTextEdit* reNotes, QScrollBar* scrNotes, const EditionConstants& constants,
+              const QWidget* form, QObject* parent);
 
-    // Shows the notes strTmp of the row whose caption is strItem. Empty notes empty the pane.
+    // Shows the notes tmp of the row whose caption is item. Empty notes empty the pane.
     // Does nothing in editions without notes.
-    void SetNotesText(const QString& strTmp, const QString& strItem);
+    void SetNotesText(const QString& tmp, const QString& item);
 
     // Opens Menu at ScreenPosition when the pane shows text, its copy item enabled exactly
     // when there is a selection. False when no menu opened.
-    bool OpenMenu(QMenu& Menu, QAction& CopyItem, QPoint ScreenPosition) const;
-    void SelectAll();
+    bool openMenu(QMenu& menu, QAction& copyItem, QPoint screenPosition) const;
+    void selectAll();
     // Puts the selected text on the clipboard as plain text; without a selection the
     // clipboard keeps what it has.
-    void CopySelection() const;
+    void copySelection() const;
 
     // The heading's size in points for a caption of CaptionLength characters.
-    static int HeadingPointSize(qsizetype CaptionLength);
+    static int headingPointSize(qsizetype captionLength);
     // The heading's colour, also the colour of the marks of the search text.
-    static QColor MarkColour();
+    static QColor markColour();
 
 private:
-    void ShowHeading(const QString& strItem);
-    void FitScrollBar();
-    int LaidOutLineCount() const;
-    void SetEditWidth(int width);
-    void KeepScrollBarInStep();
+    void showHeading(const QString& item);
+    void fitScrollBar();
+    int laidOutLineCount() const;
+    void setEditWidth(int width);
+    void keepScrollBarInStep();
 
     QTextEdit* m_edit;
     QScrollBar* m_scrollBar;

@@ -5,8 +5,8 @@
 
 namespace glossary {
 
-void CopyPlainText(const QString& Text) {
-    QGuiApplication::clipboard()->setText(Text);
+void copyPlainText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
 }
 
 } // namespace glossary

@@ -5,6 +5,6 @@
 namespace glossary {
 
 // Replaces what the clipboard holds with Text, as plain Unicode text.
-void CopyPlainText(const QString& Text);
+void copyPlainText(const QString& text);
 
 } // namespace glossary

@@ -7,8 +7,8 @@
 
 namespace glossary {
 
-int SelectedRow(const QAbstractItemView& List) {
-    const QItemSelectionModel* selection = List.selectionModel();
+int selectedRowOf(const QAbstractItemView& list) {
+    const QItemSelectionModel* selection = list.selectionModel();
     if (selection == nullptr) {
         return -1;
     }
@@ -21,13 +21,13 @@ int SelectedRow(const QAbstractItemView& List) {
     return first;
 }
 
-std::optional<QString> PointedText(const QAbstractItemView& List, int iLastMouseX,
+std::optional<QString> pointedText(const QAbstractItemView& list, int iLastMouseX,
                                    int iColumn1Width) {
-    const int row = SelectedRow(List);
+    const int row = selectedRowOf(list);
     if (row < 0) {
         return std::nullopt;
     }
-    const QAbstractItemModel& rows = *List.model();
+    const QAbstractItemModel& rows = *list.model();
     const bool secondColumn = iLastMouseX > iColumn1Width && rows.columnCount() > 1;
     const QModelIndex cell = rows.index(row, secondColumn ? 1 : 0);
     return RemoveBracketed(rows.data(cell, Qt::DisplayRole).toString());

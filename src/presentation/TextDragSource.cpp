@@ -9,7 +9,7 @@ namespace glossary {
 
 namespace {
 
-void RunPlatformDrag(QDrag& drag, Qt::DropActions actions) {
+void runPlatformDrag(QDrag& drag, Qt::DropActions actions) {
     drag.exec(actions);
 }
 
@@ -27,16 +27,16 @@ private:
 
 } // namespace
 
-TextDragSource::TextDragSource(QWidget* DragOrigin, QObject* parent)
-    : QObject(parent), m_origin(DragOrigin), m_dragLoop(RunPlatformDrag) {}
+TextDragSource::TextDragSource(QWidget* dragOrigin, QObject* parent)
+    : QObject(parent), m_origin(dragOrigin), m_dragLoop(runPlatformDrag) {}
 
-void TextDragSource::SetDragLoop(DragLoop loop) {
+void TextDragSource::setDragLoop(DragLoop loop) {
     m_dragLoop = std::move(loop);
 }
 
-void TextDragSource::Drag(const QString& Text) {
+void TextDragSource::drag(const QString& text) {
     const TextReset reset(m_text);
-    m_text = Text;
+    m_text = text;
     // The origin owns the drag; the platform's loop deletes it once the drag has ended.
     auto* drag = new QDrag(m_origin);
     auto* data = new QMimeData;

@@ -19,16 +19,16 @@ public:
     using DragLoop = std::function<void(QDrag& drag, Qt::DropActions actions)>;
 
     // DragOrigin is the control the drags start from; it must outlive the source.
-    TextDragSource(QWidget* DragOrigin, QObject* parent);
+    TextDragSource(QWidget* dragOrigin, QObject* parent);
 
     const QString& text() const { return m_text; }
 
     // Replaces the platform's drag loop, for example to drive a drag without a pointer.
-    void SetDragLoop(DragLoop loop);
+    void setDragLoop(DragLoop loop);
 
     // Drags Text and waits until it is dropped or cancelled. The text is emptied afterwards,
     // whatever the outcome, also when the drag fails.
-    void Drag(const QString& Text);
+    void drag(const QString& text);
 
 private:
     QWidget* m_origin;

@@ -6,13 +6,13 @@
 
 namespace glossary {
 
-TextDropTarget::TextDropTarget(QWidget* Target, QObject* parent)
-    : QObject(parent), m_target(Target) {
+TextDropTarget::TextDropTarget(QWidget* target, QObject* parent)
+    : QObject(parent), m_target(target) {
     m_target->setAcceptDrops(true);
     m_target->installEventFilter(this);
 }
 
-bool TextDropTarget::ChooseDropAction(QDropEvent& event) {
+bool TextDropTarget::chooseDropAction(QDropEvent& event) {
     const QMimeData* data = event.mimeData();
     if (data == nullptr || !data->hasText()) {
         return false;
@@ -37,14 +37,14 @@ bool TextDropTarget::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto& drag = static_cast<QDropEvent&>(*event);
-        drag.setAccepted(ChooseDropAction(drag));
+        drag.setAccepted(chooseDropAction(drag));
         return true;
     }
     case QEvent::DragLeave:
         return true;
     case QEvent::Drop: {
         auto& drop = static_cast<QDropEvent&>(*event);
-        if (!ChooseDropAction(drop)) {
+        if (!chooseDropAction(drop)) {
             drop.ignore();
             return true;
         }

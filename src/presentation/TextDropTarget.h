@@ -17,7 +17,7 @@ class TextDropTarget : public QObject {
 
 public:
     // Watches Target for as long as both live; the target is made to accept drops.
-    TextDropTarget(QWidget* Target, QObject* parent);
+    TextDropTarget(QWidget* target, QObject* parent);
 
     // The text of the last drop.
     const QString& text() const { return m_text; }
@@ -31,7 +31,7 @@ protected:
 
 private:
     // Sets the action the drop will be made with; false when the drop cannot be taken.
-    static bool ChooseDropAction(QDropEvent& event);
+    static bool chooseDropAction(QDropEvent& event);
 
     QWidget* m_target;
     QString m_text;

@@ -12,104 +12,103 @@ namespace glossary {
 
 namespace {
 
-char16_t AsciiLower(char16_t c) {
+char16_t asciiLower(char16_t c) {
     return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
 }
 
-QString LetterFromSearchBox(const QString& SearchBoxText, bool IgnoreAccents,
-                            const LetterRules& Letters) {
+QString letterFromSearchBox(const QString& searchBoxText, bool ignoreAccents,
+                            const LetterRules& letters) {
     // Neither the folding nor the lower case touches the characters trimmed.
-    const SearchText trimmed(SearchBoxText);
-    return AsciiLowerCase(IgnoreAccents ? FoldAccents(trimmed.Text(), Letters) : trimmed.Text());
+    const SearchText trimmed(searchBoxText);
+    return asciiLowerCase(ignoreAccents ? FoldAccents(trimmed.text(), letters) : trimmed.text());
 }
 
-std::vector<ResultRow> LetterGroupRows(const GlossarySource& Source, const DisplayLists& Lists,
-                                       const QString& Letter, int FirstIndex) {
+std::vector<ResultRow> letterGroupRows(const GlossarySource& source, const DisplayLists& lists,
+                                       const QString& letter, int firstIndex) {
     std::vector<ResultRow> rows;
-    const int entryCount = ListedEntryCount(Source, Lists);
-    for (int k = FirstIndex; k < entryCount; ++k) {
-        if (Lists.Display[static_cast<std::size_t>(k)].SortIndex() != Letter) {
+    const int entryCount = listedEntryCount(source, lists);
+    for (int k = firstIndex; k < entryCount; ++k) {
+        if (lists.display[static_cast<std::size_t>(k)].SortIndex() != letter) {
             break;
         }
-        EntryTexts texts(Source, Lists, k);
-        rows.push_back(RowOf(texts));
+        EntryTexts texts(source, lists, k);
+        rows.push_back(rowOf(texts));
     }
     return rows;
 }
 
 } // namespace
 
-std::vector<ResultRow> AllDataRows(const GlossarySource& Source, DisplayOrder Order) {
-    const DisplayLists lists = DisplayListsOf(Source.Store, Order);
-    const int entryCount = ListedEntryCount(Source, lists);
+std::vector<ResultRow> allDataRows(const GlossarySource& source, DisplayOrder order) {
+    const DisplayLists lists = displayListsOf(source.store, order);
+    const int entryCount = listedEntryCount(source, lists);
     std::vector<ResultRow> rows;
     rows.reserve(static_cast<std::size_t>(entryCount));
     for (int k = 0; k < entryCount; ++k) {
-        EntryTexts texts(Source, lists, k);
-        rows.push_back(RowOf(texts));
+        EntryTexts texts(source, lists, k);
+        rows.push_back(rowOf(texts));
     }
     return rows;
 }
 
-FirstLetterSearchOutcome RunFirstLetterSearch(const GlossarySource& Source,
-                                              const SearchOptions& Options, bool blnAppStart,
-                                              const QString& SearchBoxText, bool blnAllDataShown) {
+FirstLetterSearchOutcome runFirstLetterSearch(const GlossarySource& source,
+                                              const SearchOptions& options, bool appStart,
+                                              const QString& searchBoxText, bool allDataShown) {
     using Step = FirstLetterSearchOutcome::Step;
     FirstLetterSearchOutcome outcome;
-    if (IsWholeListEdition(Source.Constants)) {
-        outcome.Action = blnAllDataShown ? Step::KeepList : Step::ShowAllData;
+    if (isWholeListEdition(source.constants)) {
+        outcome.action = allDataShown ? Step::KeepList : Step::ShowAllData;
         return outcome;
     }
-    outcome.Action = Step::ShowLetterGroup;
-    const QString letterText = blnAppStart
-                                   ? Source.Constants.EmptySearchMode
-                                   : LetterFromSearchBox(SearchBoxText, Options.IgnoreAccents,
-                                                         EditionLetters(Source.Constants));
+    outcome.action = Step::ShowLetterGroup;
+    const QString letterText = appStart ? source.constants.EmptySearchMode
+                                        : letterFromSearchBox(searchBoxText, options.ignoreAccents,
+                                                              editionLetters(source.constants));
     if (letterText.isEmpty()) {
         return outcome;
     }
     const QString letter = StrLeft(letterText, 1);
-    const DisplayLists lists = DisplayListsOf(Source.Store, Options.Order);
+    const DisplayLists lists = displayListsOf(source.store, options.order);
     const int firstIndex =
-        GetFirstLetterIndexPos(lists.FirstLetters, letter, lists.FirstLetterCount);
+        GetFirstLetterIndexPos(lists.firstLetters, letter, lists.firstLetterCount);
     if (firstIndex < 0) {
         return outcome;
     }
-    outcome.GroupFound = true;
-    outcome.Rows = LetterGroupRows(Source, lists, letter, firstIndex);
+    outcome.groupFound = true;
+    outcome.rows = letterGroupRows(source, lists, letter, firstIndex);
     return outcome;
 }
 
-int GetFirstLetterIndexPos(const std::vector<TFirstLetterPosition>& FirstLetters,
-                           const QString& strLetter, int iNumbOfFL) {
-    const int recordCount = std::clamp(iNumbOfFL, 0, static_cast<int>(FirstLetters.size()));
+int GetFirstLetterIndexPos(const std::vector<TFirstLetterPosition>& firstLetters,
+                           const QString& letter, int numbOfFL) {
+    const int recordCount = std::clamp(numbOfFL, 0, static_cast<int>(firstLetters.size()));
     for (int i = 0; i < recordCount; ++i) {
-        const TFirstLetterPosition& record = FirstLetters[static_cast<std::size_t>(i)];
-        if (record.Letter() == strLetter) {
+        const TFirstLetterPosition& record = firstLetters[static_cast<std::size_t>(i)];
+        if (record.letter() == letter) {
             return record.IndexPosition();
         }
     }
     return -1;
 }
 
-QString NavigationText(const QString& SearchBoxText) {
-    return AsciiLowerCase(SearchText(SearchBoxText).Text());
+QString navigationText(const QString& searchBoxText) {
+    return asciiLowerCase(SearchText(searchBoxText).text());
 }
 
-bool CaptionBeginsWith(QStringView Caption, QStringView Prefix, bool IgnoreAccents,
-                       const LetterRules& Letters) {
+bool captionBeginsWith(QStringView caption, QStringView prefix, bool ignoreAccents,
+                       const LetterRules& letters) {
     qsizetype matched = 0;
     const auto matchesNext = [&](char16_t c) {
-        if (matched < Prefix.size() && AsciiLower(c) == Prefix[matched].unicode()) {
+        if (matched < prefix.size() && asciiLower(c) == prefix[matched].unicode()) {
             ++matched;
             return true;
         }
         return false;
     };
-    for (qsizetype i = 0; i < Caption.size() && matched < Prefix.size(); ++i) {
-        const char16_t c = Caption[i].unicode();
+    for (qsizetype i = 0; i < caption.size() && matched < prefix.size(); ++i) {
+        const char16_t c = caption[i].unicode();
         const std::optional<std::u16string_view> folding =
-            IgnoreAccents ? Letters.FoldingOf(c) : std::nullopt;
+            ignoreAccents ? letters.foldingOf(c) : std::nullopt;
         if (!folding) {
             if (!matchesNext(c)) {
                 return false;
@@ -117,7 +116,7 @@ bool CaptionBeginsWith(QStringView Caption, QStringView Prefix, bool IgnoreAccen
             continue;
         }
         for (const char16_t f : *folding) {
-            if (matched == Prefix.size()) {
+            if (matched == prefix.size()) {
                 break;
             }
             if (!matchesNext(f)) {
@@ -125,14 +124,14 @@ bool CaptionBeginsWith(QStringView Caption, QStringView Prefix, bool IgnoreAccen
             }
         }
     }
-    return matched == Prefix.size();
+    return matched == prefix.size();
 }
 
-std::optional<int> SearchListView(std::span<const ResultRow> Rows, const QString& FindText,
-                                  bool IgnoreAccents, const LetterRules& Letters) {
-    const QString target = IgnoreAccents ? FoldAccents(FindText, Letters) : FindText;
-    for (std::size_t r = 0; r < Rows.size(); ++r) {
-        if (CaptionBeginsWith(Rows[r].Caption, target, IgnoreAccents, Letters)) {
+std::optional<int> SearchListView(std::span<const ResultRow> rows, const QString& findText,
+                                  bool ignoreAccents, const LetterRules& letters) {
+    const QString target = ignoreAccents ? FoldAccents(findText, letters) : findText;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (captionBeginsWith(rows[r].caption, target, ignoreAccents, letters)) {
             return static_cast<int>(r);
         }
     }

@@ -10,56 +10,56 @@ namespace {
 
 // Edition data is checked when it is read; an index outside its list still yields no text
 // rather than a read beyond the list.
-template <typename T> const T* ElementAt(const std::vector<T>& List, int Index) {
-    return Index >= 0 && static_cast<std::size_t>(Index) < List.size()
-               ? &List[static_cast<std::size_t>(Index)]
+template <typename T> const T* elementAt(const std::vector<T>& list, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < list.size()
+               ? &list[static_cast<std::size_t>(index)]
                : nullptr;
 }
 
-const QString& EmptyText() {
-    static const QString empty;
-    return empty;
+const QString& emptyText() {
+    static const QString Empty;
+    return Empty;
 }
 
 } // namespace
 
-EntryTexts::EntryTexts(const GlossarySource& Source, const DisplayLists& Lists, int DisplayIndex)
-    : FSource(Source), FEntry(Lists.Display[static_cast<std::size_t>(DisplayIndex)]),
-      FPartner(Source.Constants.LanguageCount == 2 ? ElementAt(Lists.Partner, FEntry.LanguageB())
-                                                   : nullptr) {}
+EntryTexts::EntryTexts(const GlossarySource& source, const DisplayLists& lists, int displayIndex)
+    : m_source(source), m_entry(lists.display[static_cast<std::size_t>(displayIndex)]),
+      m_partner(source.constants.LanguageCount == 2 ? elementAt(lists.partner, m_entry.LanguageB())
+                                                    : nullptr) {}
 
-const QString& EntryTexts::Deciphered(std::optional<QString>& Slot, const QString* StoredText) {
-    if (!Slot) {
-        Slot = StoredText != nullptr ? FSource.Decipher(*StoredText) : QString();
+const QString& EntryTexts::deciphered(std::optional<QString>& slot, const QString* storedText) {
+    if (!slot) {
+        slot = storedText != nullptr ? m_source.decipher(*storedText) : QString();
     }
-    return *Slot;
+    return *slot;
 }
 
-const QString& EntryTexts::Term() {
-    return Deciphered(FTerm, &FEntry.LanguageA());
+const QString& EntryTexts::term() {
+    return deciphered(m_term, &m_entry.LanguageA());
 }
 
-const QString& EntryTexts::PartnerTerm() {
-    if (FPartner == nullptr) {
-        return EmptyText();
+const QString& EntryTexts::partnerTerm() {
+    if (m_partner == nullptr) {
+        return emptyText();
     }
-    return Deciphered(FPartnerTerm, &FPartner->LanguageA());
+    return deciphered(m_partnerTerm, &m_partner->LanguageA());
 }
 
-const QString& EntryTexts::Notes() {
-    if (!FNotes) {
-        FNotes = NotesOf(FSource, FEntry.ID());
+const QString& EntryTexts::notes() {
+    if (!m_notes) {
+        m_notes = notesOf(m_source, m_entry.ID());
     }
-    return *FNotes;
+    return *m_notes;
 }
 
-QString NotesOf(const GlossarySource& Source, int PairID) {
-    const QString* stored = ElementAt(Source.Store.arrNotes, PairID);
-    return stored != nullptr ? Source.Decipher(*stored) : QString();
+QString notesOf(const GlossarySource& source, int pairId) {
+    const QString* stored = elementAt(source.store.arrNotes, pairId);
+    return stored != nullptr ? source.decipher(*stored) : QString();
 }
 
-ResultRow RowOf(EntryTexts& Texts) {
-    return {Texts.Term(), Texts.PartnerTerm(), Texts.PairID()};
+ResultRow rowOf(EntryTexts& texts) {
+    return {texts.term(), texts.partnerTerm(), texts.pairId()};
 }
 
 } // namespace glossary

@@ -12,37 +12,37 @@ namespace glossary {
 // most once, so that a search deciphers only what the options and a match need.
 class EntryTexts {
 public:
-    EntryTexts(const GlossarySource& Source, const DisplayLists& Lists, int DisplayIndex);
+    EntryTexts(const GlossarySource& source, const DisplayLists& lists, int displayIndex);
 
-    int PairID() const { return FEntry.ID(); }
-    const QString& Term();
+    int pairId() const { return m_entry.ID(); }
+    const QString& term();
     // The partner's term; the empty text in one-language editions.
-    const QString& PartnerTerm();
-    const QString& Notes();
+    const QString& partnerTerm();
+    const QString& notes();
 
-    const QString& Lang1Term(DisplayOrder Order) {
-        return Order == DisplayOrder::Lang1First ? Term() : PartnerTerm();
+    const QString& lang1Term(DisplayOrder order) {
+        return order == DisplayOrder::Lang1First ? term() : partnerTerm();
     }
-    const QString& Lang2Term(DisplayOrder Order) {
-        return Order == DisplayOrder::Lang1First ? PartnerTerm() : Term();
+    const QString& lang2Term(DisplayOrder order) {
+        return order == DisplayOrder::Lang1First ? partnerTerm() : term();
     }
 
 private:
-    const QString& Deciphered(std::optional<QString>& Slot, const QString* StoredText);
+    const QString& deciphered(std::optional<QString>& slot, const QString* storedText);
 
-    const GlossarySource& FSource;
-    const TDictionaryEntry& FEntry;
-    const TDictionaryEntry* FPartner;
-    std::optional<QString> FTerm;
-    std::optional<QString> FPartnerTerm;
-    std::optional<QString> FNotes;
+    const GlossarySource& m_source;
+    const TDictionaryEntry& m_entry;
+    const TDictionaryEntry* m_partner;
+    std::optional<QString> m_term;
+    std::optional<QString> m_partnerTerm;
+    std::optional<QString> m_notes;
 };
 
 // The deciphered notes of a pair; the empty text for a pair ID without notes.
-QString NotesOf(const GlossarySource& Source, int PairID);
+QString notesOf(const GlossarySource& source, int pairId);
 
 // The results-list row of an entry: its term and, with two languages, the
 // partner's term.
-ResultRow RowOf(EntryTexts& Texts);
+ResultRow rowOf(EntryTexts& texts);
 
 } // namespace glossary

@@ -16,110 +16,110 @@ namespace glossary {
 namespace {
 
 // The texts an entry is searched in, always in the order language 1, language 2, notes.
-std::span<const QStringView> ChooseTexts(EntryTexts& Texts, const SearchOptions& Options,
-                                         bool NotesSearched, std::array<QStringView, 3>& Chosen) {
+std::span<const QStringView> chooseTexts(EntryTexts& texts, const SearchOptions& options,
+                                         bool notesSearched, std::array<QStringView, 3>& chosen) {
     std::size_t count = 0;
-    if (Options.SearchInLang1) {
-        Chosen[count++] = Texts.Lang1Term(Options.Order);
+    if (options.searchInLang1) {
+        chosen[count++] = texts.lang1Term(options.order);
     }
-    if (Options.SearchInLang2) {
-        Chosen[count++] = Texts.Lang2Term(Options.Order);
+    if (options.searchInLang2) {
+        chosen[count++] = texts.lang2Term(options.order);
     }
-    if (NotesSearched) {
-        Chosen[count++] = Texts.Notes();
+    if (notesSearched) {
+        chosen[count++] = texts.notes();
     }
-    return std::span<const QStringView>(Chosen.data(), count);
+    return std::span<const QStringView>(chosen.data(), count);
 }
 
 // Advances the progress bar by one each time Step entries have been scanned.
 class ProgressCounter {
 public:
-    ProgressCounter(bool Shown, int Step, const SearchProgressAdvance& OnAdvance)
-        : FShown(Shown && OnAdvance), FStep(Step), FOnAdvance(OnAdvance) {}
+    ProgressCounter(bool shown, int step, const SearchProgressAdvance& onAdvance)
+        : m_shown(shown && onAdvance), m_step(step), m_onAdvance(onAdvance) {}
 
-    void EntryScanned() {
-        if (!FShown) {
+    void entryScanned() {
+        if (!m_shown) {
             return;
         }
-        if (++FCounter == FStep) {
-            FCounter = 0;
-            FOnAdvance();
+        if (++m_counter == m_step) {
+            m_counter = 0;
+            m_onAdvance();
         }
     }
 
 private:
-    bool FShown;
-    int FStep;
-    const SearchProgressAdvance& FOnAdvance;
-    int FCounter = 0;
+    bool m_shown;
+    int m_step;
+    const SearchProgressAdvance& m_onAdvance;
+    int m_counter = 0;
 };
 
 } // namespace
 
-bool ShowsSearchProgress(const EditionConstants& Constants, const SearchOptions& Options) {
-    return Constants.ShowSearchProgress == 1 && Options.SearchInNotes;
+bool showsSearchProgress(const EditionConstants& constants, const SearchOptions& options) {
+    return constants.ShowSearchProgress == 1 && options.searchInNotes;
 }
 
-int SearchProgressStep(int EntryCount) {
-    const int whole = EntryCount / 100;
-    const int rest = EntryCount % 100;
+int searchProgressStep(int entryCount) {
+    const int whole = entryCount / 100;
+    const int rest = entryCount % 100;
     const bool roundsUp = rest > 50 || (rest == 50 && whole % 2 == 1);
     return roundsUp ? whole + 1 : whole;
 }
 
-std::optional<QString> SearchTextOf(const QString& SearchBoxText,
-                                    const EditionConstants& Constants) {
-    const SearchText text(SearchBoxText);
-    if (text.Length() < Constants.MinSearchLength) {
+std::optional<QString> searchTextOf(const QString& searchBoxText,
+                                    const EditionConstants& constants) {
+    const SearchText text(searchBoxText);
+    if (text.length() < constants.MinSearchLength) {
         return std::nullopt;
     }
     // Terms are held composed (NFC); a query typed or dropped decomposed finds them too.
-    return text.Text().normalized(QString::NormalizationForm_C);
+    return text.text().normalized(QString::NormalizationForm_C);
 }
 
-FullSearchOutcome RunFullSearch(const GlossarySource& Source, const SearchOptions& Options,
-                                const QString& SearchBoxText, const SearchSteps& Steps) {
+FullSearchOutcome runFullSearch(const GlossarySource& source, const SearchOptions& options,
+                                const QString& searchBoxText, const SearchSteps& steps) {
     FullSearchOutcome outcome;
-    std::optional<QString> searchText = SearchTextOf(SearchBoxText, Source.Constants);
+    std::optional<QString> searchText = searchTextOf(searchBoxText, source.constants);
     if (!searchText) {
-        outcome.TooShort = true;
+        outcome.tooShort = true;
         return outcome;
     }
-    outcome.TrimmedSearchText = std::move(*searchText);
-    if (Steps.Accepted) {
-        Steps.Accepted();
+    outcome.trimmedSearchText = std::move(*searchText);
+    if (steps.accepted) {
+        steps.accepted();
     }
 
-    const DisplayLists lists = DisplayListsOf(Source.Store, Options.Order);
-    const int entryCount = ListedEntryCount(Source, lists);
-    const int maxResults = Source.Constants.MaxResults;
-    const bool notesSearched = Source.Constants.NotesSearchable == 1 && Options.SearchInNotes;
-    MatchRules rules = Options.Rules();
-    rules.Letters = &EditionLetters(Source.Constants);
-    TextMatcher matcher(outcome.TrimmedSearchText, rules);
-    ProgressCounter progress(ShowsSearchProgress(Source.Constants, Options),
-                             SearchProgressStep(Source.Store.iEntryCount), Steps.Advance);
+    const DisplayLists lists = displayListsOf(source.store, options.order);
+    const int entryCount = listedEntryCount(source, lists);
+    const int maxResults = source.constants.MaxResults;
+    const bool notesSearched = source.constants.NotesSearchable == 1 && options.searchInNotes;
+    MatchRules rules = options.rules();
+    rules.languageLetters = &editionLetters(source.constants);
+    TextMatcher matcher(outcome.trimmedSearchText, rules);
+    ProgressCounter progress(showsSearchProgress(source.constants, options),
+                             searchProgressStep(source.store.iEntryCount), steps.advance);
     std::array<QStringView, 3> chosen;
 
-    outcome.Rows.reserve(static_cast<std::size_t>(std::clamp(maxResults, 0, entryCount)));
+    outcome.rows.reserve(static_cast<std::size_t>(std::clamp(maxResults, 0, entryCount)));
     for (int k = 0; k < entryCount; ++k) {
-        progress.EntryScanned();
-        EntryTexts texts(Source, lists, k);
-        if (!matcher.Matches(ChooseTexts(texts, Options, notesSearched, chosen))) {
+        progress.entryScanned();
+        EntryTexts texts(source, lists, k);
+        if (!matcher.matches(chooseTexts(texts, options, notesSearched, chosen))) {
             continue;
         }
-        outcome.Rows.push_back(RowOf(texts));
-        if (static_cast<int>(outcome.Rows.size()) == maxResults) {
-            outcome.CapReached = true;
+        outcome.rows.push_back(rowOf(texts));
+        if (static_cast<int>(outcome.rows.size()) == maxResults) {
+            outcome.capReached = true;
             break;
         }
     }
 
-    const int found = static_cast<int>(outcome.Rows.size());
-    outcome.ShowAllDataInstead = found == 0 && IsWholeListEdition(Source.Constants);
-    outcome.Count =
-        outcome.ShowAllDataInstead
-            ? ResultsCount{ResultsCount::Kind::NoMatchesFor, 0, outcome.TrimmedSearchText}
+    const int found = static_cast<int>(outcome.rows.size());
+    outcome.showAllDataInstead = found == 0 && isWholeListEdition(source.constants);
+    outcome.count =
+        outcome.showAllDataInstead
+            ? ResultsCount{ResultsCount::Kind::NoMatchesFor, 0, outcome.trimmedSearchText}
             : ResultsCount{ResultsCount::Kind::Matches, found, QString()};
     return outcome;
 }

@@ -4,21 +4,21 @@
 
 namespace glossary {
 
-DisplayLists DisplayListsOf(const DictionaryStore& Store, DisplayOrder Order) {
-    if (Order == DisplayOrder::Lang1First) {
-        return {Store.arrLang1Entries, Store.arrLang2Entries, Store.arrLang1FirstLetters,
-                Store.iLang1FLCount};
+DisplayLists displayListsOf(const DictionaryStore& store, DisplayOrder order) {
+    if (order == DisplayOrder::Lang1First) {
+        return {store.arrLang1Entries, store.arrLang2Entries, store.arrLang1FirstLetters,
+                store.iLang1FLCount};
     }
-    return {Store.arrLang2Entries, Store.arrLang1Entries, Store.arrLang2FirstLetters,
-            Store.iLang2FLCount};
+    return {store.arrLang2Entries, store.arrLang1Entries, store.arrLang2FirstLetters,
+            store.iLang2FLCount};
 }
 
-bool IsWholeListEdition(const EditionConstants& Constants) {
-    return Constants.EmptySearchMode == Constants.ListAllMarker;
+bool isWholeListEdition(const EditionConstants& constants) {
+    return constants.EmptySearchMode == constants.ListAllMarker;
 }
 
-int ListedEntryCount(const GlossarySource& Source, const DisplayLists& Lists) {
-    return std::clamp(Source.Store.iEntryCount, 0, static_cast<int>(Lists.Display.size()));
+int listedEntryCount(const GlossarySource& source, const DisplayLists& lists) {
+    return std::clamp(source.store.iEntryCount, 0, static_cast<int>(lists.display.size()));
 }
 
 } // namespace glossary

@@ -13,27 +13,27 @@ namespace glossary {
 // the decipherment of stored texts. Borrowed, not owned: the store and constants live as
 // long as the window (or the tool run) that built them.
 struct GlossarySource {
-    const DictionaryStore& Store;
-    const EditionConstants& Constants;
-    TextDecipherer Decipher;
+    const DictionaryStore& store;
+    const EditionConstants& constants;
+    TextDecipherer decipher;
 };
 
 // The lists one display order works on: the display list with its first-letter table, and
 // the partner list in which each display entry's LanguageB() points at its translation.
 struct DisplayLists {
-    const std::vector<TDictionaryEntry>& Display;
-    const std::vector<TDictionaryEntry>& Partner;
-    const std::vector<TFirstLetterPosition>& FirstLetters;
-    int FirstLetterCount;
+    const std::vector<TDictionaryEntry>& display;
+    const std::vector<TDictionaryEntry>& partner;
+    const std::vector<TFirstLetterPosition>& firstLetters;
+    int firstLetterCount;
 };
 
-DisplayLists DisplayListsOf(const DictionaryStore& Store, DisplayOrder Order);
+DisplayLists displayListsOf(const DictionaryStore& store, DisplayOrder order);
 
 // The entries a walk of Lists covers: the store's count, never more than the list holds.
-int ListedEntryCount(const GlossarySource& Source, const DisplayLists& Lists);
+int listedEntryCount(const GlossarySource& source, const DisplayLists& lists);
 
 // True when an empty search box shows the whole glossary (EmptySearchMode is the
 // ListAllMarker); false in letter editions, where it shows one letter group.
-bool IsWholeListEdition(const EditionConstants& Constants);
+bool isWholeListEdition(const EditionConstants& constants);
 
 } // namespace glossary

@@ -8,9 +8,9 @@ namespace glossary {
 // caption, the partner's term as the one sub-item (empty in one-language editions, where the
 // list has a single column), and the pair ID of the row.
 struct ResultRow {
-    QString Caption;
-    QString SubItem;
-    int PairID = 0;
+    QString caption;
+    QString subItem;
+    int pairId = 0;
 };
 
 } // namespace glossary

@@ -5,59 +5,59 @@
 
 namespace glossary {
 
-SearchBoxChange DecideSearchBoxChange(const QString& SearchBoxText,
-                                      const EditionConstants& Constants) {
-    const qsizetype length = SearchText(SearchBoxText).Length();
+SearchBoxChange decideSearchBoxChange(const QString& searchBoxText,
+                                      const EditionConstants& constants) {
+    const qsizetype length = SearchText(searchBoxText).length();
     if (length == 0) {
         return SearchBoxChange::StartFirstLetterTimer;
     }
     if (length == 1) {
-        return IsWholeListEdition(Constants) ? SearchBoxChange::PositionAtOnce
+        return isWholeListEdition(constants) ? SearchBoxChange::PositionAtOnce
                                              : SearchBoxChange::ListLetterGroupAtOnce;
     }
     return SearchBoxChange::StartListViewTimer;
 }
 
-EmptyBoxTick DecideEmptyBoxTick(const QString& SearchBoxText, const EditionConstants& Constants,
-                                int RowCount, bool blnAllDataShown) {
-    if (!SearchText(SearchBoxText).IsEmpty()) {
+EmptyBoxTick decideEmptyBoxTick(const QString& searchBoxText, const EditionConstants& constants,
+                                int rowCount, bool allDataShown) {
+    if (!SearchText(searchBoxText).isEmpty()) {
         return EmptyBoxTick::Nothing;
     }
-    if (!IsWholeListEdition(Constants)) {
+    if (!isWholeListEdition(constants)) {
         return EmptyBoxTick::ListStartLetter;
     }
-    if (RowCount < 1) {
+    if (rowCount < 1) {
         return EmptyBoxTick::Nothing;
     }
-    return blnAllDataShown ? EmptyBoxTick::SelectFirstRow : EmptyBoxTick::ShowAllThenSelectFirst;
+    return allDataShown ? EmptyBoxTick::SelectFirstRow : EmptyBoxTick::ShowAllThenSelectFirst;
 }
 
-DisplayOrderChange DecideDisplayOrderChange(bool SearchResultListed, const QString& SearchBoxText,
-                                            int RowCount) {
-    if (SearchResultListed) {
+DisplayOrderChange decideDisplayOrderChange(bool searchResultListed, const QString& searchBoxText,
+                                            int rowCount) {
+    if (searchResultListed) {
         return DisplayOrderChange::RepeatFullSearch;
     }
-    const qsizetype length = SearchText(SearchBoxText).Length();
+    const qsizetype length = SearchText(searchBoxText).length();
     if (length == 0) {
         return DisplayOrderChange::ListFromStart;
     }
-    if (RowCount == 0) {
+    if (rowCount == 0) {
         return DisplayOrderChange::Nothing;
     }
     return length == 1 ? DisplayOrderChange::ListForTypedLetter
                        : DisplayOrderChange::ListThenPosition;
 }
 
-LanguageBoxes LanguageBoxesAfterClick(LanguageBoxes StateAfterClick, LanguageBox Clicked) {
-    if (StateAfterClick.SearchInLang1 || StateAfterClick.SearchInLang2) {
-        return StateAfterClick;
+LanguageBoxes languageBoxesAfterClick(LanguageBoxes stateAfterClick, LanguageBox clicked) {
+    if (stateAfterClick.searchInLang1 || stateAfterClick.searchInLang2) {
+        return stateAfterClick;
     }
-    if (Clicked == LanguageBox::Lang1) {
-        StateAfterClick.SearchInLang2 = true;
+    if (clicked == LanguageBox::Lang1) {
+        stateAfterClick.searchInLang2 = true;
     } else {
-        StateAfterClick.SearchInLang1 = true;
+        stateAfterClick.searchInLang1 = true;
     }
-    return StateAfterClick;
+    return stateAfterClick;
 }
 
 } // namespace glossary

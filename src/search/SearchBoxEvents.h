@@ -13,8 +13,8 @@ enum class SearchBoxChange {
     ListLetterGroupAtOnce, // one character, letter edition: FirstLetterSearch(false)
     StartListViewTimer,    // two or more: start timerListViewSearch unless running
 };
-SearchBoxChange DecideSearchBoxChange(const QString& SearchBoxText,
-                                      const EditionConstants& Constants);
+SearchBoxChange decideSearchBoxChange(const QString& searchBoxText,
+                                      const EditionConstants& constants);
 
 // timerFirstLetterSearchTimer, before the window disables the timer.
 enum class EmptyBoxTick {
@@ -23,8 +23,8 @@ enum class EmptyBoxTick {
     SelectFirstRow,         // whole glossary already listed: select row 0, scroll it fully in view
     ShowAllThenSelectFirst, // ShowAllData, then select row 0 and scroll it fully in view
 };
-EmptyBoxTick DecideEmptyBoxTick(const QString& SearchBoxText, const EditionConstants& Constants,
-                                int RowCount, bool blnAllDataShown);
+EmptyBoxTick decideEmptyBoxTick(const QString& searchBoxText, const EditionConstants& constants,
+                                int rowCount, bool allDataShown);
 
 // rbDisplayOrder1Click / rbDisplayOrder2Click. A list that holds a full search's outcome is
 // that search repeated in the new order, whatever the count label shows meanwhile.
@@ -35,16 +35,16 @@ enum class DisplayOrderChange {
     ListForTypedLetter, // FirstLetterSearch(false)
     ListThenPosition,   // FirstLetterSearch(false), then SearchListView(NavigationText)
 };
-DisplayOrderChange DecideDisplayOrderChange(bool SearchResultListed, const QString& SearchBoxText,
-                                            int RowCount);
+DisplayOrderChange decideDisplayOrderChange(bool searchResultListed, const QString& searchBoxText,
+                                            int rowCount);
 
 // The two language boxes after a click on one of them: unchecking the last checked box checks
 // the other one.
 struct LanguageBoxes {
-    bool SearchInLang1 = true;
-    bool SearchInLang2 = true;
+    bool searchInLang1 = true;
+    bool searchInLang2 = true;
 };
 enum class LanguageBox { Lang1, Lang2 };
-LanguageBoxes LanguageBoxesAfterClick(LanguageBoxes StateAfterClick, LanguageBox Clicked);
+LanguageBoxes languageBoxesAfterClick(LanguageBoxes stateAfterClick, LanguageBox clicked);
 
 } // namespace glossary

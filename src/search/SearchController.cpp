@@ -8,141 +8,141 @@
 
 namespace glossary {
 
-SearchController::SearchController(const Edition& GlossaryEdition)
-    : FEdition(GlossaryEdition), FStore(LoadDictionaryStore(GlossaryEdition)),
-      FDecipherer(EditionKey(GlossaryEdition.key)) {
-    SetInterfaceLanguage(InterfaceLanguage::A);
+SearchController::SearchController(const Edition& glossaryEdition)
+    : m_edition(glossaryEdition), m_store(loadDictionaryStore(glossaryEdition)),
+      m_decipherer(EditionKey(glossaryEdition.key)) {
+    setInterfaceLanguage(InterfaceLanguage::A);
 }
 
-void SearchController::SetInterfaceLanguage(InterfaceLanguage Language) {
+void SearchController::setInterfaceLanguage(InterfaceLanguage language) {
     const InterfaceStrings& strings =
-        Language == InterfaceLanguage::A ? FEdition.interfaceA : FEdition.interfaceB;
-    FMessages = ComposeSearchMessages(strings, FEdition.constants, Language);
+        language == InterfaceLanguage::A ? m_edition.interfaceA : m_edition.interfaceB;
+    m_messages = composeSearchMessages(strings, m_edition.constants, language);
 }
 
-GlossarySource SearchController::Source() const {
-    const EntryDecipherer* decipherer = &FDecipherer;
-    return GlossarySource{FStore, FEdition.constants, [decipherer](const QString& stored) {
+GlossarySource SearchController::source() const {
+    const EntryDecipherer* decipherer = &m_decipherer;
+    return GlossarySource{m_store, m_edition.constants, [decipherer](const QString& stored) {
                               return decipherer->DecryptThis(stored);
                           }};
 }
 
-void SearchController::List(ListContent NewContent, std::vector<ResultRow> NewRows) {
-    FContent = NewContent;
-    FRows = std::move(NewRows);
+void SearchController::list(ListContent newContent, std::vector<ResultRow> newRows) {
+    m_content = newContent;
+    m_rows = std::move(newRows);
 }
 
-FullSearchOutcome SearchController::FullSearch(const SearchOptions& Options,
-                                               const QString& SearchBoxText,
-                                               const SearchSteps& Steps) {
-    const SearchSteps steps{[this, &Steps] {
-                                List(ListContent::Nothing, {});
-                                FCount = {};
-                                if (Steps.Accepted) {
-                                    Steps.Accepted();
-                                }
-                            },
-                            Steps.Advance};
-    FullSearchOutcome outcome = RunFullSearch(Source(), Options, SearchBoxText, steps);
-    if (outcome.TooShort) {
+FullSearchOutcome SearchController::FullSearch(const SearchOptions& options,
+                                               const QString& searchBoxText,
+                                               const SearchSteps& steps) {
+    const SearchSteps emptyingSteps{[this, &steps] {
+                                        list(ListContent::Nothing, {});
+                                        m_count = {};
+                                        if (steps.accepted) {
+                                            steps.accepted();
+                                        }
+                                    },
+                                    steps.advance};
+    FullSearchOutcome outcome = runFullSearch(source(), options, searchBoxText, emptyingSteps);
+    if (outcome.tooShort) {
         return outcome;
     }
-    if (outcome.ShowAllDataInstead) {
-        ShowAllData(Options.Order);
+    if (outcome.showAllDataInstead) {
+        ShowAllData(options.order);
     } else {
-        FListOrder = Options.Order;
-        List(ListContent::SearchResult, outcome.Rows);
-        FResultMatchesBox = true;
+        m_listOrder = options.order;
+        list(ListContent::SearchResult, outcome.rows);
+        m_resultMatchesBox = true;
     }
-    FCount = outcome.Count;
+    m_count = outcome.count;
     return outcome;
 }
 
-void SearchController::ShowAllData(DisplayOrder Order) {
-    FListOrder = Order;
-    List(ListContent::WholeGlossary, AllDataRows(Source(), Order));
-    FCount = {};
+void SearchController::ShowAllData(DisplayOrder order) {
+    m_listOrder = order;
+    list(ListContent::WholeGlossary, allDataRows(source(), order));
+    m_count = {};
 }
 
-FirstLetterSearchOutcome::Step SearchController::FirstLetterSearch(const SearchOptions& Options,
-                                                                   bool blnAppStart,
-                                                                   const QString& SearchBoxText) {
-    FirstLetterSearchOutcome outcome = RunFirstLetterSearch(
-        Source(), Options, blnAppStart, SearchBoxText, WholeGlossaryShown(Options.Order));
-    if (outcome.Action != FirstLetterSearchOutcome::Step::ShowLetterGroup) {
-        return outcome.Action;
+FirstLetterSearchOutcome::Step SearchController::FirstLetterSearch(const SearchOptions& options,
+                                                                   bool appStart,
+                                                                   const QString& searchBoxText) {
+    FirstLetterSearchOutcome outcome = runFirstLetterSearch(
+        source(), options, appStart, searchBoxText, wholeGlossaryShown(options.order));
+    if (outcome.action != FirstLetterSearchOutcome::Step::ShowLetterGroup) {
+        return outcome.action;
     }
-    if (!outcome.GroupFound) {
-        List(ListContent::Nothing, {});
-        return outcome.Action;
+    if (!outcome.groupFound) {
+        list(ListContent::Nothing, {});
+        return outcome.action;
     }
-    if (!outcome.Rows.empty()) {
-        FCount = {};
+    if (!outcome.rows.empty()) {
+        m_count = {};
     }
-    FListOrder = Options.Order;
-    List(ListContent::LetterGroup, std::move(outcome.Rows));
-    return outcome.Action;
+    m_listOrder = options.order;
+    list(ListContent::LetterGroup, std::move(outcome.rows));
+    return outcome.action;
 }
 
-std::optional<int> SearchController::SearchListView(const QString& SearchBoxText,
-                                                    bool IgnoreAccents) const {
-    return glossary::SearchListView(FRows, NavigationText(SearchBoxText), IgnoreAccents,
-                                    EditionLetters(FEdition.constants));
+std::optional<int> SearchController::SearchListView(const QString& searchBoxText,
+                                                    bool ignoreAccents) const {
+    return glossary::SearchListView(m_rows, navigationText(searchBoxText), ignoreAccents,
+                                    editionLetters(m_edition.constants));
 }
 
-SearchBoxChange SearchController::SearchTextChanged(const QString& SearchBoxText) {
-    FCount = {};
-    FResultMatchesBox = false;
-    return DecideSearchBoxChange(SearchBoxText, FEdition.constants);
+SearchBoxChange SearchController::searchTextChanged(const QString& searchBoxText) {
+    m_count = {};
+    m_resultMatchesBox = false;
+    return decideSearchBoxChange(searchBoxText, m_edition.constants);
 }
 
-EmptyBoxTick SearchController::FirstLetterTimerTick(const QString& SearchBoxText,
-                                                    DisplayOrder Order) const {
-    return DecideEmptyBoxTick(SearchBoxText, FEdition.constants, static_cast<int>(FRows.size()),
-                              WholeGlossaryShown(Order));
+EmptyBoxTick SearchController::firstLetterTimerTick(const QString& searchBoxText,
+                                                    DisplayOrder order) const {
+    return decideEmptyBoxTick(searchBoxText, m_edition.constants, static_cast<int>(m_rows.size()),
+                              wholeGlossaryShown(order));
 }
 
-DisplayOrderChange SearchController::DisplayOrderChanged(const QString& SearchBoxText) const {
-    return DecideDisplayOrderChange(FContent == ListContent::SearchResult && FResultMatchesBox,
-                                    SearchBoxText, static_cast<int>(FRows.size()));
+DisplayOrderChange SearchController::displayOrderChanged(const QString& searchBoxText) const {
+    return decideDisplayOrderChange(m_content == ListContent::SearchResult && m_resultMatchesBox,
+                                    searchBoxText, static_cast<int>(m_rows.size()));
 }
 
-LanguageBoxes SearchController::LanguageBoxClicked(LanguageBoxes StateAfterClick,
-                                                   LanguageBox Clicked) {
-    FCount = {};
-    return LanguageBoxesAfterClick(StateAfterClick, Clicked);
+LanguageBoxes SearchController::languageBoxClicked(LanguageBoxes stateAfterClick,
+                                                   LanguageBox clicked) {
+    m_count = {};
+    return languageBoxesAfterClick(stateAfterClick, clicked);
 }
 
-bool SearchController::WholeGlossaryShown(DisplayOrder Order) const {
-    return FContent == ListContent::WholeGlossary && FListOrder == Order;
+bool SearchController::wholeGlossaryShown(DisplayOrder order) const {
+    return m_content == ListContent::WholeGlossary && m_listOrder == order;
 }
 
-std::optional<int> SearchController::PairIDOfRow(int Row) const {
-    if (Row < 0 || static_cast<std::size_t>(Row) >= FRows.size()) {
+std::optional<int> SearchController::pairIdOfRow(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size()) {
         return std::nullopt;
     }
-    return FRows[static_cast<std::size_t>(Row)].PairID;
+    return m_rows[static_cast<std::size_t>(row)].pairId;
 }
 
-std::optional<QString> SearchController::NotesOfRow(int Row) const {
-    const std::optional<int> pairId = PairIDOfRow(Row);
+std::optional<QString> SearchController::notesOfRow(int row) const {
+    const std::optional<int> pairId = pairIdOfRow(row);
     if (!pairId) {
         return std::nullopt;
     }
-    return NotesOf(Source(), *pairId);
+    return notesOf(source(), *pairId);
 }
 
-std::optional<NotesMark> SearchController::NotesMarkOf(const QString& SearchBoxText,
-                                                       const SearchOptions& Options) const {
-    if (!Options.SearchInNotes) {
+std::optional<NotesMark> SearchController::notesMarkOf(const QString& searchBoxText,
+                                                       const SearchOptions& options) const {
+    if (!options.searchInNotes) {
         return std::nullopt;
     }
-    std::optional<QString> text = SearchTextOf(SearchBoxText, FEdition.constants);
+    std::optional<QString> text = searchTextOf(searchBoxText, m_edition.constants);
     if (!text) {
         return std::nullopt;
     }
-    MatchRules rules = Options.Rules();
-    rules.Letters = &EditionLetters(FEdition.constants);
+    MatchRules rules = options.rules();
+    rules.languageLetters = &editionLetters(m_edition.constants);
     return NotesMark{std::move(*text), rules};
 }
 

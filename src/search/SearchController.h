@@ -27,8 +27,8 @@ enum class ListContent {
 
 // Every occurrence of Text in a row's notes is marked, found by Rules.
 struct NotesMark {
-    QString Text;
-    MatchRules Rules;
+    QString text;
+    MatchRules rules;
 };
 
 // Everything behind the results list and the count label of one window (or one tool run):
@@ -39,73 +39,73 @@ class SearchController {
 public:
     // Loads the edition's store and sets its decipherment up. The edition outlives the
     // controller.
-    explicit SearchController(const Edition& GlossaryEdition);
+    explicit SearchController(const Edition& glossaryEdition);
 
-    const EditionConstants& Constants() const { return FEdition.constants; }
+    const EditionConstants& constants() const { return m_edition.constants; }
 
     // The interface language the messages and the count label speak.
-    void SetInterfaceLanguage(InterfaceLanguage Language);
-    const SearchMessages& Messages() const { return FMessages; }
+    void setInterfaceLanguage(InterfaceLanguage language);
+    const SearchMessages& messages() const { return m_messages; }
 
     // The full search. Too short a text changes nothing and calls no step; otherwise the
     // list and the count are emptied and Steps.Accepted runs before the scan. Nothing found
     // in a whole-list edition lists the whole glossary under the no-match count.
-    FullSearchOutcome FullSearch(const SearchOptions& Options, const QString& SearchBoxText,
-                                 const SearchSteps& Steps = {});
+    FullSearchOutcome FullSearch(const SearchOptions& options, const QString& searchBoxText,
+                                 const SearchSteps& steps = {});
     // Lists the whole glossary in Order and empties the count.
-    void ShowAllData(DisplayOrder Order);
-    // Lists what an empty box (blnAppStart) or the box's first letter asks for. With
+    void ShowAllData(DisplayOrder order);
+    // Lists what an empty box (appStart) or the box's first letter asks for. With
     // ShowAllData as the step the window runs its ShowAllData; with ShowLetterGroup the list
     // holds the group, or nothing when there is none.
-    FirstLetterSearchOutcome::Step FirstLetterSearch(const SearchOptions& Options, bool blnAppStart,
-                                                     const QString& SearchBoxText);
+    FirstLetterSearchOutcome::Step FirstLetterSearch(const SearchOptions& options, bool appStart,
+                                                     const QString& searchBoxText);
     // The row the box's text leads to: the first whose caption begins with it.
-    std::optional<int> SearchListView(const QString& SearchBoxText, bool IgnoreAccents) const;
+    std::optional<int> SearchListView(const QString& searchBoxText, bool ignoreAccents) const;
 
     // What follows an edit of the search box; the count is emptied.
-    SearchBoxChange SearchTextChanged(const QString& SearchBoxText);
+    SearchBoxChange searchTextChanged(const QString& searchBoxText);
     // What the empty box's timer does when it ticks.
-    EmptyBoxTick FirstLetterTimerTick(const QString& SearchBoxText, DisplayOrder Order) const;
+    EmptyBoxTick firstLetterTimerTick(const QString& searchBoxText, DisplayOrder order) const;
     // What follows a change of display order.
-    DisplayOrderChange DisplayOrderChanged(const QString& SearchBoxText) const;
+    DisplayOrderChange displayOrderChanged(const QString& searchBoxText) const;
     // The language boxes after a click on one of them; the count is emptied.
-    LanguageBoxes LanguageBoxClicked(LanguageBoxes StateAfterClick, LanguageBox Clicked);
+    LanguageBoxes languageBoxClicked(LanguageBoxes stateAfterClick, LanguageBox clicked);
     // A search option changed: the count no longer describes the list.
-    void ClearResultsCount() { FCount = {}; }
+    void clearResultsCount() { m_count = {}; }
 
-    ListContent Content() const { return FContent; }
-    const std::vector<ResultRow>& Rows() const { return FRows; }
+    ListContent content() const { return m_content; }
+    const std::vector<ResultRow>& rows() const { return m_rows; }
     // The deciphered notes of a listed row; nothing outside the list.
-    std::optional<QString> NotesOfRow(int Row) const;
+    std::optional<QString> notesOfRow(int row) const;
     // What the notes of a row are marked with while the notes are searched: the search box
     // text trimmed, matched as the options match; nothing while the notes are not searched or
     // the text is shorter than a search may be.
-    std::optional<NotesMark> NotesMarkOf(const QString& SearchBoxText,
-                                         const SearchOptions& Options) const;
+    std::optional<NotesMark> notesMarkOf(const QString& searchBoxText,
+                                         const SearchOptions& options) const;
 
     // The count label's text in the current interface language.
-    QString CountLabel() const { return CountLabelOf(FCount, FMessages); }
+    QString countLabel() const { return countLabelOf(m_count, m_messages); }
 
 private:
-    GlossarySource Source() const;
+    GlossarySource source() const;
     // True when the list holds the whole glossary in Order.
-    bool WholeGlossaryShown(DisplayOrder Order) const;
+    bool wholeGlossaryShown(DisplayOrder order) const;
     // The pair ID of a listed row; nothing outside the list.
-    std::optional<int> PairIDOfRow(int Row) const;
-    void List(ListContent NewContent, std::vector<ResultRow> NewRows);
+    std::optional<int> pairIdOfRow(int row) const;
+    void list(ListContent newContent, std::vector<ResultRow> newRows);
 
-    const Edition& FEdition;
-    DictionaryStore FStore;
-    EntryDecipherer FDecipherer;
-    SearchMessages FMessages;
-    ListContent FContent = ListContent::Nothing;
+    const Edition& m_edition;
+    DictionaryStore m_store;
+    EntryDecipherer m_decipherer;
+    SearchMessages m_messages;
+    ListContent m_content = ListContent::Nothing;
     // Whether the box still holds the text of the search result listed: once the user edits it,
     // a display-order change lists the glossary for the new text rather than repeating a search
     // that text may not make.
-    bool FResultMatchesBox = false;
-    DisplayOrder FListOrder = DisplayOrder::Lang1First;
-    std::vector<ResultRow> FRows;
-    ResultsCount FCount;
+    bool m_resultMatchesBox = false;
+    DisplayOrder m_listOrder = DisplayOrder::Lang1First;
+    std::vector<ResultRow> m_rows;
+    ResultsCount m_count;
 };
 
 } // namespace glossary

@@ -2,39 +2,38 @@
 
 namespace glossary {
 
-SearchMessages ComposeSearchMessages(const InterfaceStrings& Strings,
-                                     const EditionConstants& Constants,
-                                     InterfaceLanguage Language) {
+SearchMessages composeSearchMessages(const InterfaceStrings& strings,
+                                     const EditionConstants& constants,
+                                     InterfaceLanguage language) {
     const QString blankAfterCap =
-        Language == InterfaceLanguage::A ? QStringLiteral(" ") : QString();
+        language == InterfaceLanguage::A ? QStringLiteral(" ") : QString();
     return {
-        Strings.MinLengthPrefixText + QString::number(Constants.MinSearchLength) +
-            Strings.MinLengthSuffixText,
-        Strings.TooManyPrefixText + QString::number(Constants.MaxResults) + blankAfterCap +
-            Strings.TooManySuffixText,
-        Strings.NoMatchesText,
-        Strings.MatchText,
-        Strings.MatchesText,
+        strings.MinLengthPrefixText + QString::number(constants.MinSearchLength) +
+            strings.MinLengthSuffixText,
+        strings.TooManyPrefixText + QString::number(constants.MaxResults) + blankAfterCap +
+            strings.TooManySuffixText,
+        strings.NoMatchesText,
+        strings.MatchText,
+        strings.MatchesText,
     };
 }
 
-QString CountLabelText(int RowCount, const SearchMessages& Messages) {
-    return QString::number(RowCount) + u' ' +
-           (RowCount == 1 ? Messages.strMatch : Messages.strMatches);
+QString countLabelText(int rowCount, const SearchMessages& messages) {
+    return QString::number(rowCount) + u' ' + (rowCount == 1 ? messages.match : messages.matches);
 }
 
-QString NoMatchesLabelText(const QString& TrimmedSearchText, const SearchMessages& Messages) {
-    return Messages.msgNoMatchesFor + QStringLiteral(" \"") + TrimmedSearchText + u'"';
+QString noMatchesLabelText(const QString& trimmedSearchText, const SearchMessages& messages) {
+    return messages.msgNoMatchesFor + QStringLiteral(" \"") + trimmedSearchText + u'"';
 }
 
-QString CountLabelOf(const ResultsCount& Count, const SearchMessages& Messages) {
-    switch (Count.What) {
+QString countLabelOf(const ResultsCount& count, const SearchMessages& messages) {
+    switch (count.what) {
     case ResultsCount::Kind::Empty:
         break;
     case ResultsCount::Kind::Matches:
-        return CountLabelText(Count.RowCount, Messages);
+        return countLabelText(count.rowCount, messages);
     case ResultsCount::Kind::NoMatchesFor:
-        return NoMatchesLabelText(Count.SearchText, Messages);
+        return noMatchesLabelText(count.searchText, messages);
     }
     return QString();
 }

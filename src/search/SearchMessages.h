@@ -12,8 +12,8 @@ struct SearchMessages {
     QString msgMinSearchLength;
     QString msgTooManyMatches;
     QString msgNoMatchesFor;
-    QString strMatch;
-    QString strMatches;
+    QString match;
+    QString matches;
 };
 
 enum class InterfaceLanguage { A, B };
@@ -21,29 +21,29 @@ enum class InterfaceLanguage { A, B };
 // The messages composed from one interface's strings and the edition's numbers. Interface A
 // puts one blank between the result cap and the text after it; interface B's text after the
 // number brings its own punctuation.
-SearchMessages ComposeSearchMessages(const InterfaceStrings& Strings,
-                                     const EditionConstants& Constants, InterfaceLanguage Language);
+SearchMessages composeSearchMessages(const InterfaceStrings& strings,
+                                     const EditionConstants& constants, InterfaceLanguage language);
 
 // What the count label says, as data: nothing, the number of rows a full search listed, or
 // that it found nothing for a text (in whole-list editions, which then list everything).
 struct ResultsCount {
     enum class Kind { Empty, Matches, NoMatchesFor };
-    Kind What = Kind::Empty;
-    int RowCount = 0;
-    QString SearchText; // NoMatchesFor: the trimmed search text, as typed
+    Kind what = Kind::Empty;
+    int rowCount = 0;
+    QString searchText; // NoMatchesFor: the trimmed search text, as typed
 
-    bool IsEmpty() const { return What == Kind::Empty; }
+    bool isEmpty() const { return what == Kind::Empty; }
 };
 
 // The count label's text for Count in the interface language of Messages.
-QString CountLabelOf(const ResultsCount& Count, const SearchMessages& Messages);
+QString countLabelOf(const ResultsCount& count, const SearchMessages& messages);
 
-// The count label after a full search: the number, one space, and strMatch for one row or
-// strMatches for any other number, 0 included.
-QString CountLabelText(int RowCount, const SearchMessages& Messages);
+// The count label after a full search: the number, one space, and match for one row or
+// matches for any other number, 0 included.
+QString countLabelText(int rowCount, const SearchMessages& messages);
 
 // The count label after a full search that found nothing in a whole-list edition:
 // msgNoMatchesFor, a space, and the trimmed search text in double quotes.
-QString NoMatchesLabelText(const QString& TrimmedSearchText, const SearchMessages& Messages);
+QString noMatchesLabelText(const QString& trimmedSearchText, const SearchMessages& messages);
 
 } // namespace glossary

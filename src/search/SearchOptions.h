@@ -13,28 +13,28 @@ enum class DisplayOrder { Lang1First, Lang2First };
 // a search or navigation step runs. The defaults are the controls' states in the form before
 // the edition's start-up adjustments (see StartUpSearchOptions).
 struct SearchOptions {
-    bool WholeWordsOnly = false;
-    bool CaseSensitive = false;
-    bool IgnoreAccents = false;
-    bool SearchInLang1 = true;
-    bool SearchInLang2 = true;
-    bool SearchInNotes = false;
-    DisplayOrder Order = DisplayOrder::Lang1First;
+    bool wholeWordsOnly = false;
+    bool caseSensitive = false;
+    bool ignoreAccents = false;
+    bool searchInLang1 = true;
+    bool searchInLang2 = true;
+    bool searchInNotes = false;
+    DisplayOrder order = DisplayOrder::Lang1First;
 
-    MatchRules Rules() const { return {WholeWordsOnly, CaseSensitive, IgnoreAccents}; }
+    MatchRules rules() const { return {wholeWordsOnly, caseSensitive, ignoreAccents}; }
 };
 
 // The letters ignoring accents folds in this edition, chosen by its languages.
-inline const LetterRules& EditionLetters(const EditionConstants& Constants) {
-    return LetterRules::ForLanguages(Constants.Lang1Tag, Constants.Lang2Tag);
+inline const LetterRules& editionLetters(const EditionConstants& constants) {
+    return LetterRules::forLanguages(constants.Lang1Tag, constants.Lang2Tag);
 }
 
 // The options as the window's creation leaves them: accents ignored where the edition offers
 // it, the notes box checked where NotesSearchable differs from ShowSearchInGroup.
-inline SearchOptions StartUpSearchOptions(const EditionConstants& Constants) {
+inline SearchOptions startUpSearchOptions(const EditionConstants& constants) {
     SearchOptions options;
-    options.IgnoreAccents = Constants.OfferIgnoreAccents == 1;
-    options.SearchInNotes = Constants.NotesSearchable != Constants.ShowSearchInGroup;
+    options.ignoreAccents = constants.OfferIgnoreAccents == 1;
+    options.searchInNotes = constants.NotesSearchable != constants.ShowSearchInGroup;
     return options;
 }
 

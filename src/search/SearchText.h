@@ -11,14 +11,14 @@ namespace glossary {
 // trimmed.
 class SearchText {
 public:
-    explicit SearchText(const QString& SearchBoxText) : FText(TrimControls(SearchBoxText)) {}
+    explicit SearchText(const QString& searchBoxText) : m_text(trimControls(searchBoxText)) {}
 
-    const QString& Text() const { return FText; }
-    qsizetype Length() const { return FText.size(); }
-    bool IsEmpty() const { return FText.isEmpty(); }
+    const QString& text() const { return m_text; }
+    qsizetype length() const { return m_text.size(); }
+    bool isEmpty() const { return m_text.isEmpty(); }
 
 private:
-    QString FText;
+    QString m_text;
 };
 
 } // namespace glossary

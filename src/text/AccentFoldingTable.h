@@ -7,8 +7,8 @@ namespace glossary {
 
 // One row of the accent-folding table: a character and the text that replaces it.
 struct AccentFolding {
-    char16_t Character;
-    std::u16string_view Replacement;
+    char16_t character;
+    std::u16string_view replacement;
 };
 
 // The accent-folding table, in the order it is applied. The match is exact: upper-case

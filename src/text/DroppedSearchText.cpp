@@ -2,18 +2,18 @@
 
 namespace glossary {
 
-QString DroppedSearchText(const QString& Dropped, int MaxLength) {
-    if (MaxLength <= 0) {
+QString droppedSearchText(const QString& dropped, int maxLength) {
+    if (maxLength <= 0) {
         return {};
     }
-    if (Dropped.size() <= MaxLength) {
-        return Dropped;
+    if (dropped.size() <= maxLength) {
+        return dropped;
     }
-    qsizetype cut = MaxLength;
-    if (Dropped.at(cut - 1).isHighSurrogate() && Dropped.at(cut).isLowSurrogate()) {
+    qsizetype cut = maxLength;
+    if (dropped.at(cut - 1).isHighSurrogate() && dropped.at(cut).isLowSurrogate()) {
         --cut;
     }
-    return Dropped.first(cut);
+    return dropped.first(cut);
 }
 
 } // namespace glossary

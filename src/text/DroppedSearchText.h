@@ -8,6 +8,6 @@ namespace glossary {
 // units, untrimmed. A character written as a surrogate pair is never cut in two: when the
 // cut would fall inside one, the whole pair is left out, so the box never holds half a
 // character.
-QString DroppedSearchText(const QString& Dropped, int MaxLength);
+QString droppedSearchText(const QString& dropped, int maxLength);
 
 } // namespace glossary

@@ -6,35 +6,35 @@
 
 namespace glossary {
 
-FoldedText::FoldedText(const QString& Original, const LetterRules& Letters) {
-    m_folded.reserve(Original.size() + 8);
-    m_foldedToOriginal.reserve(static_cast<std::size_t>(Original.size()) + 8);
-    m_originalToFolded.reserve(static_cast<std::size_t>(Original.size()) + 1);
-    for (qsizetype i = 0; i < Original.size(); ++i) {
+FoldedText::FoldedText(const QString& original, const LetterRules& letters) {
+    m_folded.reserve(original.size() + 8);
+    m_foldedToOriginal.reserve(static_cast<std::size_t>(original.size()) + 8);
+    m_originalToFolded.reserve(static_cast<std::size_t>(original.size()) + 1);
+    for (qsizetype i = 0; i < original.size(); ++i) {
         m_originalToFolded.push_back(m_folded.size());
-        AppendFolded(m_folded, Original.at(i), Letters);
+        appendFolded(m_folded, original.at(i), letters);
         m_foldedToOriginal.resize(static_cast<std::size_t>(m_folded.size()), i);
     }
     m_originalToFolded.push_back(m_folded.size());
 }
 
-qsizetype FoldedText::FoldedPosition(qsizetype OriginalPosition) const {
+qsizetype FoldedText::foldedPosition(qsizetype originalPosition) const {
     const auto last = static_cast<qsizetype>(m_originalToFolded.size()) - 1;
     return m_originalToFolded[static_cast<std::size_t>(
-        std::clamp<qsizetype>(OriginalPosition, 0, last))];
+        std::clamp<qsizetype>(originalPosition, 0, last))];
 }
 
-FoldedText::Span FoldedText::OriginalSpan(qsizetype FoldedStart, qsizetype FoldedLength) const {
+FoldedText::Span FoldedText::originalSpan(qsizetype foldedStart, qsizetype foldedLength) const {
     const auto originalLength = static_cast<qsizetype>(m_originalToFolded.size()) - 1;
-    const auto foldedLength = m_folded.size();
-    if (FoldedLength <= 0 || FoldedStart < 0 || FoldedStart >= foldedLength) {
-        const qsizetype at = FoldedStart < foldedLength && FoldedStart >= 0
-                                 ? m_foldedToOriginal[static_cast<std::size_t>(FoldedStart)]
+    const auto foldedSize = m_folded.size();
+    if (foldedLength <= 0 || foldedStart < 0 || foldedStart >= foldedSize) {
+        const qsizetype at = foldedStart < foldedSize && foldedStart >= 0
+                                 ? m_foldedToOriginal[static_cast<std::size_t>(foldedStart)]
                                  : originalLength;
         return {at, at};
     }
-    const qsizetype lastFolded = std::min(FoldedStart + FoldedLength, foldedLength) - 1;
-    return {m_foldedToOriginal[static_cast<std::size_t>(FoldedStart)],
+    const qsizetype lastFolded = std::min(foldedStart + foldedLength, foldedSize) - 1;
+    return {m_foldedToOriginal[static_cast<std::size_t>(foldedStart)],
             m_foldedToOriginal[static_cast<std::size_t>(lastFolded)] + 1};
 }
 

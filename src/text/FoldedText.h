@@ -13,20 +13,20 @@ namespace glossary {
 // must still land on the original characters it was found in.
 class FoldedText {
 public:
-    explicit FoldedText(const QString& Original, const LetterRules& Letters = LetterRules::Basic());
+    explicit FoldedText(const QString& original, const LetterRules& letters = LetterRules::basic());
 
     const QString& text() const { return m_folded; }
 
     // The folded position where the original character at OriginalPosition begins
     // (0 to the original's length; beyond it, the folded text's length).
-    qsizetype FoldedPosition(qsizetype OriginalPosition) const;
+    qsizetype foldedPosition(qsizetype originalPosition) const;
 
     // The original characters a folded span was made from: [first, end) in the original.
     struct Span {
         qsizetype first;
         qsizetype end;
     };
-    Span OriginalSpan(qsizetype FoldedStart, qsizetype FoldedLength) const;
+    Span originalSpan(qsizetype foldedStart, qsizetype foldedLength) const;
 
 private:
     QString m_folded;

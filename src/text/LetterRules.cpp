@@ -65,55 +65,55 @@ const std::array<LanguageLetters, 5> Languages{{
     {u"es", SpanishLetters},
 }};
 
-QString PrimaryTagOf(QStringView Tag) {
-    const qsizetype end = Tag.indexOf(u'-');
-    return (end < 0 ? Tag : Tag.first(end)).toString().toLower();
+QString primaryTagOf(QStringView tag) {
+    const qsizetype end = tag.indexOf(u'-');
+    return (end < 0 ? tag : tag.first(end)).toString().toLower();
 }
 
 // The tag's language in Languages, or Languages.end() when its letters are not known.
-auto FindLanguage(QStringView Tag) {
-    const QString primary = PrimaryTagOf(Tag);
+auto findLanguage(QStringView tag) {
+    const QString primary = primaryTagOf(tag);
     return std::find_if(Languages.begin(), Languages.end(),
                         [&](const LanguageLetters& l) { return l.primaryTag == primary; });
 }
 
 // The index in Languages, or that of a language adding nothing when the tag is unknown.
-std::size_t LanguageIndexOf(QStringView Tag) {
-    const auto found = FindLanguage(Tag);
+std::size_t languageIndexOf(QStringView tag) {
+    const auto found = findLanguage(tag);
     return found == Languages.end() ? 0 : static_cast<std::size_t>(found - Languages.begin());
 }
 
 } // namespace
 
-LetterRules::LetterRules(std::span<const std::span<const AccentFolding>> RowSets) {
-    for (const std::span<const AccentFolding> rows : RowSets) {
+LetterRules::LetterRules(std::span<const std::span<const AccentFolding>> rowSets) {
+    for (const std::span<const AccentFolding> rows : rowSets) {
         for (const AccentFolding& row : rows) {
-            Add(row);
+            add(row);
         }
     }
 }
 
 // The first row for a character wins; the languages agree on every character they share.
-void LetterRules::Add(const AccentFolding& Row) {
-    if (FoldingOf(Row.Character)) {
+void LetterRules::add(const AccentFolding& row) {
+    if (foldingOf(row.character)) {
         return;
     }
-    if (Row.Character >= FirstFoldableCode && Row.Character < EndOfTableCode) {
-        m_table[Row.Character - FirstFoldableCode] = Row.Replacement;
+    if (row.character >= FirstFoldableCode && row.character < EndOfTableCode) {
+        m_table[row.character - FirstFoldableCode] = row.replacement;
     } else {
-        m_beyondTable.push_back(Row);
+        m_beyondTable.push_back(row);
     }
 }
 
-const LetterRules& LetterRules::Basic() {
-    static const std::array<std::span<const AccentFolding>, 1> rowSets{AccentFoldingTable};
-    static const LetterRules rules(rowSets);
-    return rules;
+const LetterRules& LetterRules::basic() {
+    static const std::array<std::span<const AccentFolding>, 1> RowSets{AccentFoldingTable};
+    static const LetterRules Rules(RowSets);
+    return Rules;
 }
 
-const LetterRules& LetterRules::ForLanguages(QStringView Lang1Tag, QStringView Lang2Tag) {
+const LetterRules& LetterRules::forLanguages(QStringView lang1Tag, QStringView lang2Tag) {
     // Every pair of known languages, made once: a search asks for them at every step.
-    static const std::vector<LetterRules> pairs = [] {
+    static const std::vector<LetterRules> Pairs = [] {
         std::vector<LetterRules> all;
         all.reserve(Languages.size() * Languages.size());
         for (const LanguageLetters& first : Languages) {
@@ -125,14 +125,14 @@ const LetterRules& LetterRules::ForLanguages(QStringView Lang1Tag, QStringView L
         }
         return all;
     }();
-    return pairs[LanguageIndexOf(Lang1Tag) * Languages.size() + LanguageIndexOf(Lang2Tag)];
+    return Pairs[languageIndexOf(lang1Tag) * Languages.size() + languageIndexOf(lang2Tag)];
 }
 
-bool LetterRules::KnowsLanguage(QStringView Tag) {
-    return FindLanguage(Tag) != Languages.end();
+bool LetterRules::knowsLanguage(QStringView tag) {
+    return findLanguage(tag) != Languages.end();
 }
 
-QStringList LetterRules::KnownLanguages() {
+QStringList LetterRules::knownLanguages() {
     QStringList tags;
     for (const LanguageLetters& language : Languages) {
         tags.append(language.primaryTag.toString());
@@ -140,17 +140,17 @@ QStringList LetterRules::KnownLanguages() {
     return tags;
 }
 
-std::optional<std::u16string_view> LetterRules::FoldingOf(char16_t Character) const {
-    if (Character < FirstFoldableCode) {
+std::optional<std::u16string_view> LetterRules::foldingOf(char16_t character) const {
+    if (character < FirstFoldableCode) {
         return std::nullopt;
     }
-    if (Character < EndOfTableCode) {
-        const std::u16string_view replacement = m_table[Character - FirstFoldableCode];
+    if (character < EndOfTableCode) {
+        const std::u16string_view replacement = m_table[character - FirstFoldableCode];
         return replacement.empty() ? std::nullopt : std::optional<std::u16string_view>(replacement);
     }
     for (const AccentFolding& row : m_beyondTable) {
-        if (row.Character == Character) {
-            return row.Replacement;
+        if (row.character == character) {
+            return row.replacement;
         }
     }
     return std::nullopt;

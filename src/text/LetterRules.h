@@ -22,31 +22,31 @@ namespace glossary {
 class LetterRules {
 public:
     // The folding of AccentFoldingTable alone: the Italian and English letters.
-    static const LetterRules& Basic();
+    static const LetterRules& basic();
 
     // The folding of an edition whose dictionary languages have these BCP 47 tags ("de",
     // "de-AT"): the basic table and the letters each language adds. A language without rules
     // of its own adds nothing; KnowsLanguage tells such tags apart.
-    static const LetterRules& ForLanguages(QStringView Lang1Tag, QStringView Lang2Tag);
+    static const LetterRules& forLanguages(QStringView lang1Tag, QStringView lang2Tag);
 
     // Whether the tag's primary language is one whose letters these rules know.
-    static bool KnowsLanguage(QStringView Tag);
+    static bool knowsLanguage(QStringView tag);
 
     // The primary language subtags that have rules ("it", "en", "de", "fr", "es").
-    static QStringList KnownLanguages();
+    static QStringList knownLanguages();
 
     // The replacement of one character, or nothing when it stays as it is.
-    std::optional<std::u16string_view> FoldingOf(char16_t Character) const;
+    std::optional<std::u16string_view> foldingOf(char16_t character) const;
 
     // Whether a character at this code can fold at all: a quick pass over plain text.
-    static bool MayFold(char16_t Character) { return Character >= FirstFoldableCode; }
+    static bool mayFold(char16_t character) { return character >= FirstFoldableCode; }
 
 private:
     static constexpr char16_t FirstFoldableCode = 0x00C0;
     static constexpr char16_t EndOfTableCode = 0x0180; // Latin-1 and Latin Extended-A
 
-    explicit LetterRules(std::span<const std::span<const AccentFolding>> RowSets);
-    void Add(const AccentFolding& Row);
+    explicit LetterRules(std::span<const std::span<const AccentFolding>> rowSets);
+    void add(const AccentFolding& row);
 
     // Replacements for U+00C0 to U+017F (empty where the character stays), and the few rows
     // beyond them.
@@ -56,8 +56,8 @@ private:
 
 // The replacement of one character by the letter rules, or nothing when it stays.
 inline std::optional<std::u16string_view>
-AccentFoldingOf(char16_t Character, const LetterRules& Letters = LetterRules::Basic()) {
-    return Letters.FoldingOf(Character);
+accentFoldingOf(char16_t character, const LetterRules& letters = LetterRules::basic()) {
+    return letters.foldingOf(character);
 }
 
 } // namespace glossary

@@ -11,14 +11,14 @@ namespace glossary {
 // locale's own conversion.
 class LocaleLowerCase {
 public:
-    explicit LocaleLowerCase(const QLocale& Locale);
+    explicit LocaleLowerCase(const QLocale& locale);
 
     // Lowers Text in place.
-    void Apply(QString& Text) const;
+    void apply(QString& text) const;
 
 private:
-    QLocale FLocale;
-    bool FLatin1HasDefaultRules;
+    QLocale m_locale;
+    bool m_latin1HasDefaultRules;
 };
 
 } // namespace glossary

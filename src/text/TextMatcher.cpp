@@ -9,64 +9,65 @@ namespace {
 // With whole words the only word boundaries besides spaces are "-", "_" and ", ": all three
 // become one space. One pass gives the same text as the three replacements in turn, since a
 // "-" or "_" turned into a space can complete a ", ".
-void TurnBoundariesIntoSpaces(QString& Target) {
+void turnBoundariesIntoSpaces(QString& target) {
     qsizetype written = 0;
-    const qsizetype size = Target.size();
-    const auto boundaryAware = [&Target](qsizetype i) {
-        const QChar c = Target.at(i);
+    const qsizetype size = target.size();
+    const auto boundaryAware = [&target](qsizetype i) {
+        const QChar c = target.at(i);
         return c == u'-' || c == u'_' ? QChar(u' ') : c;
     };
     for (qsizetype read = 0; read < size; ++read) {
         const QChar c = boundaryAware(read);
         if (c == u',' && read + 1 < size && boundaryAware(read + 1) == u' ') {
-            Target[written++] = QChar(u' ');
+            target[written++] = QChar(u' ');
             ++read;
         } else {
-            Target[written++] = c;
+            target[written++] = c;
         }
     }
-    Target.resize(written);
+    target.resize(written);
 }
 
 } // namespace
 
-QString SearchKeyOf(const QString& SearchText, const MatchRules& Rules,
-                    const LocaleLowerCase& LowerCase) {
-    QString key = Rules.WholeWordsOnly ? u' ' + SearchText + u' ' : SearchText;
-    if (!Rules.CaseSensitive) {
-        LowerCase.Apply(key);
+QString searchKeyOf(const QString& searchText, const MatchRules& rules,
+                    const LocaleLowerCase& lowerCase) {
+    QString key = rules.wholeWordsOnly ? u' ' + searchText + u' ' : searchText;
+    if (!rules.caseSensitive) {
+        lowerCase.apply(key);
     }
-    if (Rules.IgnoreAccents) {
-        key = FoldAccents(key, Rules.letters());
+    if (rules.ignoreAccents) {
+        key = FoldAccents(key, rules.letters());
     }
     return key;
 }
 
-void BuildTargetText(std::span<const QStringView> ChosenTexts, const MatchRules& Rules,
-                     const LocaleLowerCase& LowerCase, QString& Target) {
-    Target.resize(0); // keeps the buffer's capacity
-    for (const QStringView text : ChosenTexts) {
-        Target.append(u' ');
-        Target.append(text);
-        Target.append(u' ');
+void buildTargetText(std::span<const QStringView> chosenTexts, const MatchRules& rules,
+                     const LocaleLowerCase& lowerCase, QString& target) {
+    target.resize(0); // keeps the buffer's capacity
+    for (const QStringView text : chosenTexts) {
+        target.append(u' ');
+        target.append(text);
+        target.append(u' ');
     }
-    if (Rules.WholeWordsOnly) {
-        TurnBoundariesIntoSpaces(Target);
+    if (rules.wholeWordsOnly) {
+        turnBoundariesIntoSpaces(target);
     }
-    if (!Rules.CaseSensitive) {
-        LowerCase.Apply(Target);
+    if (!rules.caseSensitive) {
+        lowerCase.apply(target);
     }
-    if (Rules.IgnoreAccents) {
-        FoldAccentsInPlace(Target, Rules.letters());
+    if (rules.ignoreAccents) {
+        foldAccentsInPlace(target, rules.letters());
     }
 }
 
-TextMatcher::TextMatcher(const QString& SearchText, const MatchRules& Rules, const QLocale& Locale)
-    : FRules(Rules), FLowerCase(Locale), FSearchKey(SearchKeyOf(SearchText, FRules, FLowerCase)) {}
+TextMatcher::TextMatcher(const QString& searchText, const MatchRules& rules, const QLocale& locale)
+    : m_rules(rules), m_lowerCase(locale),
+      m_searchKey(searchKeyOf(searchText, m_rules, m_lowerCase)) {}
 
-bool TextMatcher::Matches(std::span<const QStringView> ChosenTexts) {
-    BuildTargetText(ChosenTexts, FRules, FLowerCase, FTarget);
-    return StrContains(FTarget, FSearchKey);
+bool TextMatcher::matches(std::span<const QStringView> chosenTexts) {
+    buildTargetText(chosenTexts, m_rules, m_lowerCase, m_target);
+    return StrContains(m_target, m_searchKey);
 }
 
 } // namespace glossary

@@ -14,35 +14,35 @@ namespace glossary {
 // The search key of a search text, trimmed already by the search: with whole words, one space
 // before and one after; in full lower case unless case-sensitive; accents folded when they are
 // ignored.
-QString SearchKeyOf(const QString& SearchText, const MatchRules& Rules,
-                    const LocaleLowerCase& LowerCase);
+QString searchKeyOf(const QString& searchText, const MatchRules& rules,
+                    const LocaleLowerCase& lowerCase);
 
 // Builds into Target the target text of an entry's chosen texts: each one between single
 // spaces, in the given order; with whole words "-", "_" and ", " (in that order) become one
 // space; then the same lower case and folding as the key. Target's buffer is reused, so a
 // caller that keeps it allocates only when the lower case or the folding must change the
 // length of a text or leave the Latin-1 range.
-void BuildTargetText(std::span<const QStringView> ChosenTexts, const MatchRules& Rules,
-                     const LocaleLowerCase& LowerCase, QString& Target);
+void buildTargetText(std::span<const QStringView> chosenTexts, const MatchRules& rules,
+                     const LocaleLowerCase& lowerCase, QString& target);
 
 // Compares one search key with the target texts of many entries: built once per search, with
 // one target buffer for all of them.
 class TextMatcher {
 public:
-    TextMatcher(const QString& SearchText, const MatchRules& Rules,
-                const QLocale& Locale = QLocale());
+    TextMatcher(const QString& searchText, const MatchRules& rules,
+                const QLocale& locale = QLocale());
 
     // True when the search key occurs in the target text built from ChosenTexts.
-    bool Matches(std::span<const QStringView> ChosenTexts);
-    bool Matches(std::initializer_list<QStringView> ChosenTexts) {
-        return Matches(std::span(ChosenTexts.begin(), ChosenTexts.size()));
+    bool matches(std::span<const QStringView> chosenTexts);
+    bool matches(std::initializer_list<QStringView> chosenTexts) {
+        return matches(std::span(chosenTexts.begin(), chosenTexts.size()));
     }
 
 private:
-    MatchRules FRules;
-    LocaleLowerCase FLowerCase;
-    QString FSearchKey;
-    QString FTarget;
+    MatchRules m_rules;
+    LocaleLowerCase m_lowerCase;
+    QString m_searchKey;
+    QString m_target;
 };
 
 } // namespace glossary

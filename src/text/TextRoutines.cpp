@@ -13,115 +13,115 @@ namespace {
 
 // Every folded character lies at or above U+00C0, so most text is passed over with one
 // comparison per character.
-qsizetype FirstFoldablePosition(const QString& Text, const LetterRules& Letters) {
-    const QChar* chars = Text.constData();
-    for (qsizetype i = 0; i < Text.size(); ++i) {
+qsizetype firstFoldablePosition(const QString& text, const LetterRules& letters) {
+    const QChar* chars = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = chars[i].unicode();
-        if (LetterRules::MayFold(c) && Letters.FoldingOf(c)) {
+        if (LetterRules::mayFold(c) && letters.foldingOf(c)) {
             return i;
         }
     }
     return -1;
 }
 
-bool IsTrimmable(QChar c) {
+bool isTrimmable(QChar c) {
     return c.unicode() <= 0x0020;
 }
 
 } // namespace
 
-QString StrLeft(const QString& Text, std::uint16_t Count) {
-    return Count >= Text.size() ? Text : Text.first(Count);
+QString StrLeft(const QString& text, std::uint16_t count) {
+    return count >= text.size() ? text : text.first(count);
 }
 
-bool StrContains(QStringView Text, QStringView FindText) {
-    return !Text.isEmpty() && !FindText.isEmpty() && Text.contains(FindText, Qt::CaseSensitive);
+bool StrContains(QStringView text, QStringView findText) {
+    return !text.isEmpty() && !findText.isEmpty() && text.contains(findText, Qt::CaseSensitive);
 }
 
-int StrPosition(QStringView Text, QStringView FindText) {
-    if (Text.isEmpty() || FindText.isEmpty()) {
+int StrPosition(QStringView text, QStringView findText) {
+    if (text.isEmpty() || findText.isEmpty()) {
         return 0;
     }
-    return static_cast<int>(Text.indexOf(FindText, 0, Qt::CaseSensitive) + 1);
+    return static_cast<int>(text.indexOf(findText, 0, Qt::CaseSensitive) + 1);
 }
 
-QString FoldAccents(const QString& Text, const LetterRules& Letters) {
-    const qsizetype firstFoldable = FirstFoldablePosition(Text, Letters);
+QString FoldAccents(const QString& text, const LetterRules& letters) {
+    const qsizetype firstFoldable = firstFoldablePosition(text, letters);
     if (firstFoldable < 0) {
-        return Text;
+        return text;
     }
     QString folded;
-    folded.reserve(Text.size() + 8);
-    folded.append(QStringView(Text).first(firstFoldable));
-    for (qsizetype i = firstFoldable; i < Text.size(); ++i) {
-        AppendFolded(folded, Text.at(i), Letters);
+    folded.reserve(text.size() + 8);
+    folded.append(QStringView(text).first(firstFoldable));
+    for (qsizetype i = firstFoldable; i < text.size(); ++i) {
+        appendFolded(folded, text.at(i), letters);
     }
     return folded;
 }
 
-void AppendFolded(QString& Text, QChar Character, const LetterRules& Letters) {
-    const std::optional<std::u16string_view> replacement = Letters.FoldingOf(Character.unicode());
+void appendFolded(QString& text, QChar character, const LetterRules& letters) {
+    const std::optional<std::u16string_view> replacement = letters.foldingOf(character.unicode());
     if (replacement) {
-        Text.append(QStringView(*replacement));
+        text.append(QStringView(*replacement));
     } else {
-        Text.append(Character);
+        text.append(character);
     }
 }
 
-void FoldAccentsInPlace(QString& Text, const LetterRules& Letters) {
-    const qsizetype firstFoldable = FirstFoldablePosition(Text, Letters);
+void foldAccentsInPlace(QString& text, const LetterRules& letters) {
+    const qsizetype firstFoldable = firstFoldablePosition(text, letters);
     if (firstFoldable < 0) {
         return;
     }
-    QChar* chars = Text.data(); // the one detach, when the text is shared
-    for (qsizetype i = firstFoldable; i < Text.size(); ++i) {
+    QChar* chars = text.data(); // the one detach, when the text is shared
+    for (qsizetype i = firstFoldable; i < text.size(); ++i) {
         const char16_t c = chars[i].unicode();
         const std::optional<std::u16string_view> replacement =
-            LetterRules::MayFold(c) ? Letters.FoldingOf(c) : std::nullopt;
+            LetterRules::mayFold(c) ? letters.foldingOf(c) : std::nullopt;
         if (!replacement) {
             continue;
         }
         if (replacement->size() != 1) {
-            Text = FoldAccents(Text, Letters); // the text grows: the characters folded so far stay
+            text = FoldAccents(text, letters); // the text grows: the characters folded so far stay
             return;
         }
         chars[i] = QChar(replacement->front());
     }
 }
 
-QString RemoveBracketed(const QString& strText) {
-    const int p = StrPosition(strText, u"(");
+QString RemoveBracketed(const QString& text) {
+    const int p = StrPosition(text, u"(");
     if (p < 2) {
-        return strText;
+        return text;
     }
     // Cut directly rather than through StrLeft's 16-bit count, which would wrap on a
     // bracket beyond the 65,536th character.
-    return strText.first(p - 1);
+    return text.first(p - 1);
 }
 
-QString TrimControls(const QString& Text) {
+QString trimControls(const QString& text) {
     qsizetype begin = 0;
-    qsizetype end = Text.size();
-    while (begin < end && IsTrimmable(Text.at(begin))) {
+    qsizetype end = text.size();
+    while (begin < end && isTrimmable(text.at(begin))) {
         ++begin;
     }
-    while (end > begin && IsTrimmable(Text.at(end - 1))) {
+    while (end > begin && isTrimmable(text.at(end - 1))) {
         --end;
     }
-    if (begin == 0 && end == Text.size()) {
-        return Text;
+    if (begin == 0 && end == text.size()) {
+        return text;
     }
-    return Text.sliced(begin, end - begin);
+    return text.sliced(begin, end - begin);
 }
 
-QString AsciiLowerCase(QString Text) {
-    for (qsizetype i = 0; i < Text.size(); ++i) {
-        const char16_t c = Text.at(i).unicode();
+QString asciiLowerCase(QString text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
         if (c >= u'A' && c <= u'Z') {
-            Text[i] = QChar(static_cast<char16_t>(c + (u'a' - u'A')));
+            text[i] = QChar(static_cast<char16_t>(c + (u'a' - u'A')));
         }
     }
-    return Text;
+    return text;
 }
 
 } // namespace glossary

@@ -24,13 +24,13 @@ namespace glossary {
 
 namespace {
 
-using test::Find;
-using test::SwitchInterface;
+using test::find;
+using test::switchInterface;
 
 // The window's own controls: everything named on the client area that a user can read or
 // operate.
-bool IsControl(const QWidget& widget, const TfMain& window) {
-    if (widget.objectName().isEmpty() || !test::ClientArea(window)->isAncestorOf(&widget)) {
+bool isControl(const QWidget& widget, const TfMain& window) {
+    if (widget.objectName().isEmpty() || !test::clientArea(window)->isAncestorOf(&widget)) {
         return false;
     }
     return qobject_cast<const QAbstractButton*>(&widget) != nullptr ||
@@ -45,10 +45,10 @@ bool IsControl(const QWidget& widget, const TfMain& window) {
 }
 
 // What a screen reader hears for every control, by control name.
-QMap<QString, QString> Spoken(const TfMain& window) {
+QMap<QString, QString> spokenTexts(const TfMain& window) {
     QMap<QString, QString> spoken;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (IsControl(*widget, window)) {
+        if (isControl(*widget, window)) {
             spoken.insert(widget->objectName(),
                           widget->accessibleName() + u'|' + widget->accessibleDescription());
         }
@@ -56,23 +56,23 @@ QMap<QString, QString> Spoken(const TfMain& window) {
     return spoken;
 }
 
-QString AccessibleName(QWidget* widget) {
+QString accessibleName(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
 
-QAccessibleInterface* InterfaceOf(QWidget* widget) {
+QAccessibleInterface* interfaceOf(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget);
 }
 
 // The window shown and made active; its start-up about panel stays open.
-void Activate(TfMain& window) {
+void activate(TfMain& window) {
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
-QAbstractItemView* ListWithSelectedRow(const TfMain& window, int row) {
-    auto* list = Find<QAbstractItemView>(window, "lvResults");
+QAbstractItemView* listWithSelectedRow(const TfMain& window, int row) {
+    auto* list = find<QAbstractItemView>(window, "lvResults");
     list->setCurrentIndex(list->model()->index(row, 0));
     return list;
 }
@@ -85,7 +85,7 @@ class AccessibilityTest : public QObject {
 private slots:
     void everyControlIsNamedAndDescribed() {
         const TfMain window(editions::itEnEdition());
-        const QMap<QString, QString> spoken = Spoken(window);
+        const QMap<QString, QString> spoken = spokenTexts(window);
         QVERIFY(spoken.size() > 20);
         for (auto it = spoken.cbegin(); it != spoken.cend(); ++it) {
             const QStringList parts = it.value().split(u'|');
@@ -98,15 +98,15 @@ private slots:
     void namesFollowTheInterfaceLanguage() {
         const Edition& edition = editions::itEnEdition();
         const TfMain window(edition);
-        auto* search = Find<QLineEdit>(window, "EditSearch");
-        const QMap<QString, QString> spokenA = Spoken(window);
-        QCOMPARE(AccessibleName(search), edition.interfaceA.SearchButtonText);
+        auto* search = find<QLineEdit>(window, "EditSearch");
+        const QMap<QString, QString> spokenA = spokenTexts(window);
+        QCOMPARE(accessibleName(search), edition.interfaceA.SearchButtonText);
 
-        SwitchInterface(window, true);
-        QCOMPARE(AccessibleName(search), edition.interfaceB.SearchButtonText);
-        QCOMPARE(Find(window, "chkOnTop")->accessibleDescription(),
+        switchInterface(window, true);
+        QCOMPARE(accessibleName(search), edition.interfaceB.SearchButtonText);
+        QCOMPARE(find(window, "chkOnTop")->accessibleDescription(),
                  edition.interfaceB.InterfaceText);
-        const QMap<QString, QString> spokenB = Spoken(window);
+        const QMap<QString, QString> spokenB = spokenTexts(window);
         for (const char* name : {"lvResults", "EditSearch", "btnSearch1", "chkWholeWordsOnly",
                                  "chkSearchInLang1", "rbIntLang1", "chkOnTop", "imgInfo"}) {
             QVERIFY2(spokenA.value(QString::fromLatin1(name)) !=
@@ -114,8 +114,8 @@ private slots:
                      name);
         }
 
-        SwitchInterface(window, false);
-        QCOMPARE(Spoken(window), spokenA);
+        switchInterface(window, false);
+        QCOMPARE(spokenTexts(window), spokenA);
     }
 
     // The buttons of the window's own caption bar speak the interface language too.
@@ -126,8 +126,8 @@ private slots:
             QStringList texts;
             for (const char* name : {"skinSystemButton", "skinRollUpButton", "skinMinimiseButton",
                                      "skinCloseButton"}) {
-                QWidget* button = Find(window, name);
-                texts << AccessibleName(button) << button->accessibleDescription()
+                QWidget* button = find(window, name);
+                texts << accessibleName(button) << button->accessibleDescription()
                       << button->toolTip();
             }
             return texts;
@@ -142,10 +142,10 @@ private slots:
         };
         QCOMPARE(spoken(), expected(edition.interfaceA, edition.constants.AppTitleIntA));
         QCOMPARE(spoken().first(), QStringLiteral("Menu di sistema"));
-        SwitchInterface(window, true);
+        switchInterface(window, true);
         QCOMPARE(spoken(), expected(edition.interfaceB, edition.constants.AppTitleIntB));
         QCOMPARE(spoken().first(), QStringLiteral("System menu"));
-        SwitchInterface(window, false);
+        switchInterface(window, false);
         QCOMPARE(spoken(), expected(edition.interfaceA, edition.constants.AppTitleIntA));
     }
 
@@ -154,14 +154,14 @@ private slots:
     void theWindowIsOneActiveFrame() {
         const Edition& edition = editions::itEnEdition();
         TfMain window(edition);
-        QAccessibleInterface* frame = InterfaceOf(&window);
+        QAccessibleInterface* frame = interfaceOf(&window);
         QCOMPARE(frame->role(), QAccessible::Window);
         QCOMPARE(frame->text(QAccessible::Name), edition.constants.AppTitleIntA);
         QVERIFY(!frame->state().active);
-        Activate(window);
+        activate(window);
         QVERIFY(frame->state().active);
         for (QWidget* widget : window.findChildren<QWidget*>()) {
-            const QAccessible::Role role = InterfaceOf(widget)->role();
+            const QAccessible::Role role = interfaceOf(widget)->role();
             QVERIFY2(role != QAccessible::Window && role != QAccessible::Border,
                      qPrintable(widget->objectName()));
         }
@@ -183,7 +183,7 @@ private slots:
         QFETCH(QString, part);
         QFETCH(QAccessible::Role, role);
         const TfMain window(editions::itEnEdition());
-        QCOMPARE(InterfaceOf(Find(window, qPrintable(part)))->role(), role);
+        QCOMPARE(interfaceOf(find(window, qPrintable(part)))->role(), role);
     }
 
     // The about panel is a window of its own to a screen reader: it must be active with the
@@ -191,10 +191,10 @@ private slots:
     void theAboutPanelIsADialogActiveWithTheWindow() {
         const Edition& edition = editions::itEnEdition();
         TfMain window(edition);
-        QAccessibleInterface* about = InterfaceOf(Find(window, "pAbout"));
+        QAccessibleInterface* about = interfaceOf(find(window, "pAbout"));
         QCOMPARE(about->text(QAccessible::Name), edition.interfaceA.AboutText.trimmed());
         QVERIFY(!about->state().active);
-        Activate(window);
+        activate(window);
         QVERIFY(about->state().active);
         QVERIFY(about->state().focused);
         QStringList read;
@@ -211,19 +211,19 @@ private slots:
     void theCountLabelIsNamedByItsText() {
         const Edition& edition = editions::itEnEdition();
         test::WindowDriver w(edition);
-        QWidget* label = Find(w.window, "lblResultsCount");
-        QCOMPARE(AccessibleName(label), edition.interfaceA.MatchesText.trimmed());
+        QWidget* label = find(w.window, "lblResultsCount");
+        QCOMPARE(accessibleName(label), edition.interfaceA.MatchesText.trimmed());
         for (const bool interfaceB : {false, true}) {
-            SwitchInterface(w.window, interfaceB);
+            switchInterface(w.window, interfaceB);
             for (const QString& searched : {QStringLiteral("motore"), QStringLiteral("xyzqw")}) {
                 w.search(searched);
                 QVERIFY(!w.label().isEmpty());
-                QCOMPARE(AccessibleName(label), w.label());
+                QCOMPARE(accessibleName(label), w.label());
             }
         }
-        QTest::keyClick(Find(w.window, "chkWholeWordsOnly"), Qt::Key_Space);
+        QTest::keyClick(find(w.window, "chkWholeWordsOnly"), Qt::Key_Space);
         QVERIFY(w.label().isEmpty());
-        QCOMPARE(AccessibleName(label), edition.interfaceB.MatchesText.trimmed());
+        QCOMPARE(accessibleName(label), edition.interfaceB.MatchesText.trimmed());
     }
 
     // The list is a table whose columns are named by their languages, in the interface
@@ -246,10 +246,10 @@ private slots:
         QFETCH(QStringList, columns);
         const TfMain window(editions::itEnEdition());
         if (lang2First) {
-            Find<QRadioButton>(window, "rbDisplayOrder2")->click();
+            find<QRadioButton>(window, "rbDisplayOrder2")->click();
         }
-        SwitchInterface(window, interfaceB);
-        QAccessibleTableInterface* table = InterfaceOf(test::ListOf(window))->tableInterface();
+        switchInterface(window, interfaceB);
+        QAccessibleTableInterface* table = interfaceOf(test::listOf(window))->tableInterface();
         QVERIFY(table != nullptr);
         QCOMPARE(table->columnCount(), 2);
         QCOMPARE((QStringList{table->columnDescription(0), table->columnDescription(1)}), columns);
@@ -267,14 +267,14 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, modifiers);
         TfMain window(editions::itEnEdition());
         window.show();
-        auto* menu = Find<QMenu>(window, "menuResults");
-        auto* list = Find<QAbstractItemView>(window, "lvResults");
+        auto* menu = find<QMenu>(window, "menuResults");
+        auto* list = find<QAbstractItemView>(window, "lvResults");
 
         list->clearSelection();
         QTest::keyClick(list, Qt::Key(key), modifiers);
         QVERIFY(!menu->isVisible());
 
-        ListWithSelectedRow(window, 2);
+        listWithSelectedRow(window, 2);
         QTest::keyClick(list, Qt::Key(key), modifiers);
         QVERIFY(menu->isVisible());
         menu->hide();
@@ -286,11 +286,11 @@ private slots:
         TfMain window(editions::itEnEdition());
         window.show();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        QAbstractItemView* list = ListWithSelectedRow(window, 3);
-        const int secondColumnX = test::ColumnWidthOf(window, 0) + 5;
+        QAbstractItemView* list = listWithSelectedRow(window, 3);
+        const int secondColumnX = test::columnWidthOf(window, 0) + 5;
         QTest::mouseMove(list->viewport(), QPoint(secondColumnX, 5));
         const std::optional<QString> expected =
-            PointedText(*list, secondColumnX, test::ColumnWidthOf(window, 0));
+            pointedText(*list, secondColumnX, test::columnWidthOf(window, 0));
         QVERIFY(expected.has_value());
         QVERIFY(*expected != list->currentIndex().data().toString());
 

@@ -16,9 +16,9 @@ namespace glossary {
 namespace {
 
 using test::ActiveWindow;
-using test::Find;
-using test::FocusName;
-using test::Press;
+using test::find;
+using test::focusName;
+using test::press;
 
 } // namespace
 
@@ -45,7 +45,7 @@ private slots:
         QFETCH(QString, searched);
         QFETCH(bool, interfaceB);
         ActiveWindow w(editions::itEnEdition());
-        test::SwitchInterface(w.window, interfaceB);
+        test::switchInterface(w.window, interfaceB);
         for (int repeat = 0; repeat < 2; ++repeat) {
             const test::AccessibleEventSpy spy;
             w.search(searched);
@@ -56,7 +56,7 @@ private slots:
         }
         // Browsing empties the label, and nothing is said.
         const test::AccessibleEventSpy spy;
-        QTest::keyClick(Find(w.window, "chkWholeWordsOnly"), Qt::Key_Space);
+        QTest::keyClick(find(w.window, "chkWholeWordsOnly"), Qt::Key_Space);
         QVERIFY(w.label().isEmpty());
         QVERIFY(spy.of(QAccessible::ObjectShow).isEmpty());
     }
@@ -84,7 +84,7 @@ private slots:
             w.search(QStringLiteral("motore"));
         }
         if (step == OrderByKey || step == OrderAfterSearch) {
-            Find(w.window, "rbDisplayOrder1")->setFocus();
+            find(w.window, "rbDisplayOrder1")->setFocus();
         }
         const test::AccessibleEventSpy spy;
         switch (step) {
@@ -95,16 +95,16 @@ private slots:
             break;
         case EnterInBox:
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("motore"));
-            Press(Qt::Key_Return);
+            press(Qt::Key_Return);
             QVERIFY(!w.label().isEmpty());
             break;
         case OrderByKey:
         case OrderAfterSearch:
-            Press(Qt::Key_Right);
-            QVERIFY(test::DisplayOrderOf(w.window) == DisplayOrder::Lang2First);
+            press(Qt::Key_Right);
+            QVERIFY(test::displayOrderOf(w.window) == DisplayOrder::Lang2First);
             break;
         }
-        QCOMPARE(FocusName(), QStringLiteral("EditSearch"));
+        QCOMPARE(focusName(), QStringLiteral("EditSearch"));
         QCOMPARE(spy.focusSenders(), spoken);
     }
 
@@ -112,8 +112,8 @@ private slots:
     // Right choose it.
     void movesInTheListSpeakTheCurrentCell() {
         ActiveWindow w(editions::itEnEdition());
-        Press(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(FocusName(), QStringLiteral("lvResults"));
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), QStringLiteral("lvResults"));
         const struct {
             Qt::Key key;
             int row;
@@ -125,7 +125,7 @@ private slots:
                      {Qt::Key_Up, 1, 0}};
         for (const auto& move : moves) {
             const test::AccessibleEventSpy spy;
-            Press(move.key);
+            press(move.key);
             QCOMPARE(w.currentRow(), move.row);
             const auto focus = spy.of(QAccessible::Focus);
             QCOMPARE(focus.size(), 1);

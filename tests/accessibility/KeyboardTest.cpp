@@ -23,9 +23,9 @@ namespace glossary {
 namespace {
 
 using test::ActiveWindow;
-using test::Find;
-using test::FocusName;
-using test::Press;
+using test::find;
+using test::focusName;
+using test::press;
 
 // Takes the web addresses the window asks the desktop to open, so none is opened.
 class UrlCatcher : public QObject {
@@ -44,15 +44,15 @@ public slots:
 };
 
 // Tab (or Shift+Tab) from the focus until it comes back, naming each control it passes.
-QStringList TabWalk(Qt::KeyboardModifiers modifiers) {
-    const QString start = FocusName();
+QStringList tabWalk(Qt::KeyboardModifiers modifiers) {
+    const QString start = focusName();
     QStringList walk{start};
     for (int step = 0; step < 40; ++step) {
-        Press(Qt::Key_Tab, modifiers);
-        if (FocusName() == start) {
+        press(Qt::Key_Tab, modifiers);
+        if (focusName() == start) {
             return walk;
         }
-        walk << FocusName();
+        walk << focusName();
     }
     return walk << QStringLiteral("(no way back)");
 }
@@ -65,7 +65,7 @@ class KeyboardTest : public QObject {
 private slots:
     void escapeClosesTheAboutPanel() {
         TfMain window(editions::itEnEdition());
-        QWidget* about = Find(window, "pAbout");
+        QWidget* about = find(window, "pAbout");
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -73,36 +73,36 @@ private slots:
         // The working controls are disabled; the panel holds the focus, so a screen reader
         // reads it.
         QVERIFY(about->hasFocus());
-        Press(Qt::Key_Escape);
+        press(Qt::Key_Escape);
         QVERIFY(!about->isVisible());
-        QVERIFY(!Find<QTimer>(window, "timerAbout")->isActive());
-        QCOMPARE(FocusName(), QStringLiteral("EditSearch"));
+        QVERIFY(!find<QTimer>(window, "timerAbout")->isActive());
+        QCOMPARE(focusName(), QStringLiteral("EditSearch"));
 
         // Escape with the panel closed leaves everything as it is.
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("mot"));
-        Press(Qt::Key_Escape);
-        QCOMPARE(Find<QLineEdit>(window, "EditSearch")->text(), QStringLiteral("mot"));
+        press(Qt::Key_Escape);
+        QCOMPARE(find<QLineEdit>(window, "EditSearch")->text(), QStringLiteral("mot"));
         QVERIFY(!about->isVisible());
     }
 
     void tabReachesTheMakersLinkOnTheAboutPanel() {
         UrlCatcher catcher;
         ActiveWindow w(editions::itEnEdition());
-        Find<QAction>(w.window, "miAbout")->trigger();
-        QWidget* about = Find(w.window, "pAbout");
+        find<QAction>(w.window, "miAbout")->trigger();
+        QWidget* about = find(w.window, "pAbout");
         QVERIFY(about->isVisible());
-        for (int step = 0; step < 8 && FocusName() != QLatin1String("Image2"); ++step) {
-            Press(Qt::Key_Tab);
+        for (int step = 0; step < 8 && focusName() != QLatin1String("Image2"); ++step) {
+            press(Qt::Key_Tab);
         }
-        QCOMPARE(FocusName(), QStringLiteral("Image2"));
+        QCOMPARE(focusName(), QStringLiteral("Image2"));
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
-            Press(key);
+            press(key);
         }
         const QUrl maker(w.edition.constants.WebAddress);
         QCOMPARE(catcher.opened, (QList<QUrl>{maker, maker}));
         // Opening the link leaves the panel open; Escape still closes it.
         QVERIFY(about->isVisible());
-        Press(Qt::Key_Escape);
+        press(Qt::Key_Escape);
         QVERIFY(!about->isVisible());
     }
 
@@ -112,12 +112,12 @@ private slots:
         ActiveWindow w(editions::itEnEdition());
         const auto press = [&w](const char* name) {
             QAccessibleActionInterface* actions =
-                QAccessible::queryAccessibleInterface(Find(w.window, name))->actionInterface();
+                QAccessible::queryAccessibleInterface(find(w.window, name))->actionInterface();
             QVERIFY(actions != nullptr);
             QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
             actions->doAction(QAccessibleActionInterface::pressAction());
         };
-        QWidget* about = Find(w.window, "pAbout");
+        QWidget* about = find(w.window, "pAbout");
         press("imgInfo");
         QVERIFY(about->isVisible());
         press("Image2");
@@ -147,15 +147,15 @@ private slots:
         QFETCH(QString, menu);
         QFETCH(QString, part);
         ActiveWindow w(editions::itEnEdition());
-        QWidget* owner = part.isEmpty() ? &w.window : Find(w.window, qPrintable(part));
+        QWidget* owner = part.isEmpty() ? &w.window : find(w.window, qPrintable(part));
         QAccessibleInterface* ownerInterface = QAccessible::queryAccessibleInterface(owner);
-        auto* opened = Find<QMenu>(w.window, qPrintable(menu));
+        auto* opened = find<QMenu>(w.window, qPrintable(menu));
         QAccessibleInterface* menuInterface = QAccessible::queryAccessibleInterface(opened);
         const int closedChildren = ownerInterface->childCount();
         QCOMPARE(ownerInterface->indexOfChild(menuInterface), -1);
 
-        Find(w.window, qPrintable(from))->setFocus();
-        Press(Qt::Key(key), key == Qt::Key_Space ? Qt::AltModifier : Qt::NoModifier);
+        find(w.window, qPrintable(from))->setFocus();
+        press(Qt::Key(key), key == Qt::Key_Space ? Qt::AltModifier : Qt::NoModifier);
         QTRY_VERIFY(opened->isVisible());
         QCOMPARE(ownerInterface->childCount(), closedChildren + 1);
         const int index = ownerInterface->indexOfChild(menuInterface);
@@ -163,37 +163,37 @@ private slots:
         QCOMPARE(menuInterface->role(), QAccessible::PopupMenu);
         QVERIFY(menuInterface->childCount() > 0);
 
-        Press(Qt::Key_Escape);
+        press(Qt::Key_Escape);
         QVERIFY(!opened->isVisible());
         QCOMPARE(ownerInterface->childCount(), closedChildren);
     }
 
     void altSpaceOpensTheSystemMenu() {
         ActiveWindow w(editions::itEnEdition());
-        auto* menu = Find<QMenu>(w.window, "menuSystem");
-        QWidget* about = Find(w.window, "pAbout");
+        auto* menu = find<QMenu>(w.window, "menuSystem");
+        QWidget* about = find(w.window, "pAbout");
 
-        Press(Qt::Key_Space, Qt::AltModifier);
+        press(Qt::Key_Space, Qt::AltModifier);
         QTRY_VERIFY(menu->isVisible());
-        Press(Qt::Key_Escape);
+        press(Qt::Key_Escape);
         QVERIFY(!menu->isVisible());
-        QCOMPARE(FocusName(), QStringLiteral("EditSearch"));
+        QCOMPARE(focusName(), QStringLiteral("EditSearch"));
 
         // About..., then Escape; then Close ends the window.
-        Press(Qt::Key_Space, Qt::AltModifier);
+        press(Qt::Key_Space, Qt::AltModifier);
         QTRY_VERIFY(menu->isVisible());
-        Press(Qt::Key_Down);
-        QCOMPARE(menu->activeAction(), Find<QAction>(w.window, "miAbout"));
-        Press(Qt::Key_Return);
+        press(Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), find<QAction>(w.window, "miAbout"));
+        press(Qt::Key_Return);
         QTRY_VERIFY(about->isVisible());
-        Press(Qt::Key_Escape);
+        press(Qt::Key_Escape);
         QVERIFY(!about->isVisible());
 
-        Press(Qt::Key_Space, Qt::AltModifier);
+        press(Qt::Key_Space, Qt::AltModifier);
         QTRY_VERIFY(menu->isVisible());
-        Press(Qt::Key_Up);
-        QCOMPARE(menu->activeAction(), Find<QAction>(w.window, "miClose"));
-        Press(Qt::Key_Return);
+        press(Qt::Key_Up);
+        QCOMPARE(menu->activeAction(), find<QAction>(w.window, "miClose"));
+        press(Qt::Key_Return);
         QTRY_VERIFY(!w.window.isVisible());
     }
 
@@ -219,15 +219,15 @@ private slots:
         QFETCH(bool, interfaceB);
         QFETCH(QStringList, expected);
         ActiveWindow w(editions::itEnEdition());
-        test::SwitchInterface(w.window, interfaceB);
+        test::switchInterface(w.window, interfaceB);
         w.list()->setFocus();
-        QCOMPARE(TabWalk({}), expected);
+        QCOMPARE(tabWalk({}), expected);
 
         QStringList backwards{expected.first()};
         for (qsizetype i = expected.size() - 1; i > 0; --i) {
             backwards << expected[i];
         }
-        QCOMPARE(TabWalk(Qt::ShiftModifier), backwards);
+        QCOMPARE(tabWalk(Qt::ShiftModifier), backwards);
     }
 
     // Enter presses the search button from any control, as a form's default button; once.
@@ -251,9 +251,9 @@ private slots:
         ActiveWindow w(editions::itEnEdition());
         // Too short a text: each search tells so in a message box of its own.
         w.searchBox()->setText(QStringLiteral("m"));
-        Find(w.window, qPrintable(control))->setFocus();
+        find(w.window, qPrintable(control))->setFocus();
         test::MessageBoxWatcher watcher;
-        Press(Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        press(Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(watcher.texts, QStringList{w.messages().msgMinSearchLength});
     }
 
@@ -269,90 +269,90 @@ private slots:
     void escapeFromTheAboutPanelReturnsTheFocus() {
         QFETCH(QString, control);
         ActiveWindow w(editions::itEnEdition());
-        auto* about = Find<QAction>(w.window, "miAbout");
-        Find(w.window, qPrintable(control))->setFocus();
+        auto* about = find<QAction>(w.window, "miAbout");
+        find(w.window, qPrintable(control))->setFocus();
         about->trigger();
-        QCOMPARE(FocusName(), QStringLiteral("pAbout"));
-        Press(Qt::Key_Escape);
-        QCOMPARE(FocusName(), control);
+        QCOMPARE(focusName(), QStringLiteral("pAbout"));
+        press(Qt::Key_Escape);
+        QCOMPARE(focusName(), control);
 
         about->trigger();
         test::CloseAboutPanel(w.window);
-        QCOMPARE(FocusName(), QStringLiteral("EditSearch"));
+        QCOMPARE(focusName(), QStringLiteral("EditSearch"));
     }
 
     void everyStopIsWorkedByItsKeys() {
         ActiveWindow w(editions::itEnEdition());
         for (const char* name :
              {"chkWholeWordsOnly", "chkCaseSensitive", "chkIgnoreAccents", "chkSearchInLang1"}) {
-            auto* box = Find<QCheckBox>(w.window, name);
+            auto* box = find<QCheckBox>(w.window, name);
             box->setFocus();
             const bool before = box->isChecked();
-            Press(Qt::Key_Space);
+            press(Qt::Key_Space);
             QVERIFY2(box->isChecked() != before, name);
-            Press(Qt::Key_Space);
+            press(Qt::Key_Space);
             QVERIFY2(box->isChecked() == before, name);
         }
 
         // An arrow moves to the other display order; the list follows.
         const QString firstBefore = w.cell(0, 0);
-        Find(w.window, "rbDisplayOrder1")->setFocus();
-        Press(Qt::Key_Right);
-        QVERIFY(Find<QRadioButton>(w.window, "rbDisplayOrder2")->isChecked());
+        find(w.window, "rbDisplayOrder1")->setFocus();
+        press(Qt::Key_Right);
+        QVERIFY(find<QRadioButton>(w.window, "rbDisplayOrder2")->isChecked());
         QVERIFY(w.cell(0, 0) != firstBefore);
         // The focus goes back to the search box, as after a click, ready for typing.
-        QCOMPARE(FocusName(), QStringLiteral("EditSearch"));
-        Find(w.window, "rbDisplayOrder2")->setFocus();
-        Press(Qt::Key_Left);
-        QVERIFY(Find<QRadioButton>(w.window, "rbDisplayOrder1")->isChecked());
+        QCOMPARE(focusName(), QStringLiteral("EditSearch"));
+        find(w.window, "rbDisplayOrder2")->setFocus();
+        press(Qt::Key_Left);
+        QVERIFY(find<QRadioButton>(w.window, "rbDisplayOrder1")->isChecked());
         QCOMPARE(w.cell(0, 0), firstBefore);
 
         // An arrow switches the interface language.
         const QString titleA = w.window.windowTitle();
-        Find(w.window, "rbIntLang1")->setFocus();
-        Press(Qt::Key_Down);
+        find(w.window, "rbIntLang1")->setFocus();
+        press(Qt::Key_Down);
         QCOMPARE(w.window.windowTitle(), w.edition.constants.AppTitleIntB);
-        Press(Qt::Key_Up);
+        press(Qt::Key_Up);
         QCOMPARE(w.window.windowTitle(), titleA);
     }
 
     void searchFromTheKeyboardAndWorkTheList() {
         ActiveWindow w(editions::itEnEdition());
-        QCOMPARE(FocusName(), QStringLiteral("EditSearch"));
+        QCOMPARE(focusName(), QStringLiteral("EditSearch"));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("motore"));
-        Press(Qt::Key_Return);
-        QVERIFY(!Find<QLabel>(w.window, "lblResultsCount")->text().isEmpty());
+        press(Qt::Key_Return);
+        QVERIFY(!find<QLabel>(w.window, "lblResultsCount")->text().isEmpty());
         const int rows = w.list()->model()->rowCount();
         QVERIFY(rows > 2);
         for (int row = 0; row < rows; ++row) {
             QVERIFY(w.cell(row, 0).contains(QStringLiteral("motore")));
         }
-        QCOMPARE(FocusName(), QStringLiteral("EditSearch"));
+        QCOMPARE(focusName(), QStringLiteral("EditSearch"));
 
         // The search button, from the keyboard, searches too.
-        Press(Qt::Key_Tab);
-        QCOMPARE(FocusName(), QStringLiteral("btnSearch1"));
-        Press(Qt::Key_Space);
+        press(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("btnSearch1"));
+        press(Qt::Key_Space);
         QCOMPARE(w.list()->model()->rowCount(), rows);
-        QCOMPARE(FocusName(), QStringLiteral("EditSearch"));
+        QCOMPARE(focusName(), QStringLiteral("EditSearch"));
 
-        Press(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(FocusName(), QStringLiteral("lvResults"));
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), QStringLiteral("lvResults"));
         QCOMPARE(w.list()->currentIndex().row(), 0);
-        Press(Qt::Key_Down);
-        Press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
         QCOMPARE(w.list()->currentIndex().row(), 2);
 
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        Press(Qt::Key_C, Qt::ControlModifier);
+        press(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), w.cell(2, 0));
 
-        auto* menu = Find<QMenu>(w.window, "menuResults");
-        Press(Qt::Key_Menu);
+        auto* menu = find<QMenu>(w.window, "menuResults");
+        press(Qt::Key_Menu);
         QVERIFY(menu->isVisible());
-        Press(Qt::Key_Escape);
+        press(Qt::Key_Escape);
         QVERIFY(!menu->isVisible());
-        QCOMPARE(FocusName(), QStringLiteral("lvResults"));
+        QCOMPARE(focusName(), QStringLiteral("lvResults"));
     }
 
     // Left and Right choose the column that Ctrl+C copies; a move of the pointer over the list
@@ -361,24 +361,24 @@ private slots:
         ActiveWindow w(editions::itEnEdition());
         QClipboard* clipboard = QGuiApplication::clipboard();
         w.list()->setFocus();
-        Press(Qt::Key_Down);
+        press(Qt::Key_Down);
         const int row = w.currentRow();
         const auto copied = [&] {
             clipboard->setText(QStringLiteral("before"));
-            Press(Qt::Key_C, Qt::ControlModifier);
+            press(Qt::Key_C, Qt::ControlModifier);
             return clipboard->text();
         };
         QCOMPARE(copied(), w.cell(row, 0));
-        Press(Qt::Key_Right);
+        press(Qt::Key_Right);
         QCOMPARE(w.currentRow(), row);
         QCOMPARE(copied(), w.cell(row, 1));
         w.pointerMovesTo(w.pointIn(row, 5));
         QCOMPARE(copied(), w.cell(row, 0));
-        Press(Qt::Key_Left);
-        Press(Qt::Key_Right);
+        press(Qt::Key_Left);
+        press(Qt::Key_Right);
         QCOMPARE(copied(), w.cell(row, 1));
         // The column stays chosen from row to row.
-        Press(Qt::Key_Down);
+        press(Qt::Key_Down);
         QCOMPARE(copied(), w.cell(row + 1, 1));
     }
 
@@ -393,38 +393,38 @@ private slots:
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         ActiveWindow w(editions::notesEdition());
-        auto* notes = Find<QTextEdit>(w.window, "reNotes");
-        auto* menu = Find<QMenu>(w.window, "menuNotes");
-        auto* copy = Find<QAction>(w.window, "miNotesCopy");
+        auto* notes = find<QTextEdit>(w.window, "reNotes");
+        auto* menu = find<QMenu>(w.window, "menuNotes");
+        auto* copy = find<QAction>(w.window, "miNotesCopy");
         w.list()->setFocus();
         for (int row = 0; w.cell(row, 0) != QStringLiteral("relè"); ++row) {
-            Press(Qt::Key_Down);
+            press(Qt::Key_Down);
         }
         const QString text = QStringLiteral("Interruttore comandato elettricamente.");
         QCOMPARE(notes->toPlainText(), text);
 
         // Backwards from the list, the notes are the last stop of the form.
-        Press(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(FocusName(), QStringLiteral("reNotes"));
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), QStringLiteral("reNotes"));
 
-        Press(Qt::Key(key), modifiers);
+        press(Qt::Key(key), modifiers);
         QVERIFY(menu->isVisible());
         QVERIFY(!copy->isEnabled());
-        Press(Qt::Key_Escape);
+        press(Qt::Key_Escape);
         QVERIFY(!menu->isVisible());
-        QCOMPARE(FocusName(), QStringLiteral("reNotes"));
+        QCOMPARE(focusName(), QStringLiteral("reNotes"));
 
         // Without a selection Ctrl+C leaves the clipboard alone; with one it copies plain text.
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        Press(Qt::Key_C, Qt::ControlModifier);
+        press(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
-        Press(Qt::Key_Home, Qt::ControlModifier);
-        Press(Qt::Key_End, Qt::ShiftModifier);
-        Press(Qt::Key(key), modifiers);
+        press(Qt::Key_Home, Qt::ControlModifier);
+        press(Qt::Key_End, Qt::ShiftModifier);
+        press(Qt::Key(key), modifiers);
         QVERIFY(menu->isVisible());
         QVERIFY(copy->isEnabled());
-        Press(Qt::Key_Escape);
-        Press(Qt::Key_C, Qt::ControlModifier);
+        press(Qt::Key_Escape);
+        press(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), text);
         QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasHtml());
     }

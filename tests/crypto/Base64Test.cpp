@@ -6,20 +6,20 @@
 namespace glossary::crypto {
 namespace {
 
-std::u16string Wide(const std::string& Ascii) {
-    return {Ascii.begin(), Ascii.end()};
+std::u16string wide(const std::string& ascii) {
+    return {ascii.begin(), ascii.end()};
 }
 
 struct TRfcCase {
-    std::string Bytes;
-    std::string Encoded;
+    std::string bytes;
+    std::string encoded;
 };
 
 class Base64RfcTest : public ::testing::TestWithParam<TRfcCase> {};
 
 TEST_P(Base64RfcTest, EncodesAndDecodes) {
-    EXPECT_EQ(B64EncodeText(GetParam().Bytes), GetParam().Encoded);
-    EXPECT_EQ(B64DecodeText(GetParam().Encoded), GetParam().Bytes);
+    EXPECT_EQ(B64EncodeText(GetParam().bytes), GetParam().encoded);
+    EXPECT_EQ(B64DecodeText(GetParam().encoded), GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rfc4648, Base64RfcTest,
@@ -40,14 +40,14 @@ TEST(Base64, BufferRoutinesReportWhatTheyWrote) {
 }
 
 struct TDecodeCase {
-    std::string Encoded;
-    std::string Bytes;
+    std::string encoded;
+    std::string bytes;
 };
 
 class Base64DecodeTest : public ::testing::TestWithParam<TDecodeCase> {};
 
 TEST_P(Base64DecodeTest, DecodesWholeGroupsOnly) {
-    EXPECT_EQ(B64DecodeText(GetParam().Encoded), GetParam().Bytes);
+    EXPECT_EQ(B64DecodeText(GetParam().encoded), GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,7 +72,7 @@ TEST(Base64, EveryByteValueRoundTrips) {
 TEST(Base64, Utf16TextIsEncodedFromItsLittleEndianBytes) {
     EXPECT_EQ(B64EncodeText(std::u16string(u"A")), u"QQA=");            // 41 00
     EXPECT_EQ(B64EncodeText(std::u16string(u"\u20AC")), u"rCA=");       // AC 20
-    EXPECT_EQ(B64EncodeText(std::u16string(u"foo")), Wide("ZgBvAG8A")); // 6 bytes, no "="
+    EXPECT_EQ(B64EncodeText(std::u16string(u"foo")), wide("ZgBvAG8A")); // 6 bytes, no "="
     EXPECT_EQ(B64EncodeText(std::u16string()), u"");
 }
 

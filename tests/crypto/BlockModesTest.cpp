@@ -9,32 +9,32 @@
 namespace glossary::crypto {
 namespace {
 
-using testing::Pattern;
+using testing::pattern;
 using testing::TBytes;
 
-std::unique_ptr<TCast256> KeyedCipher(TCipherMode Mode) {
+std::unique_ptr<TCast256> keyedCipher(TCipherMode mode) {
     auto cipher = std::make_unique<TCast256>();
-    const TBytes key = Pattern(32, 5);
+    const TBytes key = pattern(32, 5);
     cipher->Init(key.data(), 256, nullptr);
-    cipher->SetCipherMode(Mode);
+    cipher->setCipherMode(mode);
     return cipher;
 }
 
-TBytes EncipherBlock(const TCast256& Cipher, TBytes Block) {
-    Cipher.EncryptECB(Block.data(), Block.data());
-    return Block;
+TBytes encipherBlock(const TCast256& cipher, TBytes block) {
+    cipher.EncryptECB(block.data(), block.data());
+    return block;
 }
 
-TBytes Xor(TBytes A, const TBytes& B) {
-    for (std::size_t i = 0; i < A.size(); ++i) {
-        A[i] ^= B[i];
+TBytes xorBytes(TBytes a, const TBytes& b) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        a[i] ^= b[i];
     }
-    return A;
+    return a;
 }
 
-TBytes CurrentCV(const TCast256& Cipher) {
+TBytes currentCv(const TCast256& cipher) {
     TBytes cv(16);
-    Cipher.GetIV(cv.data());
+    cipher.GetIV(cv.data());
     return cv;
 }
 
@@ -42,8 +42,8 @@ class BlockModeTest : public ::testing::TestWithParam<TCipherMode> {};
 
 TEST_P(BlockModeTest, RoundTripsWholeAndPartialBlocksInPlaceOrNot) {
     for (const std::size_t size : {0, 1, 15, 16, 17, 31, 32, 33, 100}) {
-        const auto cipher = KeyedCipher(GetParam());
-        const TBytes plain = Pattern(size, 11);
+        const auto cipher = keyedCipher(GetParam());
+        const TBytes plain = pattern(size, 11);
         TBytes enciphered(size);
         cipher->Encrypt(plain.data(), enciphered.data(), size);
         if (size > 0) {
@@ -72,44 +72,44 @@ INSTANTIATE_TEST_SUITE_P(AllModes, BlockModeTest,
                                            TCipherMode::cmCTR));
 
 TEST(BlockModes, FirstBlocksFollowTheirDefinitions) {
-    const TBytes plain = Pattern(32, 21);
+    const TBytes plain = pattern(32, 21);
     const TBytes p0(plain.begin(), plain.begin() + 16);
     const TBytes p1(plain.begin() + 16, plain.end());
-    const auto encipher = [&](TCipherMode Mode, TBytes& Iv) {
-        const auto cipher = KeyedCipher(Mode);
-        Iv = CurrentCV(*cipher);
+    const auto encipher = [&](TCipherMode mode, TBytes& iv) {
+        const auto cipher = keyedCipher(mode);
+        iv = currentCv(*cipher);
         TBytes out(32);
         cipher->Encrypt(plain.data(), out.data(), out.size());
         return std::pair{TBytes(out.begin(), out.begin() + 16),
                          TBytes(out.begin() + 16, out.end())};
     };
     TBytes iv;
-    const auto reference = KeyedCipher(TCipherMode::cmCBC);
+    const auto reference = keyedCipher(TCipherMode::cmCBC);
 
     const auto [cbc0, cbc1] = encipher(TCipherMode::cmCBC, iv);
-    EXPECT_EQ(cbc0, EncipherBlock(*reference, Xor(p0, iv)));
-    EXPECT_EQ(cbc1, EncipherBlock(*reference, Xor(p1, cbc0)));
+    EXPECT_EQ(cbc0, encipherBlock(*reference, xorBytes(p0, iv)));
+    EXPECT_EQ(cbc1, encipherBlock(*reference, xorBytes(p1, cbc0)));
 
     const auto [cfb0, cfb1] = encipher(TCipherMode::cmCFBblock, iv);
-    EXPECT_EQ(cfb0, Xor(p0, EncipherBlock(*reference, iv)));
-    EXPECT_EQ(cfb1, Xor(p1, EncipherBlock(*reference, cfb0)));
+    EXPECT_EQ(cfb0, xorBytes(p0, encipherBlock(*reference, iv)));
+    EXPECT_EQ(cfb1, xorBytes(p1, encipherBlock(*reference, cfb0)));
 
     const auto [ofb0, ofb1] = encipher(TCipherMode::cmOFB, iv);
-    const TBytes stream0 = EncipherBlock(*reference, iv);
-    EXPECT_EQ(ofb0, Xor(p0, stream0));
-    EXPECT_EQ(ofb1, Xor(p1, EncipherBlock(*reference, stream0)));
+    const TBytes stream0 = encipherBlock(*reference, iv);
+    EXPECT_EQ(ofb0, xorBytes(p0, stream0));
+    EXPECT_EQ(ofb1, xorBytes(p1, encipherBlock(*reference, stream0)));
 }
 
 TEST(BlockModes, PartialFinalBlockIsMaskedWithTheEncipheredChainingVector) {
     for (const TCipherMode mode : {TCipherMode::cmCBC, TCipherMode::cmCFBblock}) {
-        const auto cipher = KeyedCipher(mode);
-        const TBytes plain = Pattern(21, 8);
+        const auto cipher = keyedCipher(mode);
+        const TBytes plain = pattern(21, 8);
         TBytes out(21);
         cipher->Encrypt(plain.data(), out.data(), 16);
-        const TBytes cvAfterWholeBlock = CurrentCV(*cipher);
+        const TBytes cvAfterWholeBlock = currentCv(*cipher);
         cipher->Encrypt(plain.data() + 16, out.data() + 16, 5);
-        const TBytes mask = EncipherBlock(*cipher, cvAfterWholeBlock);
-        EXPECT_EQ(CurrentCV(*cipher), mask);
+        const TBytes mask = encipherBlock(*cipher, cvAfterWholeBlock);
+        EXPECT_EQ(currentCv(*cipher), mask);
         for (std::size_t i = 16; i < 21; ++i) {
             EXPECT_EQ(out[i], plain[i] ^ mask[i - 16]);
         }
@@ -117,7 +117,7 @@ TEST(BlockModes, PartialFinalBlockIsMaskedWithTheEncipheredChainingVector) {
 }
 
 TEST(BlockModes, CounterCarriesTowardsTheFirstByte) {
-    const auto cipher = KeyedCipher(TCipherMode::cmCTR);
+    const auto cipher = keyedCipher(TCipherMode::cmCTR);
     TBytes counter(16, 0);
     counter[13] = 0x07;
     counter[14] = 0xFF;
@@ -132,50 +132,50 @@ TEST(BlockModes, CounterCarriesTowardsTheFirstByte) {
     next[13] = 0x08;
     next[14] = 0x00;
     next[15] = 0x00;
-    const TBytes expectedSecond = EncipherBlock(*cipher, next);
+    const TBytes expectedSecond = encipherBlock(*cipher, next);
     EXPECT_EQ(TBytes(stream.begin() + 16, stream.begin() + 32), expectedSecond);
     TBytes third = next;
     third[15] = 0x01;
-    const TBytes thirdStream = EncipherBlock(*cipher, third);
+    const TBytes thirdStream = encipherBlock(*cipher, third);
     EXPECT_EQ(TBytes(stream.begin() + 32, stream.end()),
               TBytes(thirdStream.begin(), thirdStream.begin() + 8));
     third[15] = 0x02;
-    EXPECT_EQ(CurrentCV(*cipher), third); // the partial block also advances the counter
+    EXPECT_EQ(currentCv(*cipher), third); // the partial block also advances the counter
 
     const TBytes allOnes(16, 0xFF);
     cipher->SetIV(allOnes.data());
     cipher->Encrypt(zeros.data(), stream.data(), 16);
-    EXPECT_EQ(CurrentCV(*cipher), TBytes(16, 0x00));
+    EXPECT_EQ(currentCv(*cipher), TBytes(16, 0x00));
 }
 
 TEST(BlockModes, EncryptAndDecryptFollowTheChosenMode) {
-    const TBytes plain = Pattern(40, 2);
-    const auto chosen = KeyedCipher(TCipherMode::cmOFB);
+    const TBytes plain = pattern(40, 2);
+    const auto chosen = keyedCipher(TCipherMode::cmOFB);
     TBytes viaMode(40);
     chosen->Encrypt(plain.data(), viaMode.data(), 40);
-    const auto direct = KeyedCipher(TCipherMode::cmCBC);
+    const auto direct = keyedCipher(TCipherMode::cmCBC);
     TBytes viaOperation(40);
     direct->EncryptOFB(plain.data(), viaOperation.data(), 40);
     EXPECT_EQ(viaMode, viaOperation);
 }
 
 TEST(BlockModes, SetIVRestartsFromTheGivenVector) {
-    const auto cipher = KeyedCipher(TCipherMode::cmCBC);
-    const TBytes iv = Pattern(16, 99);
-    const TBytes plain = Pattern(20, 4);
+    const auto cipher = keyedCipher(TCipherMode::cmCBC);
+    const TBytes iv = pattern(16, 99);
+    const TBytes plain = pattern(20, 4);
     TBytes out(20);
     cipher->Encrypt(plain.data(), out.data(), 20);
     cipher->SetIV(iv.data());
-    EXPECT_EQ(CurrentCV(*cipher), iv);
+    EXPECT_EQ(currentCv(*cipher), iv);
     cipher->Encrypt(plain.data(), out.data(), 20);
     cipher->Reset();
-    EXPECT_EQ(CurrentCV(*cipher), iv);
+    EXPECT_EQ(currentCv(*cipher), iv);
 }
 
 TEST(CipherStreams, PiecesGiveTheSameResultAsOneBuffer) {
     for (const TCipherMode mode : {TCipherMode::cmCFB8bit, TCipherMode::cmCTR}) {
-        const TBytes plain = Pattern(20000, 6);
-        const auto cipher = KeyedCipher(mode);
+        const TBytes plain = pattern(20000, 6);
+        const auto cipher = keyedCipher(mode);
         TBytes whole(plain.size());
         cipher->Encrypt(plain.data(), whole.data(), whole.size());
 

@@ -10,25 +10,25 @@
 namespace glossary::crypto {
 namespace {
 
-using testing::ExpectError;
-using testing::FromHex;
+using testing::expectError;
+using testing::fromHex;
 using testing::TBytes;
 
 struct TRfcVector {
-    const char* Key;
-    const char* Ciphertext; // of the zero block
+    const char* key;
+    const char* ciphertext; // of the zero block
 };
 
 class Cast256RfcTest : public ::testing::TestWithParam<TRfcVector> {};
 
 TEST_P(Cast256RfcTest, EnciphersAndDeciphersTheZeroBlock) {
-    const TBytes key = FromHex(GetParam().Key);
+    const TBytes key = fromHex(GetParam().key);
     TCast256 cipher;
     cipher.Init(key.data(), static_cast<int>(8 * key.size()), nullptr);
 
     TBytes block(16, 0);
     cipher.EncryptECB(block.data(), block.data());
-    EXPECT_EQ(block, FromHex(GetParam().Ciphertext));
+    EXPECT_EQ(block, fromHex(GetParam().ciphertext));
     cipher.DecryptECB(block.data(), block.data());
     EXPECT_EQ(block, TBytes(16, 0));
 }
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "4f6a2038286897b9c9870136553317fa"}));
 
 TEST(Cast256, KeyOf160BitsIsTheSameBytesPaddedWithZeros) {
-    const TBytes key20 = testing::Pattern(20);
+    const TBytes key20 = testing::pattern(20);
     TBytes key32 = key20;
     key32.resize(32, 0);
     TCast256 short_;
@@ -51,7 +51,7 @@ TEST(Cast256, KeyOf160BitsIsTheSameBytesPaddedWithZeros) {
     short_.Init(key20.data(), 160, nullptr);
     padded.Init(key32.data(), 256, nullptr);
 
-    const TBytes plain = testing::Pattern(16, 9);
+    const TBytes plain = testing::pattern(16, 9);
     TBytes a(16);
     TBytes b(16);
     short_.EncryptECB(plain.data(), a.data());
@@ -60,7 +60,7 @@ TEST(Cast256, KeyOf160BitsIsTheSameBytesPaddedWithZeros) {
 }
 
 TEST(Cast256, StartingVectorIsTheZeroBlockEncipheredUnlessGiven) {
-    const TBytes key = testing::Pattern(32);
+    const TBytes key = testing::pattern(32);
     TCast256 cipher;
     cipher.Init(key.data(), 256, nullptr);
     TBytes expected(16, 0);
@@ -69,7 +69,7 @@ TEST(Cast256, StartingVectorIsTheZeroBlockEncipheredUnlessGiven) {
     cipher.GetIV(iv.data());
     EXPECT_EQ(iv, expected);
 
-    const TBytes given = testing::Pattern(16, 77);
+    const TBytes given = testing::pattern(16, 77);
     cipher.Init(key.data(), 256, given.data());
     cipher.GetIV(iv.data());
     EXPECT_EQ(iv, given);
@@ -79,7 +79,7 @@ TEST(Cast256, KeySizesOutsideFourTo256BitsInStepsOfFourAreRefused) {
     const TBytes key(32, 0x5A);
     for (const int size : {0, 250, 264, -4, 3}) {
         TCast256 cipher;
-        ExpectError<ECipherError>([&] { cipher.Init(key.data(), size, nullptr); },
+        expectError<ECipherError>([&] { cipher.Init(key.data(), size, nullptr); },
                                   "Invalid key size");
         EXPECT_FALSE(cipher.Initialized()) << size;
     }
@@ -102,19 +102,19 @@ TEST(Cast256, ClassValuesAndSelfTest) {
 }
 
 TEST(Cast256, KeyMaterialIsOverwrittenWhenBurnt) {
-    const TBytes key = testing::Pattern(32);
+    const TBytes key = testing::pattern(32);
     TCast256 cipher;
-    EXPECT_TRUE(TKeyMaterialInspector::AllKeyMaterialIs(cipher, 0xFF)); // nothing before Init
+    EXPECT_TRUE(TKeyMaterialInspector::allKeyMaterialIs(cipher, 0xFF)); // nothing before Init
     cipher.Init(key.data(), 256, nullptr);
-    EXPECT_FALSE(TKeyMaterialInspector::AllKeyMaterialIs(cipher, 0xFF));
+    EXPECT_FALSE(TKeyMaterialInspector::allKeyMaterialIs(cipher, 0xFF));
     cipher.Burn();
-    EXPECT_TRUE(TKeyMaterialInspector::AllKeyMaterialIs(cipher, 0xFF));
+    EXPECT_TRUE(TKeyMaterialInspector::allKeyMaterialIs(cipher, 0xFF));
     EXPECT_FALSE(cipher.Initialized());
 }
 
 TEST(Cast256, ReinitialisingReplacesTheKey) {
-    const TBytes first = testing::Pattern(16, 1);
-    const TBytes second = testing::Pattern(16, 2);
+    const TBytes first = testing::pattern(16, 1);
+    const TBytes second = testing::pattern(16, 2);
     TCast256 reused;
     reused.Init(first.data(), 128, nullptr);
     reused.Init(second.data(), 128, nullptr);

@@ -6,38 +6,38 @@
 namespace glossary::crypto {
 namespace {
 
-using testing::Pattern;
+using testing::pattern;
 using testing::TBytes;
 
 class Cfb8Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        const TBytes key = Pattern(20, 3);
-        cipher.Init(key.data(), 160, nullptr);
-        cipher.GetIV(iv.data());
+        const TBytes key = pattern(20, 3);
+        m_cipher.Init(key.data(), 160, nullptr);
+        m_cipher.GetIV(m_iv.data());
     }
 
-    TBytes Encipher(const TBytes& Plain) {
-        cipher.Reset();
-        TBytes out(Plain.size());
-        cipher.EncryptCFB8bit(Plain.data(), out.data(), out.size());
+    TBytes encipher(const TBytes& plain) {
+        m_cipher.Reset();
+        TBytes out(plain.size());
+        m_cipher.EncryptCFB8bit(plain.data(), out.data(), out.size());
         return out;
     }
 
-    TBytes Decipher(const TBytes& Enciphered) {
-        cipher.Reset();
-        TBytes out(Enciphered.size());
-        cipher.DecryptCFB8bit(Enciphered.data(), out.data(), out.size());
+    TBytes decipher(const TBytes& enciphered) {
+        m_cipher.Reset();
+        TBytes out(enciphered.size());
+        m_cipher.DecryptCFB8bit(enciphered.data(), out.data(), out.size());
         return out;
     }
 
     // The mode written out byte by byte from the block encryption alone.
-    TBytes DecipherByDefinition(const TBytes& Enciphered) const {
-        TBytes register_ = iv;
+    TBytes decipherByDefinition(const TBytes& enciphered) const {
+        TBytes register_ = m_iv;
         TBytes block(16);
         TBytes out;
-        for (const std::uint8_t c : Enciphered) {
-            cipher.EncryptECB(register_.data(), block.data());
+        for (const std::uint8_t c : enciphered) {
+            m_cipher.EncryptECB(register_.data(), block.data());
             out.push_back(c ^ block[0]);
             register_.erase(register_.begin());
             register_.push_back(c);
@@ -45,63 +45,63 @@ protected:
         return out;
     }
 
-    TBytes CurrentCV() const {
+    TBytes currentCv() const {
         TBytes cv(16);
-        cipher.GetIV(cv.data());
+        m_cipher.GetIV(cv.data());
         return cv;
     }
 
-    TCast256 cipher;
-    TBytes iv = TBytes(16);
+    TCast256 m_cipher;
+    TBytes m_iv = TBytes(16);
 };
 
 TEST_F(Cfb8Test, RoundTripsAndDeciphersAsDefinedForManyLengths) {
     for (const std::size_t size : {1, 2, 3, 4, 5, 15, 16, 17, 40, 63, 64, 65, 92, 200}) {
-        const TBytes plain = Pattern(size);
-        const TBytes enciphered = Encipher(plain);
+        const TBytes plain = pattern(size);
+        const TBytes enciphered = encipher(plain);
         EXPECT_NE(enciphered, plain) << size;
-        EXPECT_EQ(DecipherByDefinition(enciphered), plain) << size;
-        EXPECT_EQ(Decipher(enciphered), plain) << size;
+        EXPECT_EQ(decipherByDefinition(enciphered), plain) << size;
+        EXPECT_EQ(decipher(enciphered), plain) << size;
     }
 }
 
 TEST_F(Cfb8Test, FirstByteIsMaskedByTheFirstByteOfTheEncipheredStartingVector) {
     TBytes block(16);
-    cipher.EncryptECB(iv.data(), block.data());
+    m_cipher.EncryptECB(m_iv.data(), block.data());
     const TBytes plain = {0x41};
-    EXPECT_EQ(Encipher(plain), TBytes{static_cast<std::uint8_t>(0x41 ^ block[0])});
+    EXPECT_EQ(encipher(plain), TBytes{static_cast<std::uint8_t>(0x41 ^ block[0])});
 }
 
 TEST_F(Cfb8Test, InPlaceEqualsSeparateBuffers) {
-    const TBytes plain = Pattern(150);
-    const TBytes enciphered = Encipher(plain);
+    const TBytes plain = pattern(150);
+    const TBytes enciphered = encipher(plain);
 
     TBytes inPlace = plain;
-    cipher.Reset();
-    cipher.EncryptCFB8bit(inPlace.data(), inPlace.data(), inPlace.size());
+    m_cipher.Reset();
+    m_cipher.EncryptCFB8bit(inPlace.data(), inPlace.data(), inPlace.size());
     EXPECT_EQ(inPlace, enciphered);
 
-    cipher.Reset();
-    cipher.DecryptCFB8bit(inPlace.data(), inPlace.data(), inPlace.size());
+    m_cipher.Reset();
+    m_cipher.DecryptCFB8bit(inPlace.data(), inPlace.data(), inPlace.size());
     EXPECT_EQ(inPlace, plain);
 }
 
 TEST_F(Cfb8Test, CallsContinueFromTheChainingVector) {
-    const TBytes plain = Pattern(130);
-    const TBytes enciphered = Encipher(plain);
-    cipher.Reset();
+    const TBytes plain = pattern(130);
+    const TBytes enciphered = encipher(plain);
+    m_cipher.Reset();
     TBytes pieces(plain.size());
-    cipher.DecryptCFB8bit(enciphered.data(), pieces.data(), 7);
-    cipher.DecryptCFB8bit(enciphered.data() + 7, pieces.data() + 7, 100);
-    cipher.DecryptCFB8bit(enciphered.data() + 107, pieces.data() + 107, 23);
+    m_cipher.DecryptCFB8bit(enciphered.data(), pieces.data(), 7);
+    m_cipher.DecryptCFB8bit(enciphered.data() + 7, pieces.data() + 7, 100);
+    m_cipher.DecryptCFB8bit(enciphered.data() + 107, pieces.data() + 107, 23);
     EXPECT_EQ(pieces, plain);
 }
 
 TEST_F(Cfb8Test, AFlippedBitChangesThatBitAndGarblesTheNextSixteenBytes) {
-    const TBytes plain = Pattern(60);
-    TBytes damaged = Encipher(plain);
+    const TBytes plain = pattern(60);
+    TBytes damaged = encipher(plain);
     damaged[10] ^= 0x08;
-    const TBytes result = Decipher(damaged);
+    const TBytes result = decipher(damaged);
 
     EXPECT_TRUE(std::equal(plain.begin(), plain.begin() + 10, result.begin()));
     EXPECT_EQ(result[10], plain[10] ^ 0x08);
@@ -114,25 +114,25 @@ TEST_F(Cfb8Test, AFlippedBitChangesThatBitAndGarblesTheNextSixteenBytes) {
 }
 
 TEST_F(Cfb8Test, ChainingVectorHoldsTheLastSixteenEncipheredBytes) {
-    const TBytes long_ = Encipher(Pattern(40));
-    EXPECT_EQ(CurrentCV(), TBytes(long_.end() - 16, long_.end()));
+    const TBytes long_ = encipher(pattern(40));
+    EXPECT_EQ(currentCv(), TBytes(long_.end() - 16, long_.end()));
 
-    const TBytes short_ = Encipher(Pattern(5));
-    TBytes expected(iv.begin() + 5, iv.end());
+    const TBytes short_ = encipher(pattern(5));
+    TBytes expected(m_iv.begin() + 5, m_iv.end());
     expected.insert(expected.end(), short_.begin(), short_.end());
-    EXPECT_EQ(CurrentCV(), expected);
+    EXPECT_EQ(currentCv(), expected);
 
-    Decipher(long_);
-    EXPECT_EQ(CurrentCV(), TBytes(long_.end() - 16, long_.end()));
+    decipher(long_);
+    EXPECT_EQ(currentCv(), TBytes(long_.end() - 16, long_.end()));
 }
 
 TEST_F(Cfb8Test, SizeZeroChangesNothing) {
     TBytes untouched = {1, 2, 3};
-    cipher.Reset();
-    cipher.EncryptCFB8bit(untouched.data(), untouched.data(), 0);
-    cipher.DecryptCFB8bit(untouched.data(), untouched.data(), 0);
+    m_cipher.Reset();
+    m_cipher.EncryptCFB8bit(untouched.data(), untouched.data(), 0);
+    m_cipher.DecryptCFB8bit(untouched.data(), untouched.data(), 0);
     EXPECT_EQ(untouched, (TBytes{1, 2, 3}));
-    EXPECT_EQ(CurrentCV(), iv);
+    EXPECT_EQ(currentCv(), m_iv);
 }
 
 } // namespace

@@ -16,29 +16,29 @@ class TXorCipher final : public TCipher {
 public:
     int GetMaxKeySize() const override { return 128; }
 
-    void Init(const void* Key, int Size, const void* InitVector) override {
-        TCipher::Init(Key, Size, InitVector);
-        const auto* bytes = static_cast<const std::uint8_t*>(Key);
-        fKey.assign(bytes, bytes + Size / 8);
-        fPosition = 0;
+    void Init(const void* key, int size, const void* initVector) override {
+        TCipher::Init(key, size, initVector);
+        const auto* bytes = static_cast<const std::uint8_t*>(key);
+        m_key.assign(bytes, bytes + size / 8);
+        m_position = 0;
     }
-    void Reset() override { fPosition = 0; }
-    void Encrypt(const void* Indata, void* Outdata, std::size_t Size) override {
-        const auto* in = static_cast<const std::uint8_t*>(Indata);
-        auto* out = static_cast<std::uint8_t*>(Outdata);
-        for (std::size_t i = 0; i < Size; ++i) {
-            out[i] = in[i] ^ fKey[fPosition++ % fKey.size()];
+    void Reset() override { m_position = 0; }
+    void Encrypt(const void* indata, void* outdata, std::size_t size) override {
+        const auto* in = static_cast<const std::uint8_t*>(indata);
+        auto* out = static_cast<std::uint8_t*>(outdata);
+        for (std::size_t i = 0; i < size; ++i) {
+            out[i] = in[i] ^ m_key[m_position++ % m_key.size()];
         }
     }
-    void Decrypt(const void* Indata, void* Outdata, std::size_t Size) override {
-        Encrypt(Indata, Outdata, Size);
+    void Decrypt(const void* indata, void* outdata, std::size_t size) override {
+        Encrypt(indata, outdata, size);
     }
 
-    const std::vector<std::uint8_t>& KeyBytes() const { return fKey; }
+    const std::vector<std::uint8_t>& keyBytes() const { return m_key; }
 
 private:
-    std::vector<std::uint8_t> fKey;
-    std::size_t fPosition = 0;
+    std::vector<std::uint8_t> m_key;
+    std::size_t m_position = 0;
 };
 
 TEST(CipherBase, PassPhraseKeyIsCutToTheCiphersLargestKey) {
@@ -47,7 +47,7 @@ TEST(CipherBase, PassPhraseKeyIsCutToTheCiphersLargestKey) {
     // The first 16 bytes of SHA-1("abc").
     const std::vector<std::uint8_t> expected = {0xA9, 0x99, 0x3E, 0x36, 0x47, 0x06, 0x81, 0x6A,
                                                 0xBA, 0x3E, 0x25, 0x71, 0x78, 0x50, 0xC2, 0x6C};
-    EXPECT_EQ(cipher.KeyBytes(), expected);
+    EXPECT_EQ(cipher.keyBytes(), expected);
     EXPECT_TRUE(cipher.Initialized());
 }
 

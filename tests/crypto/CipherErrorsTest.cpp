@@ -13,16 +13,16 @@
 namespace glossary::crypto {
 namespace {
 
-using testing::ExpectError;
+using testing::expectError;
 
 struct TOperation {
-    const char* Name;
-    std::function<void(TCast256&)> Run;
+    const char* name;
+    std::function<void(TCast256&)> run;
 };
 
 // Every operation that needs a key, each with an empty size where it takes one: the state is
 // checked before the size.
-std::vector<TOperation> KeyedOperations(const std::uint8_t* p, std::uint8_t* q) {
+std::vector<TOperation> keyedOperations(const std::uint8_t* p, std::uint8_t* q) {
     return {
         {"EncryptECB",
          [=](TCast256& c) {
@@ -120,30 +120,30 @@ std::vector<TOperation> KeyedOperations(const std::uint8_t* p, std::uint8_t* q) 
 TEST(CipherErrors, EveryKeyedOperationRaisesBeforeInitAndAfterBurn) {
     const std::array<std::uint8_t, 16> block{};
     std::array<std::uint8_t, 16> out{};
-    for (const TOperation& operation : KeyedOperations(block.data(), out.data())) {
-        SCOPED_TRACE(operation.Name);
+    for (const TOperation& operation : keyedOperations(block.data(), out.data())) {
+        SCOPED_TRACE(operation.name);
         TCast256 fresh;
-        ExpectError<EBlockCipherError>([&] { operation.Run(fresh); }, "Cipher not initialized");
+        expectError<EBlockCipherError>([&] { operation.run(fresh); }, "Cipher not initialized");
 
         TCast256 burnt;
         burnt.InitStr(std::u16string(u"pass phrase"), HashClassOf<TSha1>);
         burnt.Burn();
-        ExpectError<EBlockCipherError>([&] { operation.Run(burnt); }, "Cipher not initialized");
+        expectError<EBlockCipherError>([&] { operation.run(burnt); }, "Cipher not initialized");
     }
 }
 
-std::unique_ptr<THash> FailingHash() {
+std::unique_ptr<THash> failingHash() {
     throw std::runtime_error("no hash today");
 }
 
 TEST(CipherErrors, AnyFailureOfThePassPhraseSetUpIsReportedAsOne) {
-    const THashClass failing{160, &FailingHash};
+    const THashClass failing{160, &failingHash};
     const THashClass oversized{-8, []() -> std::unique_ptr<THash> {
                                    return std::make_unique<TSha1>();
                                }};
     for (const THashClass& hashType : {failing, oversized}) {
         TCast256 cipher;
-        ExpectError<ECipherError>([&] { cipher.InitStr(std::string("phrase"), hashType); },
+        expectError<ECipherError>([&] { cipher.InitStr(std::string("phrase"), hashType); },
                                   "Unable to allocate sufficient memory for hash digest");
         EXPECT_FALSE(cipher.Initialized());
     }
@@ -152,7 +152,7 @@ TEST(CipherErrors, AnyFailureOfThePassPhraseSetUpIsReportedAsOne) {
 TEST(CipherErrors, ASecondSetUpBurnsTheFirstKey) {
     TCast256 cipher;
     cipher.InitStr(std::string("first"), HashClassOf<TSha1>);
-    const THashClass failing{160, &FailingHash};
+    const THashClass failing{160, &failingHash};
     EXPECT_THROW(cipher.InitStr(std::string("second"), failing), ECipherError);
     EXPECT_FALSE(cipher.Initialized());
 }

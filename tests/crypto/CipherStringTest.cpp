@@ -14,18 +14,18 @@ using testing::TBytes;
 
 const std::u16string PassPhrase = u"Pr3fixKey0\u00A7\u0001\u00FFK9abcdeZ";
 
-TBytes Sha1Of(const void* Bytes, std::size_t Size) {
+TBytes sha1Of(const void* bytes, std::size_t size) {
     TSha1 hash;
     hash.Init();
-    hash.Update(Bytes, Size);
+    hash.Update(bytes, size);
     TBytes digest(20);
     hash.Final(digest.data());
     return digest;
 }
 
-TBytes StartingVector(const TCast256& Cipher) {
+TBytes startingVector(const TCast256& cipher) {
     TBytes iv(16);
-    Cipher.GetIV(iv.data());
+    cipher.GetIV(iv.data());
     return iv;
 }
 
@@ -35,25 +35,25 @@ TEST(CipherString, Utf16PassPhraseKeysWithTheDigestOfItsLittleEndianBytes) {
         phraseBytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
         phraseBytes.push_back(static_cast<std::uint8_t>(unit >> 8));
     }
-    const TBytes digest = Sha1Of(phraseBytes.data(), phraseBytes.size());
+    const TBytes digest = sha1Of(phraseBytes.data(), phraseBytes.size());
     TCast256 direct;
     direct.Init(digest.data(), 160, nullptr);
 
     TCast256 fromPhrase;
     fromPhrase.InitStr(PassPhrase, HashClassOf<TSha1>);
-    EXPECT_EQ(StartingVector(fromPhrase), StartingVector(direct));
+    EXPECT_EQ(startingVector(fromPhrase), startingVector(direct));
     EXPECT_EQ(fromPhrase.EncryptString(std::u16string(u"Pompa")),
               direct.EncryptString(std::u16string(u"Pompa")));
 }
 
 TEST(CipherString, EightBitPassPhraseKeysWithTheDigestOfItsBytes) {
     const std::string phrase = "pass\xE9phrase";
-    const TBytes digest = Sha1Of(phrase.data(), phrase.size());
+    const TBytes digest = sha1Of(phrase.data(), phrase.size());
     TCast256 direct;
     direct.Init(digest.data(), 160, nullptr);
     TCast256 fromPhrase;
     fromPhrase.InitStr(phrase, HashClassOf<TSha1>);
-    EXPECT_EQ(StartingVector(fromPhrase), StartingVector(direct));
+    EXPECT_EQ(startingVector(fromPhrase), startingVector(direct));
 }
 
 TEST(CipherString, Utf16TextsComeBackOnASecondCipherWithTheSamePassPhrase) {
@@ -102,7 +102,7 @@ TEST(CipherString, StringsUseCfb8WhateverTheMode) {
     TCast256 cipher;
     cipher.InitStr(std::string("phrase"), HashClassOf<TSha1>);
     const std::string expected = cipher.EncryptString(std::string("testo di prova"));
-    cipher.SetCipherMode(TCipherMode::cmCBC);
+    cipher.setCipherMode(TCipherMode::cmCBC);
     cipher.Reset();
     EXPECT_EQ(cipher.EncryptString(std::string("testo di prova")), expected);
 }

@@ -8,13 +8,13 @@ namespace glossary::crypto::testing {
 
 // Expects Action to raise exactly the error class Error (not only a base of it) with Message.
 template <typename Error, typename Action>
-void ExpectError(Action&& Act, const std::string& Message) {
+void expectError(Action&& act, const std::string& message) {
     try {
-        Act();
-        ADD_FAILURE() << "no error raised, expected \"" << Message << "\"";
+        act();
+        ADD_FAILURE() << "no error raised, expected \"" << message << "\"";
     } catch (const Error& error) {
         EXPECT_EQ(typeid(error), typeid(Error));
-        EXPECT_EQ(error.what(), Message);
+        EXPECT_EQ(error.what(), message);
     } catch (const std::exception& other) {
         ADD_FAILURE() << "wrong error: " << other.what();
     }

@@ -11,15 +11,15 @@
 namespace glossary::crypto {
 namespace {
 
-using testing::ExpectError;
-using testing::FromHex;
+using testing::expectError;
+using testing::fromHex;
 using testing::TBytes;
 
-TBytes DigestOfPieces(const std::string& Message, std::size_t Piece) {
+TBytes digestOfPieces(const std::string& message, std::size_t piece) {
     TSha1 hash;
     hash.Init();
-    for (std::size_t at = 0; at < Message.size(); at += Piece) {
-        hash.Update(Message.data() + at, std::min(Piece, Message.size() - at));
+    for (std::size_t at = 0; at < message.size(); at += piece) {
+        hash.Update(message.data() + at, std::min(piece, message.size() - at));
     }
     TBytes digest(20);
     hash.Final(digest.data());
@@ -27,17 +27,17 @@ TBytes DigestOfPieces(const std::string& Message, std::size_t Piece) {
 }
 
 struct TDigestCase {
-    std::string Message;
-    std::string Digest;
+    std::string message;
+    std::string digest;
 };
 
 class Sha1DigestTest : public ::testing::TestWithParam<TDigestCase> {};
 
 TEST_P(Sha1DigestTest, MatchesThePublishedDigestWhateverThePieces) {
-    const TBytes expected = FromHex(GetParam().Digest);
+    const TBytes expected = fromHex(GetParam().digest);
     for (const std::size_t piece : {std::size_t{1}, std::size_t{63}, std::size_t{64},
                                     std::size_t{1000}, std::size_t{1} << 20U}) {
-        EXPECT_EQ(DigestOfPieces(GetParam().Message, piece), expected) << "pieces of " << piece;
+        EXPECT_EQ(digestOfPieces(GetParam().message, piece), expected) << "pieces of " << piece;
     }
 }
 
@@ -58,16 +58,16 @@ TEST(Sha1, Utf16TextHashesItsLittleEndianBytes) {
     hash.Final(textDigest.data());
 
     const std::string sixBytes("a\0b\0c\0", 6);
-    EXPECT_EQ(textDigest, DigestOfPieces(sixBytes, 64));
-    EXPECT_NE(textDigest, DigestOfPieces("abc", 64));
+    EXPECT_EQ(textDigest, digestOfPieces(sixBytes, 64));
+    EXPECT_NE(textDigest, digestOfPieces("abc", 64));
 }
 
 TEST(Sha1, UseBeforeInitAndAfterFinalRaises) {
     TSha1 hash;
     TBytes digest(20);
     const auto expectNotInitialized = [&] {
-        ExpectError<EHashError>([&] { hash.Update("x", 1); }, "Hash not initialized");
-        ExpectError<EHashError>([&] { hash.Final(digest.data()); }, "Hash not initialized");
+        expectError<EHashError>([&] { hash.Update("x", 1); }, "Hash not initialized");
+        expectError<EHashError>([&] { hash.Final(digest.data()); }, "Hash not initialized");
     };
     expectNotInitialized();
     hash.Init();
@@ -84,13 +84,13 @@ TEST(Sha1, StreamIsHashedUpToSizeOrItsEnd) {
     EXPECT_EQ(hash.UpdateStream(stream, 30000), message.size());
     TBytes digest(20);
     hash.Final(digest.data());
-    EXPECT_EQ(digest, DigestOfPieces(message, 64));
+    EXPECT_EQ(digest, digestOfPieces(message, 64));
 
     std::istringstream again(message);
     hash.Init();
     EXPECT_EQ(hash.UpdateStream(again, 9000), 9000U);
     hash.Final(digest.data());
-    EXPECT_EQ(digest, DigestOfPieces(message.substr(0, 9000), 64));
+    EXPECT_EQ(digest, digestOfPieces(message.substr(0, 9000), 64));
 }
 
 TEST(Sha1, ClassValuesAndSelfTest) {

@@ -9,26 +9,26 @@ namespace glossary::crypto::testing {
 using TBytes = std::vector<std::uint8_t>;
 
 // The bytes written as pairs of hexadecimal digits; spaces are skipped.
-inline TBytes FromHex(std::string_view Hex) {
+inline TBytes fromHex(std::string_view hex) {
     const auto value = [](char c) {
         return static_cast<std::uint8_t>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
     };
     TBytes bytes;
-    for (std::size_t i = 0; i < Hex.size(); ++i) {
-        if (Hex[i] == ' ') {
+    for (std::size_t i = 0; i < hex.size(); ++i) {
+        if (hex[i] == ' ') {
             continue;
         }
-        bytes.push_back(static_cast<std::uint8_t>(value(Hex[i]) << 4U | value(Hex[i + 1])));
+        bytes.push_back(static_cast<std::uint8_t>(value(hex[i]) << 4U | value(hex[i + 1])));
         ++i;
     }
     return bytes;
 }
 
 // Bytes that differ from position to position, for plaintexts.
-inline TBytes Pattern(std::size_t Size, std::uint8_t Seed = 1) {
-    TBytes bytes(Size);
-    for (std::size_t i = 0; i < Size; ++i) {
-        bytes[i] = static_cast<std::uint8_t>(Seed + 37 * i + (i >> 3U));
+inline TBytes pattern(std::size_t size, std::uint8_t seed = 1) {
+    TBytes bytes(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(seed + 37 * i + (i >> 3U));
     }
     return bytes;
 }

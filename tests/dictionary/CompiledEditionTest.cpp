@@ -27,9 +27,9 @@ class CompiledEditionTest : public ::testing::TestWithParam<CompiledEdition> {};
 TEST_P(CompiledEditionTest, DeciphersBackToItsSource) {
     const Edition& edition = GetParam().edition();
     const std::vector<tool::GlossaryRow> rows =
-        tool::ReadGlossaryTsv(QDir(GetParam().folder).filePath(QStringLiteral("glossary.tsv")));
-    const DictionaryStore store = LoadDictionaryStore(edition);
-    testing::ExpectStoreInvariants(store);
+        tool::readGlossaryTsv(QDir(GetParam().folder).filePath(QStringLiteral("glossary.tsv")));
+    const DictionaryStore store = loadDictionaryStore(edition);
+    testing::expectStoreInvariants(store);
     ASSERT_EQ(store.iEntryCount, static_cast<int>(rows.size()));
 
     const EntryDecipherer decipherer{EditionKey(edition.key)};

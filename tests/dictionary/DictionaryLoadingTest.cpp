@@ -15,16 +15,16 @@ using editions::plainOneLanguageEdition;
 QString lettersOf(const std::vector<TFirstLetterPosition>& table) {
     QString letters;
     for (const TFirstLetterPosition& group : table) {
-        letters += group.Letter();
+        letters += group.letter();
     }
     return letters;
 }
 
 TEST(DictionaryLoading, TestEditionsLoadIntoConsistentStores) {
     for (const Edition* edition : {&plainOneLanguageEdition(), &notesOneLanguageEdition()}) {
-        const DictionaryStore store = LoadDictionaryStore(*edition);
+        const DictionaryStore store = loadDictionaryStore(*edition);
         EXPECT_GT(store.iEntryCount, 0);
-        testing::ExpectStoreInvariants(store);
+        testing::expectStoreInvariants(store);
     }
 }
 
@@ -34,7 +34,7 @@ TEST(DictionaryLoading, PlainOneLanguageEditionListsItsTermsInDictionaryOrder) {
     EXPECT_EQ(edition.constants.EmptySearchMode, QStringLiteral("b"));
     EXPECT_TRUE(edition.key.EditionKeyHex.isEmpty());
 
-    const DictionaryStore store = LoadDictionaryStore(edition);
+    const DictionaryStore store = loadDictionaryStore(edition);
     EXPECT_EQ(store.iEntryCount, 42);
     EXPECT_EQ(lettersOf(store.arrLang1FirstLetters), QStringLiteral("abcdefgijlmnoprstvwz"));
     // Case does not decide the order: "back", "Bakelite", "battery" follow one another.
@@ -59,7 +59,7 @@ TEST(DictionaryLoading, NotesOneLanguageEditionShowsNotesWithLineBreaks) {
     EXPECT_EQ(edition.constants.CompactLayout, 1);
     EXPECT_EQ(edition.constants.LanguageCount, 1);
 
-    const DictionaryStore store = LoadDictionaryStore(edition);
+    const DictionaryStore store = loadDictionaryStore(edition);
     const EntryDecipherer decipherer{EditionKey(edition.key)};
     bool sawBobina = false;
     for (const TDictionaryEntry& entry : store.arrLang1Entries) {

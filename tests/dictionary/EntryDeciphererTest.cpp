@@ -40,22 +40,22 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral("#13#1#10")}),
     [](const ::testing::TestParamInfo<KeylessCase>& caseInfo) { return caseInfo.param.name; });
 
-const EditionKeySettings keySettings{QStringLiteral("Tq7Vx2Kp9L"),
+const EditionKeySettings KeySettings{QStringLiteral("Tq7Vx2Kp9L"),
                                      QStringLiteral("5a1f03c7e9b2480d6e11")};
 
 // The pass phrase of the key settings above: the prefix, then a character per pair of digits.
-const std::u16string passPhrase = u"Tq7Vx2Kp9L\u005A\u001F\u0003\u00C7\u00E9\u00B2\u0048\u000D"
+const std::u16string PassPhrase = u"Tq7Vx2Kp9L\u005A\u001F\u0003\u00C7\u00E9\u00B2\u0048\u000D"
                                   u"\u006E\u0011";
 
 // The stored form as the data preparation makes it, with a fresh cipher for the one text.
 QString storedFormOf(const QString& term) {
     crypto::TCast256 cipher;
-    cipher.InitStr(passPhrase, crypto::HashClassOf<crypto::TSha1>);
+    cipher.InitStr(PassPhrase, crypto::HashClassOf<crypto::TSha1>);
     return QString::fromStdU16String(cipher.EncryptString(term.toStdU16String()));
 }
 
 TEST(KeyedDecipherment, GivesBackEveryTextWithOneSetUpCipher) {
-    const EntryDecipherer decipherer{EditionKey(keySettings)};
+    const EntryDecipherer decipherer{EditionKey(KeySettings)};
     const QString terms[] = {
         QStringLiteral("relè"),
         QString::fromUtf16(u"impedenza \u03A9"),                 // above U+00FF
@@ -77,18 +77,18 @@ TEST(KeyedDecipherment, DropsTheLastByteOfAnOddByteCount) {
     ASSERT_EQ(ciphertext.size(), 4U);
     const QString oddStored = QString::fromStdString(crypto::B64EncodeText(ciphertext + 'x'));
 
-    const EntryDecipherer decipherer{EditionKey(keySettings)};
+    const EntryDecipherer decipherer{EditionKey(KeySettings)};
     EXPECT_EQ(decipherer.DecryptThis(oddStored), QStringLiteral("AB"));
 }
 
 TEST(KeyedDecipherment, LeavesLineBreakMarkersAsTheyAre) {
-    const EntryDecipherer decipherer{EditionKey(keySettings)};
+    const EntryDecipherer decipherer{EditionKey(KeySettings)};
     const QString term = QStringLiteral("a#13#10b");
     EXPECT_EQ(decipherer.DecryptThis(storedFormOf(term)), term);
 }
 
 TEST(KeyedDecipherment, KeepsALeadingCharacterThatLooksLikeAByteOrderMark) {
-    const EntryDecipherer decipherer{EditionKey(keySettings)};
+    const EntryDecipherer decipherer{EditionKey(KeySettings)};
     for (const char16_t first : {u'\uFEFF', u'\uFFFE'}) {
         const QString term = QChar(first) + QStringLiteral("nota");
         EXPECT_EQ(decipherer.DecryptThis(storedFormOf(term)), term);
@@ -106,14 +106,14 @@ TEST(KeyedDecipherment, AgreesWithAStoredTextMadeElsewhere) {
     const EntryDecipherer decipherer(otherKey);
     EXPECT_EQ(decipherer.DecryptThis(stored), term);
 
-    const std::unique_ptr<crypto::TCast256> cipher = otherKey.SetUpCipher();
+    const std::unique_ptr<crypto::TCast256> cipher = otherKey.setUpCipher();
     EXPECT_EQ(QString::fromStdU16String(cipher->EncryptString(term.toStdU16String())), stored);
 }
 
 TEST(KeyedDecipherment, AWrongKeyGivesAWrongTextOfTheSameLength) {
     // The last character of the edition key differs: 0x12 for 0x11.
     const EntryDecipherer decipherer{
-        EditionKey({keySettings.PassPhrasePrefix, QStringLiteral("5a1f03c7e9b2480d6e12")})};
+        EditionKey({KeySettings.PassPhrasePrefix, QStringLiteral("5a1f03c7e9b2480d6e12")})};
     const QString term = QStringLiteral("trasformatore");
     const QString shown = decipherer.DecryptThis(storedFormOf(term));
     EXPECT_EQ(shown.size(), term.size());

@@ -17,10 +17,10 @@ void expectGroupsMatchTable(const std::vector<TDictionaryEntry>& entries,
                                                  : static_cast<int>(entries.size());
         ASSERT_LT(first, end) << "group " << group << " is empty";
         if (group > 0) {
-            EXPECT_LT(table[group - 1].Letter(), table[group].Letter());
+            EXPECT_LT(table[group - 1].letter(), table[group].letter());
         }
         for (int index = first; index < end; ++index) {
-            EXPECT_EQ(entries[static_cast<std::size_t>(index)].SortIndex(), table[group].Letter())
+            EXPECT_EQ(entries[static_cast<std::size_t>(index)].SortIndex(), table[group].letter())
                 << "entry " << index;
         }
     }
@@ -49,7 +49,7 @@ void expectUniqueIds(const std::vector<TDictionaryEntry>& entries) {
 
 } // namespace
 
-void ExpectStoreInvariants(const DictionaryStore& store) {
+void expectStoreInvariants(const DictionaryStore& store) {
     const auto count = static_cast<std::size_t>(store.iEntryCount);
     ASSERT_EQ(store.arrLang1Entries.size(), count);
     ASSERT_EQ(store.arrLang2Entries.size(), count);

@@ -35,7 +35,7 @@ inline const Edition& notesOneLanguageEdition() {
 }
 
 // The longest texts and every kind of character the tool accepts, with a key and without.
-inline const Edition& edge_Cases_9() {
+inline const Edition& edgeCases9() {
     return glossary_edge_Cases_9();
 }
 inline const Edition& x() {

@@ -13,7 +13,7 @@ namespace gc = glossary::crypto;
 namespace gf = glossary::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-    const std::string input = gf::FuzzInput(Data, Size).Bytes();
+    const std::string input = gf::FuzzInput(Data, Size).bytes();
 
     const std::string decoded = gc::B64DecodeText(input);
     FUZZ_CHECK(decoded == gf::ReferenceBase64Decode(input));

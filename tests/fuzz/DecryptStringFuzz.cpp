@@ -28,6 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
 
     cipher.Burn();
     FUZZ_CHECK(!cipher.Initialized());
-    FUZZ_CHECK(gc::TKeyMaterialInspector::AllKeyMaterialIs(cipher, gc::WipeByte));
+    FUZZ_CHECK(gc::TKeyMaterialInspector::allKeyMaterialIs(cipher, gc::WipeByte));
     return 0;
 }

@@ -27,12 +27,12 @@ public:
     }
 
     // Puts the valid test edition's file back.
-    void Restore(const char* name) const { Write(name, m_valid.value(QLatin1String(name))); }
+    void Restore(const char* name) const { write(name, m_valid.value(QLatin1String(name))); }
 
-    QString PathOf(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
+    QString pathOf(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
 
-    void Write(const char* name, const QByteArray& content) const {
-        QFile file(PathOf(name));
+    void write(const char* name, const QByteArray& content) const {
+        QFile file(pathOf(name));
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             file.write(content);
         }

@@ -30,9 +30,9 @@ public:
         return {AsUtf16(first), AsUtf16(second)};
     }
 
-    std::string Bytes() const { return std::string(reinterpret_cast<const char*>(fData), fSize); }
+    std::string bytes() const { return std::string(reinterpret_cast<const char*>(fData), fSize); }
 
-    std::u16string Utf16() const { return AsUtf16(Bytes()); }
+    std::u16string Utf16() const { return AsUtf16(bytes()); }
 
     // The bytes read as little-endian UTF-16 code units; an odd last byte is dropped.
     static std::u16string AsUtf16(const std::string& Bytes) {

@@ -18,7 +18,7 @@ namespace gt = glossary::tool;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
     static const gf::EditionFolderFixture folder;
     static const gt::EditionSettings oneLanguage =
-        gt::ReadEditionFolderSettings(folder.PathOf("."));
+        gt::readEditionFolderSettings(folder.pathOf("."));
     if (Size == 0) {
         return 0;
     }
@@ -26,16 +26,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     gt::EditionSettings settings = oneLanguage;
     settings.constants.LanguageCount = (Data[0] & 2U) == 0 ? 1 : 2;
     const QByteArray content = gf::EditionFolderFixture::BytesOf(Data + 1, Size - 1);
-    folder.Write("import", content);
-    const QString path = folder.PathOf("import");
+    folder.write("import", content);
+    const QString path = folder.pathOf("import");
     const QString it = QStringLiteral("it");
     const QString en = QStringLiteral("en");
 
     try {
         const gt::ImportedGlossary glossary =
-            tbx ? gt::ReadTbxGlossary(path, it, en) : gt::ReadCatTsvGlossary(path, it, en);
-        const QByteArray tsv = gt::EditionGlossaryTsv(path, glossary, settings);
-        const std::vector<gt::GlossaryRow> rows = gt::ParseGlossaryTsv(path, tsv);
+            tbx ? gt::readTbxGlossary(path, it, en) : gt::readCatTsvGlossary(path, it, en);
+        const QByteArray tsv = gt::editionGlossaryTsv(path, glossary, settings);
+        const std::vector<gt::GlossaryRow> rows = gt::parseGlossaryTsv(path, tsv);
         FUZZ_CHECK(rows.size() == glossary.pairs.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             FUZZ_CHECK(rows[i].pairId == static_cast<int>(i));
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
             FUZZ_CHECK(rows[i].lang2 ==
                        glossary.pairs[i].lang2.normalized(QString::NormalizationForm_C));
         }
-        const gt::ArrangedGlossary arranged = gt::ArrangeEditionGlossary(path, rows, settings);
+        const gt::ArrangedGlossary arranged = gt::arrangeEditionGlossary(path, rows, settings);
         FUZZ_CHECK(arranged.lang1Entries.size() == rows.size());
     } catch (const gt::EditionSourceError& error) {
         FUZZ_CHECK(gf::EditionFolderFixture::NamesFileAndLine(QString::fromStdString(error.what()),

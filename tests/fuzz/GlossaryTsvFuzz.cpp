@@ -52,13 +52,13 @@ void CheckList(const std::vector<gt::ArrangedEntry>& entries,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
     static const gf::EditionFolderFixture folder;
     const QByteArray content = gf::EditionFolderFixture::BytesOf(Data, Size);
-    folder.Write("glossary.tsv", content);
-    const QString path = folder.PathOf("glossary.tsv");
+    folder.write("glossary.tsv", content);
+    const QString path = folder.pathOf("glossary.tsv");
 
     try {
-        const std::vector<gt::GlossaryRow> rows = gt::ReadGlossaryTsv(path);
+        const std::vector<gt::GlossaryRow> rows = gt::readGlossaryTsv(path);
         CheckRows(rows);
-        const gt::ArrangedGlossary glossary = gt::ArrangeGlossary(path, rows);
+        const gt::ArrangedGlossary glossary = gt::arrangeGlossary(path, rows);
         FUZZ_CHECK(glossary.lang1Entries.size() == rows.size());
         CheckList(glossary.lang1Entries, glossary.lang2Entries, glossary.lang1FirstLetters);
         CheckList(glossary.lang2Entries, glossary.lang1Entries, glossary.lang2FirstLetters);

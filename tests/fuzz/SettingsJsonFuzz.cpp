@@ -27,11 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     static const gf::EditionFolderFixture folder;
     const char* fuzzed = Data[0] % 2 == 0 ? "edition.json" : "key.json";
     const QByteArray content = gf::EditionFolderFixture::BytesOf(Data + 1, Size - 1);
-    folder.Write(fuzzed, content);
+    folder.write(fuzzed, content);
 
     try {
         const gt::EditionSettings settings =
-            gt::ReadEditionSettings(folder.PathOf("edition.json"), folder.PathOf("key.json"));
+            gt::readEditionSettings(folder.pathOf("edition.json"), folder.pathOf("key.json"));
         const QString& key = settings.key.EditionKeyHex;
         FUZZ_CHECK(key.isEmpty() ||
                    (key.size() == 20 && std::all_of(key.begin(), key.end(), IsHexDigit)));
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         FUZZ_CHECK(settings.constants.LanguageCount == 1 || settings.constants.LanguageCount == 2);
     } catch (const gt::EditionSourceError& error) {
         FUZZ_CHECK(gf::EditionFolderFixture::NamesFileAndLine(QString::fromStdString(error.what()),
-                                                              folder.PathOf(fuzzed), content));
+                                                              folder.pathOf(fuzzed), content));
     }
     folder.Restore(fuzzed);
     return 0;

@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const std::u16string folded = ReferenceFoldAccents(text);
     FUZZ_CHECK(glossary::FoldAccents(qText).toStdU16String() == folded);
     QString inPlace = qText;
-    glossary::FoldAccentsInPlace(inPlace);
+    glossary::foldAccentsInPlace(inPlace);
     FUZZ_CHECK(inPlace.toStdU16String() == folded);
     FUZZ_CHECK(qText.toStdU16String() == text); // a shared copy is never folded with it
 

@@ -12,7 +12,7 @@
 
 namespace glossary {
 
-using test::Find;
+using test::find;
 using test::MessageBoxWatcher;
 using test::WindowDriver;
 using test::WindowProbe;
@@ -20,13 +20,13 @@ using test::WindowProbe;
 namespace {
 
 // Offers Text to the search box as a drag from another program, at its centre.
-void DropAt(QWidget& target, const QString& text) {
-    test::DropText(target, text, Qt::CopyAction, target.rect().center());
+void dropAt(QWidget& target, const QString& text) {
+    test::dropText(target, text, Qt::CopyAction, target.rect().center());
 }
 
 // Types Text key by key; characters without a key of their own on a US keyboard arrive as
 // the text of a key event, as an input method would deliver them.
-void TypeText(QWidget* target, const QString& text) {
+void typeText(QWidget* target, const QString& text) {
     for (const QChar c : text) {
         if (c.unicode() >= 0x20 && c.unicode() < 0x7F) {
             QTest::keyClick(target, c.toLatin1());
@@ -39,7 +39,7 @@ void TypeText(QWidget* target, const QString& text) {
     }
 }
 
-QString Repeated(const QString& piece, qsizetype length) {
+QString repeated(const QString& piece, qsizetype length) {
     QString text;
     while (text.size() < length) {
         text += piece;
@@ -53,9 +53,9 @@ struct HostileText {
     QString text;
 };
 
-QList<HostileText> HostileTexts() {
+QList<HostileText> hostileTexts() {
     return {
-        {"one megabyte", Repeated(QStringLiteral("trasformatore "), 1 << 20)},
+        {"one megabyte", repeated(QStringLiteral("trasformatore "), 1 << 20)},
         {"NUL characters", QString::fromUtf16(u"cav\0o\0\0 elettrico", 17)},
         {"control characters", QString::fromUtf16(u"\x01\x02\t\r\n\x1B[31mrel\u00E8\x7F\x08")},
         {"lone high surrogate", QString::fromUtf16(u"mot\xD800ore", 7)},
@@ -87,14 +87,14 @@ class RandomUser {
 public:
     RandomUser(const WindowDriver& driver, quint32 seed) : m_driver(driver), m_random(seed) {}
 
-    Action Next() {
+    Action next() {
         switch (m_random.bounded(16)) {
         case 0:
         case 1:
         case 2: {
-            const QString text = RandomText(1 + m_random.bounded(4));
+            const QString text = randomText(1 + m_random.bounded(4));
             return {QStringLiteral("type \"%1\"").arg(text), [=, this] {
-                        TypeText(m_driver.searchBox(), text);
+                        typeText(m_driver.searchBox(), text);
                     }};
         }
         case 3:
@@ -111,15 +111,15 @@ public:
                     }};
         case 6:
             return {QStringLiteral("search button"), [this] {
-                        Find<QPushButton>(m_driver.window, "btnSearch1")->click();
+                        find<QPushButton>(m_driver.window, "btnSearch1")->click();
                     }};
         case 7:
-            return ClickOne({"chkWholeWordsOnly", "chkCaseSensitive", "chkIgnoreAccents",
+            return clickOne({"chkWholeWordsOnly", "chkCaseSensitive", "chkIgnoreAccents",
                              "chkSearchInLang1", "chkSearchInLang2"});
         case 8:
-            return ClickOne({"rbDisplayOrder1", "rbDisplayOrder2"});
+            return clickOne({"rbDisplayOrder1", "rbDisplayOrder2"});
         case 9:
-            return ClickOne({"rbIntLang1", "rbIntLang2"});
+            return clickOne({"rbIntLang1", "rbIntLang2"});
         case 10: {
             const int row = static_cast<int>(m_random.bounded(m_driver.rows()));
             return {QStringLiteral("select row %1").arg(row), [=, this] {
@@ -132,19 +132,19 @@ public:
                         QTest::keySequence(m_driver.list(), QKeySequence::Copy);
                     }};
         case 12: {
-            const QString text = RandomText(m_random.bounded(60));
+            const QString text = randomText(m_random.bounded(60));
             return {QStringLiteral("drop \"%1\"").arg(text), [=, this] {
-                        DropAt(*m_driver.searchBox(), text);
+                        dropAt(*m_driver.searchBox(), text);
                     }};
         }
         case 13:
             return {QStringLiteral("about panel"), [this] {
                         // The panel on its bare corner: its centre lies under a label.
-                        if (test::AboutPanelShown(m_driver.window)) {
-                            QTest::mouseClick(Find(m_driver.window, "pAbout"), Qt::LeftButton, {},
+                        if (test::aboutPanelShown(m_driver.window)) {
+                            QTest::mouseClick(find(m_driver.window, "pAbout"), Qt::LeftButton, {},
                                               QPoint(5, 5));
                         } else {
-                            QTest::mouseClick(Find(m_driver.window, "imgInfo"), Qt::LeftButton);
+                            QTest::mouseClick(find(m_driver.window, "imgInfo"), Qt::LeftButton);
                         }
                     }};
         default:
@@ -155,23 +155,23 @@ public:
     }
 
 private:
-    Action ClickOne(std::initializer_list<const char*> names) {
+    Action clickOne(std::initializer_list<const char*> names) {
         const char* name = *(names.begin() + m_random.bounded(static_cast<int>(names.size())));
         return {QStringLiteral("click %1").arg(QLatin1String(name)), [=, this] {
-                    auto* button = Find<QAbstractButton>(m_driver.window, name);
+                    auto* button = find<QAbstractButton>(m_driver.window, name);
                     if (!button->isHidden()) {
                         button->click();
                     }
                 }};
     }
 
-    QString RandomText(quint32 length) {
-        static const QString pieces =
+    QString randomText(quint32 length) {
+        static const QString Pieces =
             QString::fromUtf16(u"abcdefghilmnoprstuvz  "
                                u"AEIOU\u00E8\u00E0\u00F9\u00E9\u00F2.*?()[]\\'-/\u00A0\U0001F50B");
         QString text;
         for (quint32 k = 0; k < length; ++k) {
-            text += pieces.at(m_random.bounded(static_cast<int>(pieces.size())));
+            text += Pieces.at(m_random.bounded(static_cast<int>(Pieces.size())));
         }
         return text;
     }
@@ -180,7 +180,7 @@ private:
     QRandomGenerator m_random;
 };
 
-quint32 SeedFromEnvironment() {
+quint32 seedFromEnvironment() {
     bool given = false;
     const quint32 seed = qEnvironmentVariable("GLOSSARY_RANDOM_SEED").toUInt(&given);
     return given ? seed : QRandomGenerator::global()->generate();
@@ -196,10 +196,10 @@ private slots:
         // The timers of the window would make a long run crawl; shortened, they still fire
         // in between the actions as they would for a user.
         m_driver = std::make_unique<WindowDriver>(editions::itEnEdition());
-        Find<QTimer>(m_driver->window, "timerListViewSearch")->setInterval(1);
-        Find<QTimer>(m_driver->window, "timerFirstLetterSearch")->setInterval(1);
+        find<QTimer>(m_driver->window, "timerListViewSearch")->setInterval(1);
+        find<QTimer>(m_driver->window, "timerFirstLetterSearch")->setInterval(1);
         m_probe = std::make_unique<WindowProbe>(*m_driver);
-        QCOMPARE(m_probe->PairCount(), 319);
+        QCOMPARE(m_probe->pairCount(), 319);
     }
 
     void cleanup() {
@@ -209,7 +209,7 @@ private slots:
 
     void hostileTextsSearchedAndDropped_data() {
         QTest::addColumn<QString>("text");
-        for (const HostileText& hostile : HostileTexts()) {
+        for (const HostileText& hostile : hostileTexts()) {
             QTest::newRow(hostile.name) << hostile.text;
         }
     }
@@ -222,33 +222,33 @@ private slots:
         m_driver->searchBox()->setText(text);
         QVERIFY(m_driver->searchBox()->text().size() <= limit);
         QTest::keyClick(m_driver->searchBox(), Qt::Key_Return);
-        QCOMPARE(m_probe->Check(), QString());
+        QCOMPARE(m_probe->check(), QString());
 
-        DropAt(*m_driver->searchBox(), text);
-        QCOMPARE(m_probe->Check(), QString());
+        dropAt(*m_driver->searchBox(), text);
+        QCOMPARE(m_probe->check(), QString());
 
         QGuiApplication::clipboard()->setText(text);
         m_driver->searchBox()->clear();
         QTest::keySequence(m_driver->searchBox(), QKeySequence::Paste);
         QVERIFY(m_driver->searchBox()->text().size() <= limit);
         QTest::keyClick(m_driver->searchBox(), Qt::Key_Return);
-        QTRY_COMPARE(m_probe->Check(), QString());
+        QTRY_COMPARE(m_probe->check(), QString());
 
         // And the window still finds what it should.
         m_driver->searchBox()->setText(QStringLiteral("accumulatore"));
         QTest::keyClick(m_driver->searchBox(), Qt::Key_Return);
         QCOMPARE(m_driver->label(), QStringLiteral("2 concordanze"));
-        QCOMPARE(m_probe->Check(), QString());
+        QCOMPARE(m_probe->check(), QString());
     }
 
     void typingStopsAtTheSearchLimit() {
         const int limit = editions::itEnEdition().constants.SearchTextMaxLength;
-        QTest::keyClicks(m_driver->searchBox(), Repeated(QStringLiteral("accumulatore "), 100));
-        QCOMPARE(m_driver->searchBox()->text(), Repeated(QStringLiteral("accumulatore "), limit));
-        QTRY_COMPARE(m_probe->Check(), QString());
+        QTest::keyClicks(m_driver->searchBox(), repeated(QStringLiteral("accumulatore "), 100));
+        QCOMPARE(m_driver->searchBox()->text(), repeated(QStringLiteral("accumulatore "), limit));
+        QTRY_COMPARE(m_probe->check(), QString());
         const MessageBoxWatcher boxes;
         QTest::keyClick(m_driver->searchBox(), Qt::Key_Return);
-        QCOMPARE(m_probe->Check(), QString());
+        QCOMPARE(m_probe->check(), QString());
     }
 
     void regularExpressionCharactersAreTakenLiterally() {
@@ -258,7 +258,7 @@ private slots:
         QTest::keyClick(m_driver->searchBox(), Qt::Key_Return);
         QCOMPARE(m_driver->label(), QStringLiteral("Nessuna concordanza per \".*(\""));
         QVERIFY(m_driver->wholeGlossaryShown());
-        QCOMPARE(m_probe->Check(), QString());
+        QCOMPARE(m_probe->check(), QString());
     }
 
     // The short session that scripts/valgrind-window.sh runs under memcheck: searches, an
@@ -268,25 +268,25 @@ private slots:
         for (const char* text : {"accumulatore", "ab", "tore", "zzzz"}) {
             m_driver->searchBox()->setText(QLatin1String(text));
             QTest::keyClick(m_driver->searchBox(), Qt::Key_Return);
-            QTRY_COMPARE(m_probe->Check(), QString());
+            QTRY_COMPARE(m_probe->check(), QString());
         }
-        Find<QRadioButton>(m_driver->window, "rbIntLang2")->click();
-        Find<QRadioButton>(m_driver->window, "rbDisplayOrder2")->click();
+        find<QRadioButton>(m_driver->window, "rbIntLang2")->click();
+        find<QRadioButton>(m_driver->window, "rbDisplayOrder2")->click();
         QTest::keyClicks(m_driver->searchBox(), QStringLiteral("bat"));
-        QTRY_COMPARE(m_probe->Check(), QString());
-        QTest::mouseClick(Find(m_driver->window, "imgInfo"), Qt::LeftButton);
-        QVERIFY(test::AboutPanelShown(m_driver->window));
+        QTRY_COMPARE(m_probe->check(), QString());
+        QTest::mouseClick(find(m_driver->window, "imgInfo"), Qt::LeftButton);
+        QVERIFY(test::aboutPanelShown(m_driver->window));
         // On the panel's bare corner: its centre lies under the description.
-        QTest::mouseClick(Find(m_driver->window, "pAbout"), Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(!test::AboutPanelShown(m_driver->window));
-        QCOMPARE(m_probe->Check(), QString());
+        QTest::mouseClick(find(m_driver->window, "pAbout"), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!test::aboutPanelShown(m_driver->window));
+        QCOMPARE(m_probe->check(), QString());
         QVERIFY(m_driver->window.close());
     }
 
     // A seeded run of random user actions with the checks after each. GLOSSARY_RANDOM_SEED
     // replays a run; GLOSSARY_RANDOM_ACTIONS and GLOSSARY_RANDOM_SECONDS bound it.
     void longRandomUse() {
-        const quint32 seed = SeedFromEnvironment();
+        const quint32 seed = seedFromEnvironment();
         const int actions = qEnvironmentVariableIntValue("GLOSSARY_RANDOM_ACTIONS") > 0
                                 ? qEnvironmentVariableIntValue("GLOSSARY_RANDOM_ACTIONS")
                                 : 10000;
@@ -299,10 +299,10 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         for (int k = 0; k < actions && clock.elapsed() < 1000LL * seconds; ++k) {
-            Action action = user.Next();
+            Action action = user.next();
             done << action.description;
             action.perform();
-            const QString problem = m_probe->Check();
+            const QString problem = m_probe->check();
             if (!problem.isEmpty()) {
                 qWarning().noquote() << "replay with GLOSSARY_RANDOM_SEED=" + QString::number(seed)
                                      << "GLOSSARY_RANDOM_ACTIONS=" + QString::number(k + 1)

@@ -21,33 +21,33 @@ public:
         }
         for (const DisplayOrder order : {DisplayOrder::Lang1First, DisplayOrder::Lang2First}) {
             m_wholeGlossary[static_cast<int>(order)] =
-                WholeGlossaryCaptions(m_driver.edition, order);
+                wholeGlossaryCaptions(m_driver.edition, order);
         }
     }
 
-    QString Check() const {
-        const QString problem = ListProblem();
+    QString check() const {
+        const QString problem = listProblem();
         if (!problem.isEmpty()) {
             return problem;
         }
-        return StateProblem();
+        return stateProblem();
     }
 
-    int PairCount() const { return static_cast<int>(m_pairs.size()); }
+    int pairCount() const { return static_cast<int>(m_pairs.size()); }
 
 private:
-    bool WholeGlossaryShown() const {
+    bool wholeGlossaryShown() const {
         return m_driver.captions() ==
-               m_wholeGlossary[static_cast<int>(DisplayOrderOf(m_driver.window))];
+               m_wholeGlossary[static_cast<int>(displayOrderOf(m_driver.window))];
     }
 
     // Every row shows the terms of one pair, in the display order chosen.
-    QString ListProblem() const {
+    QString listProblem() const {
         const int rows = m_driver.rows();
-        if (rows < 1 || rows > PairCount()) {
+        if (rows < 1 || rows > pairCount()) {
             return QStringLiteral("%1 rows").arg(rows);
         }
-        const bool order1 = DisplayOrderOf(m_driver.window) == DisplayOrder::Lang1First;
+        const bool order1 = displayOrderOf(m_driver.window) == DisplayOrder::Lang1First;
         for (int row = 0; row < rows; ++row) {
             const QString first = m_driver.cell(row, 0);
             const QString second = m_driver.cell(row, 1);
@@ -61,7 +61,7 @@ private:
     }
 
     // The label, the current row, the lock, the cursor and the box agree with the list.
-    QString StateProblem() const {
+    QString stateProblem() const {
         const int rows = m_driver.rows();
         const QString label = m_driver.label();
         const qsizetype space = label.indexOf(u' ');
@@ -70,14 +70,14 @@ private:
         if (isCount && count != rows) {
             return QStringLiteral("label \"%1\" with %2 rows").arg(label).arg(rows);
         }
-        if (!label.isEmpty() && !isCount && !WholeGlossaryShown()) {
+        if (!label.isEmpty() && !isCount && !wholeGlossaryShown()) {
             return QStringLiteral("label \"%1\" over a search result").arg(label);
         }
         const int current = m_driver.currentRow();
         if (current < 0 || current >= rows) {
             return QStringLiteral("current row %1 of %2").arg(current).arg(rows);
         }
-        if (const QString problem = LockProblem(); !problem.isEmpty()) {
+        if (const QString problem = lockProblem(); !problem.isEmpty()) {
             return problem;
         }
         if (QApplication::overrideCursor() != nullptr) {
@@ -91,10 +91,10 @@ private:
     }
 
     // The working controls are enabled exactly when the about panel is closed.
-    QString LockProblem() const {
-        const bool panelShown = AboutPanelShown(m_driver.window);
+    QString lockProblem() const {
+        const bool panelShown = aboutPanelShown(m_driver.window);
         for (const char* name : WorkingControls) {
-            if (Find(m_driver.window, name)->isEnabled() == panelShown) {
+            if (find(m_driver.window, name)->isEnabled() == panelShown) {
                 return QStringLiteral("%1 %2 while the about panel is %3")
                     .arg(QLatin1String(name),
                          panelShown ? QStringLiteral("enabled") : QStringLiteral("disabled"),

@@ -27,7 +27,7 @@ struct WatchState {
     std::atomic<long> freedBlocks{0};
 };
 
-WatchState& State() {
+WatchState& watchState() {
     static WatchState state;
     return state;
 }
@@ -41,8 +41,8 @@ std::size_t BlockSize(void* block) {
 #endif
 }
 
-void Inspect(void* block) {
-    WatchState& state = State();
+void inspect(void* block) {
+    WatchState& state = watchState();
     if (block == nullptr || !state.active.load()) {
         return;
     }
@@ -57,7 +57,7 @@ void Inspect(void* block) {
     }
 }
 
-void* Allocate(std::size_t size) {
+void* allocate(std::size_t size) {
     if (void* block = std::malloc(size == 0 ? 1 : size)) {
         return block;
     }
@@ -66,10 +66,10 @@ void* Allocate(std::size_t size) {
 
 } // namespace
 
-FreedMemoryWatch::FreedMemoryWatch(const std::vector<std::vector<std::uint8_t>>& Secrets) {
-    WatchState& state = State();
+FreedMemoryWatch::FreedMemoryWatch(const std::vector<std::vector<std::uint8_t>>& secrets) {
+    WatchState& state = watchState();
     state.count = 0;
-    for (const std::vector<std::uint8_t>& secret : Secrets) {
+    for (const std::vector<std::uint8_t>& secret : secrets) {
         if (state.count == MaxSecrets || secret.empty() || secret.size() > MaxSecretBytes) {
             std::abort(); // a mistake in the test itself
         }
@@ -83,11 +83,11 @@ FreedMemoryWatch::FreedMemoryWatch(const std::vector<std::vector<std::uint8_t>>&
 }
 
 FreedMemoryWatch::~FreedMemoryWatch() {
-    State().active = false;
+    watchState().active = false;
 }
 
-std::vector<int> FreedMemoryWatch::Findings() const {
-    const WatchState& state = State();
+std::vector<int> FreedMemoryWatch::findings() const {
+    const WatchState& state = watchState();
     std::vector<int> findings;
     for (std::size_t k = 0; k < state.count; ++k) {
         findings.push_back(state.findings[k].load());
@@ -95,8 +95,8 @@ std::vector<int> FreedMemoryWatch::Findings() const {
     return findings;
 }
 
-long FreedMemoryWatch::FreedBlocks() const {
-    return State().freedBlocks.load();
+long FreedMemoryWatch::freedBlocks() const {
+    return watchState().freedBlocks.load();
 }
 
 } // namespace glossary::test
@@ -104,24 +104,24 @@ long FreedMemoryWatch::FreedBlocks() const {
 // Every allocation of the executable goes through malloc and free, so that the hook sees the
 // block before it is released (and AddressSanitizer still sees the same pairs).
 void* operator new(std::size_t size) {
-    return glossary::test::Allocate(size);
+    return glossary::test::allocate(size);
 }
 void* operator new[](std::size_t size) {
-    return glossary::test::Allocate(size);
+    return glossary::test::allocate(size);
 }
 void operator delete(void* block) noexcept {
-    glossary::test::Inspect(block);
+    glossary::test::inspect(block);
     std::free(block);
 }
 void operator delete[](void* block) noexcept {
-    glossary::test::Inspect(block);
+    glossary::test::inspect(block);
     std::free(block);
 }
 void operator delete(void* block, std::size_t) noexcept {
-    glossary::test::Inspect(block);
+    glossary::test::inspect(block);
     std::free(block);
 }
 void operator delete[](void* block, std::size_t) noexcept {
-    glossary::test::Inspect(block);
+    glossary::test::inspect(block);
     std::free(block);
 }

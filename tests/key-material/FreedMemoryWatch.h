@@ -13,15 +13,15 @@ namespace glossary::test {
 class FreedMemoryWatch {
 public:
     // Secrets must outlive the watch: its own blocks are freed after the watch ends.
-    explicit FreedMemoryWatch(const std::vector<std::vector<std::uint8_t>>& Secrets);
+    explicit FreedMemoryWatch(const std::vector<std::vector<std::uint8_t>>& secrets);
     ~FreedMemoryWatch();
     FreedMemoryWatch(const FreedMemoryWatch&) = delete;
     FreedMemoryWatch& operator=(const FreedMemoryWatch&) = delete;
 
     // How many freed blocks held each secret, in the order given.
-    std::vector<int> Findings() const;
+    std::vector<int> findings() const;
     // How many blocks were freed while watching, to show that the watch saw something.
-    long FreedBlocks() const;
+    long freedBlocks() const;
 };
 
 } // namespace glossary::test

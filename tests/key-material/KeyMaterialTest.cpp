@@ -28,7 +28,7 @@ const EditionKeySettings KeySettings{Prefix, QStringLiteral("5a1f03c7e9b2480d6e1
 const QString DecodedKey = QString::fromUtf16(u"\u005A\u001F\u0003\u00C7\u00E9\u00B2\u0048"
                                               u"\u000D\u006E\u0011");
 
-Bytes Utf16LE(const QString& text) {
+Bytes utf16Le(const QString& text) {
     Bytes bytes;
     for (const QChar c : text) {
         bytes.push_back(static_cast<std::uint8_t>(c.unicode() & 0xFF));
@@ -39,8 +39,8 @@ Bytes Utf16LE(const QString& text) {
 
 // The secrets of the pass phrase above, worked out here with the primitives themselves.
 struct Secrets {
-    Bytes passPhrase = Utf16LE(Prefix + DecodedKey);
-    Bytes editionKey = Utf16LE(DecodedKey);
+    Bytes passPhrase = utf16Le(Prefix + DecodedKey);
+    Bytes editionKey = utf16Le(DecodedKey);
     Bytes digest = Bytes(20);
     Bytes digestWords = Bytes(20); // the digest as SHA-1 holds it, in host-order words
     Bytes startingVector = Bytes(16);
@@ -62,7 +62,7 @@ struct Secrets {
         cipher.GetIV(startingVector.data());
     }
 
-    std::vector<Bytes> All() const {
+    std::vector<Bytes> all() const {
         return {passPhrase, editionKey, digest, digestWords, startingVector};
     }
 };
@@ -70,9 +70,9 @@ struct Secrets {
 const char* const SecretNames[] = {"pass phrase", "edition key", "digest", "digest words",
                                    "starting vector"};
 
-void ExpectNoneFound(const test::FreedMemoryWatch& watch) {
-    EXPECT_GT(watch.FreedBlocks(), 0) << "the watch saw nothing";
-    const std::vector<int> findings = watch.Findings();
+void expectNoneFound(const test::FreedMemoryWatch& watch) {
+    EXPECT_GT(watch.freedBlocks(), 0) << "the watch saw nothing";
+    const std::vector<int> findings = watch.findings();
     for (std::size_t k = 0; k < findings.size(); ++k) {
         EXPECT_EQ(findings[k], 0) << SecretNames[k] << " left in freed memory";
     }
@@ -84,7 +84,7 @@ const QString Terms[] = {
     QStringLiteral("una riga\r\nun'altra"),
 };
 
-QString StoredFormOf(const QString& term) {
+QString storedFormOf(const QString& term) {
     gc::TCast256 cipher;
     cipher.InitStr((Prefix + DecodedKey).toStdU16String(), gc::HashClassOf<gc::TSha1>);
     return QString::fromStdU16String(cipher.EncryptString(term.toStdU16String()));
@@ -93,21 +93,21 @@ QString StoredFormOf(const QString& term) {
 TEST(KeyMaterial, EachDeciphermentEndsWithTheCipherBurntToTheWipePattern) {
     const std::u16string passPhrase = (Prefix + DecodedKey).toStdU16String();
     for (const QString& term : Terms) {
-        const std::u16string stored = StoredFormOf(term).toStdU16String();
+        const std::u16string stored = storedFormOf(term).toStdU16String();
         gc::TCast256 cipher;
         cipher.InitStr(passPhrase, gc::HashClassOf<gc::TSha1>);
         EXPECT_EQ(QString::fromStdU16String(cipher.DecryptString(stored)), term);
-        EXPECT_FALSE(gc::TKeyMaterialInspector::AllKeyMaterialIs(cipher, gc::WipeByte));
+        EXPECT_FALSE(gc::TKeyMaterialInspector::allKeyMaterialIs(cipher, gc::WipeByte));
         cipher.Burn();
-        EXPECT_TRUE(gc::TKeyMaterialInspector::AllKeyMaterialIs(cipher, gc::WipeByte));
+        EXPECT_TRUE(gc::TKeyMaterialInspector::allKeyMaterialIs(cipher, gc::WipeByte));
     }
 }
 
 TEST(KeyMaterial, PassPhraseSetUpAndDecipheringLeaveNoSecretInFreedMemory) {
     const Secrets secrets;
     const std::u16string passPhrase = (Prefix + DecodedKey).toStdU16String();
-    const std::u16string stored = StoredFormOf(Terms[1]).toStdU16String();
-    const std::vector<Bytes> watched = secrets.All();
+    const std::u16string stored = storedFormOf(Terms[1]).toStdU16String();
+    const std::vector<Bytes> watched = secrets.all();
     const test::FreedMemoryWatch watch(watched);
     {
         // On the heap, so that the cipher's own block is searched when it is freed.
@@ -115,16 +115,16 @@ TEST(KeyMaterial, PassPhraseSetUpAndDecipheringLeaveNoSecretInFreedMemory) {
         cipher->InitStr(passPhrase, gc::HashClassOf<gc::TSha1>);
         EXPECT_EQ(QString::fromStdU16String(cipher->DecryptString(stored)), Terms[1]);
     }
-    ExpectNoneFound(watch);
+    expectNoneFound(watch);
 }
 
 TEST(KeyMaterial, TheProgramsDeciphererLeavesNoSecretInFreedMemory) {
     const Secrets secrets;
     std::vector<QString> stored;
     for (const QString& term : Terms) {
-        stored.push_back(StoredFormOf(term));
+        stored.push_back(storedFormOf(term));
     }
-    const std::vector<Bytes> watched = secrets.All();
+    const std::vector<Bytes> watched = secrets.all();
     const test::FreedMemoryWatch watch(watched);
     {
         const auto decipherer = std::make_unique<EntryDecipherer>(EditionKey(KeySettings));
@@ -132,30 +132,30 @@ TEST(KeyMaterial, TheProgramsDeciphererLeavesNoSecretInFreedMemory) {
             EXPECT_EQ(decipherer->DecryptThis(stored[k]), Terms[k]);
         }
     }
-    ExpectNoneFound(watch);
+    expectNoneFound(watch);
 }
 
 // Whether the key's cipher deciphers what was enciphered under the prefix followed by the
 // decoded key.
-bool DeciphersUnderThePassPhrase(const EditionKey& key) {
-    const std::unique_ptr<gc::TCast256> cipher = key.SetUpCipher();
+bool deciphersUnderThePassPhrase(const EditionKey& key) {
+    const std::unique_ptr<gc::TCast256> cipher = key.setUpCipher();
     if (cipher == nullptr) {
         return false;
     }
-    const std::u16string stored = StoredFormOf(Terms[1]).toStdU16String();
+    const std::u16string stored = storedFormOf(Terms[1]).toStdU16String();
     return QString::fromStdU16String(cipher->DecryptString(stored)) == Terms[1];
 }
 
 TEST(EditionKey, IsThePrefixFollowedByTheDecodedKey) {
     const EditionKey key(KeySettings);
     EXPECT_FALSE(key.isEmpty());
-    EXPECT_TRUE(DeciphersUnderThePassPhrase(key));
+    EXPECT_TRUE(deciphersUnderThePassPhrase(key));
 }
 
 TEST(EditionKey, WithoutKeySettingsIsEmptyAndSetsUpNoCipher) {
     const EditionKey key(EditionKeySettings{});
     EXPECT_TRUE(key.isEmpty());
-    EXPECT_EQ(key.SetUpCipher(), nullptr);
+    EXPECT_EQ(key.setUpCipher(), nullptr);
     EXPECT_TRUE(EditionKey().isEmpty());
 }
 
@@ -163,18 +163,18 @@ TEST(EditionKey, MovedFromIsEmpty) {
     EditionKey from(KeySettings);
     const EditionKey to(std::move(from));
     EXPECT_TRUE(from.isEmpty()); // NOLINT(bugprone-use-after-move): the state is the point
-    EXPECT_TRUE(DeciphersUnderThePassPhrase(to));
+    EXPECT_TRUE(deciphersUnderThePassPhrase(to));
     EditionKey assigned;
     assigned = EditionKey(KeySettings);
-    EXPECT_TRUE(DeciphersUnderThePassPhrase(assigned));
+    EXPECT_TRUE(deciphersUnderThePassPhrase(assigned));
 }
 
 // The key is made, moved, assigned over and used to set up a cipher, all on the heap, so that
 // every block it held is searched when it is freed.
 TEST(EditionKey, LeavesNoSecretInFreedMemory) {
     const Secrets secrets;
-    const QString stored = StoredFormOf(Terms[0]);
-    const std::vector<Bytes> watched = secrets.All();
+    const QString stored = storedFormOf(Terms[0]);
+    const std::vector<Bytes> watched = secrets.all();
     const test::FreedMemoryWatch watch(watched);
     {
         auto made = std::make_unique<EditionKey>(KeySettings);
@@ -187,15 +187,15 @@ TEST(EditionKey, LeavesNoSecretInFreedMemory) {
         assigned.reset();
         EXPECT_EQ(decipherer.DecryptThis(stored), Terms[0]);
     }
-    ExpectNoneFound(watch);
+    expectNoneFound(watch);
 }
 
 TEST(KeyMaterial, TheWatchFindsASecretLeftBehind) {
     const Secrets secrets;
-    const std::vector<Bytes> watched = secrets.All();
+    const std::vector<Bytes> watched = secrets.all();
     const test::FreedMemoryWatch watch(watched);
     { const auto careless = std::make_unique<Bytes>(secrets.digest); }
-    EXPECT_EQ(watch.Findings()[2], 1);
+    EXPECT_EQ(watch.findings()[2], 1);
 }
 
 } // namespace

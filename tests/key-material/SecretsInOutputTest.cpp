@@ -19,7 +19,7 @@
 namespace glossary {
 namespace {
 
-EditionKeySettings ReadKeySettings(const QString& path) {
+EditionKeySettings readKeySettings(const QString& path) {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     const QJsonObject key = QJsonDocument::fromJson(file.readAll()).object();
@@ -27,24 +27,24 @@ EditionKeySettings ReadKeySettings(const QString& path) {
             key.value(QLatin1String("EditionKeyHex")).toString()};
 }
 
-QByteArray Utf16LE(const QString& text) {
+QByteArray utf16Le(const QString& text) {
     return QByteArray(reinterpret_cast<const char*>(text.utf16()), 2 * text.size());
 }
 
 // What must never appear in clear anywhere: the pass phrase in either encoding.
-QList<QByteArray> PassPhraseForms(const EditionKeySettings& key) {
+QList<QByteArray> passPhraseForms(const EditionKeySettings& key) {
     const QString passPhrase = key.PassPhrasePrefix + HexToString(key.EditionKeyHex);
-    return {passPhrase.toUtf8(), Utf16LE(passPhrase), passPhrase.toLatin1()};
+    return {passPhrase.toUtf8(), utf16Le(passPhrase), passPhrase.toLatin1()};
 }
 
 // What must not appear in what a run prints: the key settings themselves as well.
-QList<QByteArray> PrintedSecrets(const EditionKeySettings& key) {
-    return PassPhraseForms(key) + QList<QByteArray>{key.PassPhrasePrefix.toUtf8(),
+QList<QByteArray> printedSecrets(const EditionKeySettings& key) {
+    return passPhraseForms(key) + QList<QByteArray>{key.PassPhrasePrefix.toUtf8(),
                                                     key.EditionKeyHex.toUtf8(),
                                                     key.EditionKeyHex.toUpper().toUtf8()};
 }
 
-void ExpectFreeOf(const QByteArray& text, const QList<QByteArray>& secrets, const QString& where) {
+void expectFreeOf(const QByteArray& text, const QList<QByteArray>& secrets, const QString& where) {
     for (const QByteArray& secret : secrets) {
         EXPECT_FALSE(text.contains(secret))
             << where.toStdString() << " holds a secret: " << secret.toHex().toStdString();
@@ -52,7 +52,7 @@ void ExpectFreeOf(const QByteArray& text, const QList<QByteArray>& secrets, cons
 }
 
 // Every file below a folder, with its content.
-QMap<QString, QByteArray> FilesBelow(const QString& folder) {
+QMap<QString, QByteArray> filesBelow(const QString& folder) {
     QMap<QString, QByteArray> files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -69,7 +69,7 @@ struct ToolOutput {
     QByteArray standardError;
 };
 
-ToolOutput RunTool(const QStringList& arguments) {
+ToolOutput runTool(const QStringList& arguments) {
     QProcess tool;
     tool.start(QStringLiteral(GLOSSARY_TOOL_PATH), arguments);
     EXPECT_TRUE(tool.waitForFinished(60000));
@@ -80,19 +80,19 @@ ToolOutput RunTool(const QStringList& arguments) {
 class KeyedEditionCopy {
 public:
     KeyedEditionCopy() {
-        EXPECT_TRUE(QDir().mkpath(EditionPath()));
+        EXPECT_TRUE(QDir().mkpath(editionPath()));
         for (const char* name : {"edition.json", "key.json", "glossary.tsv"}) {
             EXPECT_TRUE(
                 QFile::copy(QStringLiteral(TEST_EDITIONS_DIR "/notes/") + QLatin1String(name),
-                            QDir(EditionPath()).filePath(QLatin1String(name))));
+                            QDir(editionPath()).filePath(QLatin1String(name))));
         }
     }
-    QString EditionPath() const { return m_dir.filePath(QStringLiteral("edition")); }
-    QString OutputPath() const { return m_dir.filePath(QStringLiteral("out")); }
-    QString Root() const { return m_dir.path(); }
+    QString editionPath() const { return m_dir.filePath(QStringLiteral("edition")); }
+    QString outputPath() const { return m_dir.filePath(QStringLiteral("out")); }
+    QString root() const { return m_dir.path(); }
 
-    void WriteKeyFile(const QByteArray& content) const {
-        QFile file(QDir(EditionPath()).filePath(QStringLiteral("key.json")));
+    void writeKeyFile(const QByteArray& content) const {
+        QFile file(QDir(editionPath()).filePath(QStringLiteral("key.json")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(content);
     }
@@ -103,7 +103,7 @@ private:
 
 // The notes texts of the test edition (the fourth column, escapes left as written: the
 // texts chosen have none).
-QList<QByteArray> NotesTexts() {
+QList<QByteArray> notesTexts() {
     QFile glossary(QStringLiteral(TEST_EDITIONS_DIR "/notes/glossary.tsv"));
     EXPECT_TRUE(glossary.open(QIODevice::ReadOnly));
     QList<QByteArray> notes;
@@ -119,34 +119,34 @@ QList<QByteArray> NotesTexts() {
 
 TEST(SecretsInOutput, ToolSubcommandsPrintAndWriteNoKeyOrNotesInClear) {
     const EditionKeySettings key =
-        ReadKeySettings(QStringLiteral(TEST_EDITIONS_DIR "/notes/key.json"));
+        readKeySettings(QStringLiteral(TEST_EDITIONS_DIR "/notes/key.json"));
     ASSERT_FALSE(key.EditionKeyHex.isEmpty());
-    const QList<QByteArray> notes = NotesTexts();
+    const QList<QByteArray> notes = notesTexts();
     ASSERT_GE(notes.size(), 3);
     const KeyedEditionCopy copy;
 
     const QList<QStringList> commands = {
-        {QStringLiteral("build"), copy.EditionPath(), copy.OutputPath()},
-        {QStringLiteral("verify"), copy.EditionPath()},
-        {QStringLiteral("search"), copy.EditionPath(), QStringLiteral("motore")},
-        {QStringLiteral("search"), copy.EditionPath(), QStringLiteral("--in"),
+        {QStringLiteral("build"), copy.editionPath(), copy.outputPath()},
+        {QStringLiteral("verify"), copy.editionPath()},
+        {QStringLiteral("search"), copy.editionPath(), QStringLiteral("motore")},
+        {QStringLiteral("search"), copy.editionPath(), QStringLiteral("--in"),
          QStringLiteral("both"), QStringLiteral("--"), QStringLiteral("ohm")},
-        {QStringLiteral("search"), copy.EditionPath(), QStringLiteral("zz")},
-        {QStringLiteral("search"), copy.EditionPath(), QStringLiteral("--order")},
+        {QStringLiteral("search"), copy.editionPath(), QStringLiteral("zz")},
+        {QStringLiteral("search"), copy.editionPath(), QStringLiteral("--order")},
     };
     for (const QStringList& command : commands) {
-        const ToolOutput run = RunTool(command);
+        const ToolOutput run = runTool(command);
         const QString where = command.join(u' ');
-        ExpectFreeOf(run.standardOutput, PrintedSecrets(key) + notes, where + " (stdout)");
-        ExpectFreeOf(run.standardError, PrintedSecrets(key) + notes, where + " (stderr)");
+        expectFreeOf(run.standardOutput, printedSecrets(key) + notes, where + " (stdout)");
+        expectFreeOf(run.standardError, printedSecrets(key) + notes, where + " (stderr)");
     }
 
-    const QMap<QString, QByteArray> written = FilesBelow(copy.OutputPath());
+    const QMap<QString, QByteArray> written = filesBelow(copy.outputPath());
     ASSERT_EQ(written.size(), 1);
     // The generated source must hold the key settings, from which the program makes the pass
     // phrase; the pass phrase itself and the texts must not be there in clear.
     const QByteArray generated = written.values().value(0);
-    ExpectFreeOf(generated, PassPhraseForms(key) + notes, written.keys().value(0));
+    expectFreeOf(generated, passPhraseForms(key) + notes, written.keys().value(0));
     EXPECT_FALSE(generated.contains("motore asincrono"));
 }
 
@@ -161,21 +161,21 @@ TEST(SecretsInOutput, ToolMessagesAboutABadKeyDoNotRepeatIt) {
     };
     for (const QByteArray& keyFile : badKeyFiles) {
         const KeyedEditionCopy copy;
-        copy.WriteKeyFile(keyFile);
+        copy.writeKeyFile(keyFile);
         for (const QStringList& command :
-             {QStringList{QStringLiteral("build"), copy.EditionPath(), copy.OutputPath()},
-              QStringList{QStringLiteral("verify"), copy.EditionPath()}}) {
-            const ToolOutput run = RunTool(command);
+             {QStringList{QStringLiteral("build"), copy.editionPath(), copy.outputPath()},
+              QStringList{QStringLiteral("verify"), copy.editionPath()}}) {
+            const ToolOutput run = runTool(command);
             EXPECT_FALSE(run.standardError.isEmpty()) << keyFile.toStdString();
-            ExpectFreeOf(run.standardOutput + run.standardError, PrintedSecrets(key),
+            expectFreeOf(run.standardOutput + run.standardError, printedSecrets(key),
                          QString::fromUtf8(keyFile));
         }
-        EXPECT_FALSE(QDir(copy.OutputPath()).exists());
+        EXPECT_FALSE(QDir(copy.outputPath()).exists());
     }
 }
 
 TEST(SecretsInOutput, TheProgramPrintsAndWritesNoKey) {
-    const EditionKeySettings key = ReadKeySettings(QStringLiteral(COMPILED_EDITION_KEY_FILE));
+    const EditionKeySettings key = readKeySettings(QStringLiteral(COMPILED_EDITION_KEY_FILE));
     const QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -196,11 +196,11 @@ TEST(SecretsInOutput, TheProgramPrintsAndWritesNoKey) {
         program.waitForFinished(10000);
     }
 
-    ExpectFreeOf(program.readAllStandardOutput() + program.readAllStandardError(),
-                 PrintedSecrets(key), QStringLiteral("the program's output"));
-    const QMap<QString, QByteArray> written = FilesBelow(home.path());
+    expectFreeOf(program.readAllStandardOutput() + program.readAllStandardError(),
+                 printedSecrets(key), QStringLiteral("the program's output"));
+    const QMap<QString, QByteArray> written = filesBelow(home.path());
     for (auto file = written.begin(); file != written.end(); ++file) {
-        ExpectFreeOf(file.value(), PrintedSecrets(key), file.key());
+        expectFreeOf(file.value(), printedSecrets(key), file.key());
     }
 }
 

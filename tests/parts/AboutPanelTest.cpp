@@ -9,7 +9,7 @@
 
 namespace glossary {
 
-using test::Find;
+using test::find;
 
 class AboutPanelTest : public QObject {
     Q_OBJECT
@@ -40,7 +40,7 @@ private slots:
         QSignalSpy links(&panel, &AboutPanel::logoActivated);
         QWidget* clicked = target == QStringLiteral("pAbout")
                                ? static_cast<QWidget*>(&panel)
-                               : Find(panel, target.toLatin1().constData());
+                               : find(panel, target.toLatin1().constData());
         const QPoint at = clicked == &panel ? QPoint(320, 5) : QPoint(3, 3);
         QTest::mouseClick(clicked, Qt::LeftButton, {}, at);
         QTEST(static_cast<int>(closes.count()), "closes");
@@ -66,8 +66,8 @@ private slots:
         panel.setTexts({QStringLiteral("Titolo"), QStringLiteral("Descrizione"),
                         QStringLiteral("Edizione"), QStringLiteral("Da"),
                         QStringLiteral("Garanzia")});
-        QCOMPARE(Find<QLabel>(panel, "lblAboutTitle")->text(), QStringLiteral("Titolo"));
-        QCOMPARE(Find<QPlainTextEdit>(panel, "memAboutExtraInfo")->toPlainText(),
+        QCOMPARE(find<QLabel>(panel, "lblAboutTitle")->text(), QStringLiteral("Titolo"));
+        QCOMPARE(find<QPlainTextEdit>(panel, "memAboutExtraInfo")->toPlainText(),
                  QStringLiteral("Garanzia"));
         panel.centreVertically(190, 458, 22);
         QCOMPARE(panel.geometry().height(), 190);

@@ -12,7 +12,7 @@
 
 namespace glossary {
 
-using test::Find;
+using test::find;
 
 class NotesPanelTest : public QObject {
     Q_OBJECT
@@ -26,7 +26,7 @@ private slots:
         NotesPanel panel(&client, constants);
         panel.showNotes(QStringLiteral("corrente alternata"), QStringLiteral("corrente"));
         panel.mark({QStringLiteral("corrente"), MatchRules{}}, QStringLiteral("corrente"));
-        const auto runs = test::UnderlinedRuns(*Find<QTextEdit>(panel, "reNotes")->document());
+        const auto runs = test::underlinedRuns(*find<QTextEdit>(panel, "reNotes")->document());
         // The heading "corrente" and the block breaks after it come first, unmarked.
         QCOMPARE(runs, (std::vector<test::Run>{{10, 18}}));
     }
@@ -37,9 +37,9 @@ private slots:
         NotesPanel panel(&client, constants);
         panel.setWorking(false);
         QVERIFY(!panel.isEnabled());
-        QVERIFY(!Find<QScrollBar>(panel, "scrNotes")->isEnabled());
+        QVERIFY(!find<QScrollBar>(panel, "scrNotes")->isEnabled());
         panel.setWorking(true);
-        QVERIFY(Find<QScrollBar>(panel, "scrNotes")->isEnabled());
+        QVERIFY(find<QScrollBar>(panel, "scrNotes")->isEnabled());
     }
 
     void shorteningTakesTheEditAndTheScrollBarAlong() {
@@ -49,8 +49,8 @@ private slots:
         panel.fitEditWidth(constants.NotesEditWidth);
         panel.shorten(21);
         QCOMPARE(panel.height(), 370 - 21);
-        QCOMPARE(Find<QTextEdit>(panel, "reNotes")->height(), 365 - 21);
-        auto* bar = Find<QScrollBar>(panel, "scrNotes");
+        QCOMPARE(find<QTextEdit>(panel, "reNotes")->height(), 365 - 21);
+        auto* bar = find<QScrollBar>(panel, "scrNotes");
         QCOMPARE(bar->height(), 370 - 21);
         QCOMPARE(bar->x(), constants.NotesEditWidth + 5);
     }
@@ -62,10 +62,10 @@ private slots:
         NotesPanel panel(&client, constants);
         panel.showNotes(QStringLiteral("Misurata in henry."), QString());
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        Find<QAction>(panel, "miNotesCopy")->trigger();
+        find<QAction>(panel, "miNotesCopy")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
-        Find<QAction>(panel, "miSelectAll")->trigger();
-        Find<QAction>(panel, "miNotesCopy")->trigger();
+        find<QAction>(panel, "miSelectAll")->trigger();
+        find<QAction>(panel, "miNotesCopy")->trigger();
         QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("henry")));
     }
 };

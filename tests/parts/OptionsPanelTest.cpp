@@ -10,7 +10,7 @@
 
 namespace glossary {
 
-using test::Find;
+using test::find;
 
 class OptionsPanelTest : public QObject {
     Q_OBJECT
@@ -19,17 +19,17 @@ private slots:
     void optionsAreWhatTheBoxesShow() {
         QWidget client;
         OptionsPanel panel(&client);
-        Find<QCheckBox>(panel, "chkCaseSensitive")->click();
-        Find<QCheckBox>(panel, "chkSearchInLang2")->click();
+        find<QCheckBox>(panel, "chkCaseSensitive")->click();
+        find<QCheckBox>(panel, "chkSearchInLang2")->click();
         panel.setSearchInNotes(true);
         const SearchOptions options = panel.options(DisplayOrder::Lang2First);
-        QVERIFY(!options.WholeWordsOnly);
-        QVERIFY(options.CaseSensitive);
-        QVERIFY(!options.IgnoreAccents);
-        QVERIFY(options.SearchInLang1);
-        QVERIFY(!options.SearchInLang2);
-        QVERIFY(options.SearchInNotes);
-        QCOMPARE(options.Order, DisplayOrder::Lang2First);
+        QVERIFY(!options.wholeWordsOnly);
+        QVERIFY(options.caseSensitive);
+        QVERIFY(!options.ignoreAccents);
+        QVERIFY(options.searchInLang1);
+        QVERIFY(!options.searchInLang2);
+        QVERIFY(options.searchInNotes);
+        QCOMPARE(options.order, DisplayOrder::Lang2First);
     }
 
     // Each box has a handler of its own in the window; the program's own changes count too.
@@ -39,11 +39,11 @@ private slots:
         QSignalSpy accents(&panel, &OptionsPanel::ignoreAccentsToggled);
         QSignalSpy lang1(&panel, &OptionsPanel::searchInLang1Toggled);
         QSignalSpy lang2(&panel, &OptionsPanel::searchInLang2Toggled);
-        QSignalSpy interfaceB(&panel, &OptionsPanel::intLang2Chosen);
-        QSignalSpy interfaceA(&panel, &OptionsPanel::intLang1Chosen);
+        QSignalSpy interfaceB(&panel, &OptionsPanel::lang2Chosen);
+        QSignalSpy interfaceA(&panel, &OptionsPanel::lang1Chosen);
         panel.setIgnoreAccents(true);
         panel.setLanguageBoxes({true, false});
-        Find<QRadioButton>(panel, "rbIntLang2")->click();
+        find<QRadioButton>(panel, "rbIntLang2")->click();
         QCOMPARE(accents.count(), 1);
         QCOMPARE(lang1.count(), 0);
         QCOMPARE(lang2.count(), 1);
@@ -55,11 +55,11 @@ private slots:
     void languageBoxesChangePlaces() {
         QWidget client;
         OptionsPanel panel(&client);
-        const int top1 = Find<QCheckBox>(panel, "chkSearchInLang1")->y();
-        const int top2 = Find<QCheckBox>(panel, "chkSearchInLang2")->y();
+        const int top1 = find<QCheckBox>(panel, "chkSearchInLang1")->y();
+        const int top2 = find<QCheckBox>(panel, "chkSearchInLang2")->y();
         panel.swapLanguageBoxes();
-        QCOMPARE(Find<QCheckBox>(panel, "chkSearchInLang1")->y(), top2);
-        QCOMPARE(Find<QCheckBox>(panel, "chkSearchInLang2")->y(), top1);
+        QCOMPARE(find<QCheckBox>(panel, "chkSearchInLang1")->y(), top2);
+        QCOMPARE(find<QCheckBox>(panel, "chkSearchInLang2")->y(), top1);
     }
 
     void compactArrangementFollowsTheSearchInGroup_data() {
@@ -82,8 +82,8 @@ private slots:
         QWidget client;
         OptionsPanel panel(&client);
         panel.arrangeCompact(constants);
-        auto* searchIn = Find<QGroupBox>(panel, "gbSearchIn");
-        auto* interfaceGroup = Find<QGroupBox>(panel, "gbInterface");
+        auto* searchIn = find<QGroupBox>(panel, "gbSearchIn");
+        auto* interfaceGroup = find<QGroupBox>(panel, "gbInterface");
         QTEST(!searchIn->isHidden(), "searchInShown");
         QCOMPARE(interfaceGroup->x(), searchIn->x());
         QTEST(interfaceGroup->y(), "interfaceTop");

@@ -18,9 +18,9 @@ namespace glossary {
 
 namespace {
 
-using test::Find;
+using test::find;
 
-std::vector<ResultRow> Rows(int count) {
+std::vector<ResultRow> rows(int count) {
     std::vector<ResultRow> rows;
     for (int row = 0; row < count; ++row) {
         rows.push_back({QStringLiteral("termine %1").arg(row, 2, 10, QLatin1Char('0')),
@@ -33,11 +33,11 @@ struct ShownPane {
     ShownPane() : pane(&client) {
         client.resize(520, 220);
         pane.setColumnWidths(245, 255);
-        pane.showRows(Rows(40), true);
+        pane.showRows(rows(40), true);
         client.show();
         QVERIFY(QTest::qWaitForWindowExposed(&client));
     }
-    QTreeView* list() const { return Find<QTreeView>(pane, "lvResults"); }
+    QTreeView* list() const { return find<QTreeView>(pane, "lvResults"); }
     QWidget* viewport() const { return list()->viewport(); }
     QPoint centreOf(int row) const {
         return list()->visualRect(list()->model()->index(row, 0)).center();
@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(list->columnWidth(0), 245);
         QCOMPARE(list->model()->index(3, 1).data().toString(), QStringLiteral("term 03"));
         shown.pane.selectRow(30, true);
-        auto* bar = Find<QScrollBar>(shown.pane, "scrResults");
+        auto* bar = find<QScrollBar>(shown.pane, "scrResults");
         const QScrollBar* own = list->verticalScrollBar();
         QCOMPARE(bar->value(), own->value());
         QVERIFY(bar->value() > 0);
@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(bar->pageStep(), own->pageStep());
         QVERIFY(own->pageStep() > 1);
 
-        shown.pane.showRows(Rows(20), true);
+        shown.pane.showRows(rows(20), true);
         QTRY_COMPARE(bar->maximum(), own->maximum());
         QCOMPARE(bar->pageStep(), own->pageStep());
     }
@@ -87,7 +87,7 @@ private slots:
         QMouseEvent move(QEvent::MouseMove, QPointF(shown.centreOf(2) + QPoint(250, 0)), QPointF(),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(shown.viewport(), &move);
-        Find<QAction>(shown.pane, "miResultsCopy")->trigger();
+        find<QAction>(shown.pane, "miResultsCopy")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("term 02"));
     }
 
@@ -95,9 +95,9 @@ private slots:
     // pointer and scrolls near the edge; the drag still carries the pressed row.
     void dragCarriesThePressedRowWhateverTheListDoesMeanwhile() {
         ShownPane shown;
-        auto* source = Find<TextDragSource>(shown.pane, "DropTextSource1");
+        auto* source = find<TextDragSource>(shown.pane, "DropTextSource1");
         QStringList offered;
-        source->SetDragLoop(
+        source->setDragLoop(
             [&](QDrag& drag, Qt::DropActions) { offered << drag.mimeData()->text(); });
         QTreeView* list = shown.list();
         const int lastVisible = list->indexAt(QPoint(5, shown.viewport()->height() - 1)).row() - 1;

@@ -10,7 +10,7 @@
 
 namespace glossary {
 
-using test::Find;
+using test::find;
 
 class SearchRowTest : public QObject {
     Q_OBJECT
@@ -42,17 +42,17 @@ private slots:
                       QStringLiteral("-"),
                       lang1First},
                      500, oneLanguage);
-        auto* box = Find<QLineEdit>(row, "EditSearch");
-        auto* button = Find<QPushButton>(row, "btnSearch1");
+        auto* box = find<QLineEdit>(row, "EditSearch");
+        auto* button = find<QPushButton>(row, "btnSearch1");
         QTEST(box->width(), "boxWidth");
         QCOMPARE(button->geometry(), QRect(box->width() + 6, 2, 60, 19));
         QCOMPARE(button->text(), QStringLiteral("Cerca"));
-        auto* next = Find<QRadioButton>(row, nearer.toLatin1().constData());
+        auto* next = find<QRadioButton>(row, nearer.toLatin1().constData());
         QCOMPARE(next->x(), button->x() + 64);
         QCOMPARE(next->width(), 90);
-        QCOMPARE(Find<QRadioButton>(row, "rbDisplayOrder1")->text(),
+        QCOMPARE(find<QRadioButton>(row, "rbDisplayOrder1")->text(),
                  QStringLiteral("Italiano-Inglese"));
-        QCOMPARE(Find<QRadioButton>(row, "rbDisplayOrder2")->text(),
+        QCOMPARE(find<QRadioButton>(row, "rbDisplayOrder2")->text(),
                  QStringLiteral("Inglese-Italiano"));
     }
 
@@ -60,8 +60,8 @@ private slots:
         QWidget client;
         SearchRow row(&client);
         QSignalSpy requested(&row, &SearchRow::searchRequested);
-        QTest::keyClick(Find<QLineEdit>(row, "EditSearch"), Qt::Key_Return);
-        Find<QPushButton>(row, "btnSearch1")->click();
+        QTest::keyClick(find<QLineEdit>(row, "EditSearch"), Qt::Key_Return);
+        find<QPushButton>(row, "btnSearch1")->click();
         QCOMPARE(requested.count(), 2);
     }
 
@@ -71,7 +71,7 @@ private slots:
         QSignalSpy second(&row, &SearchRow::displayOrder2Chosen);
         QSignalSpy first(&row, &SearchRow::displayOrder1Chosen);
         QCOMPARE(row.displayOrder(), DisplayOrder::Lang1First);
-        Find<QRadioButton>(row, "rbDisplayOrder2")->click();
+        find<QRadioButton>(row, "rbDisplayOrder2")->click();
         QCOMPARE(row.displayOrder(), DisplayOrder::Lang2First);
         QCOMPARE(second.count(), 1);
         QCOMPARE(first.count(), 0);
@@ -82,7 +82,7 @@ private slots:
         SearchRow row(&client);
         row.setText(QStringLiteral("typed"));
         QSignalSpy dropped(&row, &SearchRow::textDropped);
-        QVERIFY(test::DropText(*Find<QLineEdit>(row, "EditSearch"), QStringLiteral("relè"),
+        QVERIFY(test::dropText(*find<QLineEdit>(row, "EditSearch"), QStringLiteral("relè"),
                                Qt::CopyAction));
         QCOMPARE(dropped.count(), 1);
         QCOMPARE(dropped.at(0).at(0).toString(), QStringLiteral("relè"));
@@ -92,7 +92,7 @@ private slots:
     void aRunningTimerIsNotRestarted() {
         QWidget client;
         SearchRow row(&client);
-        auto* timer = Find<QTimer>(row, "timerListViewSearch");
+        auto* timer = find<QTimer>(row, "timerListViewSearch");
         row.startListViewTimer();
         const int id = timer->timerId();
         row.startListViewTimer();

@@ -41,7 +41,7 @@ private slots:
     void dropKeepsTheFirstFortyUnits() {
         QFETCH(QString, dropped);
         QFETCH(QString, kept);
-        QCOMPARE(DroppedSearchText(dropped, SearchTextMaxLength), kept);
+        QCOMPARE(droppedSearchText(dropped, SearchTextMaxLength), kept);
     }
 
     void dropTargetTakesCopyAndLinkButNotMoveOnly_data() {
@@ -72,7 +72,7 @@ private slots:
         if (taken) {
             QCOMPARE(int(enter.dropAction()), action);
         }
-        QCOMPARE(test::DropText(edit, QStringLiteral("trasformatore"), Qt::DropActions(offered)),
+        QCOMPARE(test::dropText(edit, QStringLiteral("trasformatore"), Qt::DropActions(offered)),
                  taken);
         QCOMPARE(dropped.count(), taken ? 1 : 0);
         QCOMPARE(target.text(), taken ? QStringLiteral("trasformatore") : QString());
@@ -81,7 +81,7 @@ private slots:
     void dropTargetLeavesTheBoxToItsOwner() {
         QLineEdit edit(QStringLiteral("typed"));
         TextDropTarget target(&edit, nullptr);
-        QVERIFY(test::DropText(edit, QStringLiteral("dropped"), Qt::CopyAction));
+        QVERIFY(test::dropText(edit, QStringLiteral("dropped"), Qt::CopyAction));
         QCOMPARE(target.text(), QStringLiteral("dropped"));
         QCOMPARE(edit.text(), QStringLiteral("typed"));
     }
@@ -102,12 +102,12 @@ private slots:
         QString offered;
         QString sourceTextDuringDrag;
         Qt::DropActions actions;
-        source.SetDragLoop([&](QDrag& drag, Qt::DropActions allowed) {
+        source.setDragLoop([&](QDrag& drag, Qt::DropActions allowed) {
             offered = drag.mimeData()->text();
             sourceTextDuringDrag = source.text();
             actions = allowed;
         });
-        source.Drag(QStringLiteral("interruttore "));
+        source.drag(QStringLiteral("interruttore "));
         QCOMPARE(offered, QStringLiteral("interruttore "));
         QCOMPARE(sourceTextDuringDrag, QStringLiteral("interruttore "));
         QCOMPARE(actions, Qt::DropActions(Qt::CopyAction));
@@ -117,9 +117,9 @@ private slots:
     void dragSourceIsEmptiedWhenTheDragFails() {
         QWidget origin;
         TextDragSource source(&origin, nullptr);
-        source.SetDragLoop(
+        source.setDragLoop(
             [](QDrag&, Qt::DropActions) { throw std::runtime_error("no drag possible"); });
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, source.Drag(QStringLiteral("relè")));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, source.drag(QStringLiteral("relè")));
         QVERIFY(source.text().isEmpty());
     }
 };

@@ -20,13 +20,13 @@ namespace glossary {
 namespace {
 
 using test::Run;
-using test::UnderlinedRuns;
+using test::underlinedRuns;
 
 // The form's notes panel: the edit at its narrow width and the scroll bar beside it.
 struct NotesForm {
-    explicit NotesForm(int LanguageCount, int HasNotes = 1) {
-        constants.LanguageCount = static_cast<std::uint8_t>(LanguageCount);
-        constants.HasNotes = static_cast<std::uint8_t>(HasNotes);
+    explicit NotesForm(int languageCount, int hasNotes = 1) {
+        constants.LanguageCount = static_cast<std::uint8_t>(languageCount);
+        constants.HasNotes = static_cast<std::uint8_t>(hasNotes);
         form.setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
         edit = new QTextEdit(&form);
         edit->setGeometry(3, 2, constants.NotesEditWidth, 365);
@@ -44,14 +44,14 @@ struct NotesForm {
     std::unique_ptr<NotesPane> pane;
 };
 
-QTextCharFormat FormatAt(QTextDocument& document, int position) {
+QTextCharFormat formatAt(QTextDocument& document, int position) {
     QTextCursor cursor(&document);
     cursor.setPosition(position + 1);
     return cursor.charFormat();
 }
 
-void Mark(QTextEdit& edit, const QString& word, MarkSearch search) {
-    MarkAllWords(edit, word, NotesPane::MarkColour(), FontStyle::Underline, search);
+void mark(QTextEdit& edit, const QString& word, MarkSearch search) {
+    MarkAllWords(edit, word, NotesPane::markColour(), FontStyle::Underline, search);
 }
 
 } // namespace
@@ -77,11 +77,11 @@ private slots:
         notes.pane->SetNotesText(QStringLiteral("Una nota."), caption);
         QTextDocument& document = *notes.edit->document();
         QCOMPARE(document.toPlainText(), caption + QStringLiteral("\n\nUna nota."));
-        const QTextCharFormat heading = FormatAt(document, captionLength - 1);
+        const QTextCharFormat heading = formatAt(document, captionLength - 1);
         QCOMPARE(qRound(heading.fontPointSize()), points);
         QCOMPARE(heading.fontWeight(), int(QFont::Bold));
         QCOMPARE(heading.foreground().color(), QColor(139, 0, 0));
-        QVERIFY(FormatAt(document, captionLength + 2).fontWeight() != int(QFont::Bold));
+        QVERIFY(formatAt(document, captionLength + 2).fontWeight() != int(QFont::Bold));
         QVERIFY(!notes.edit->textCursor().hasSelection());
         QCOMPARE(notes.edit->textCursor().position(), 0);
     }
@@ -178,17 +178,17 @@ private slots:
         QFETCH(std::vector<Run>, runs);
         QTextEdit edit;
         edit.setPlainText(text);
-        Mark(edit, word, {QTextDocument::FindFlags(options), startFrom, false});
-        QCOMPARE(UnderlinedRuns(*edit.document()), runs);
-        const QTextCharFormat mark = FormatAt(*edit.document(), runs.empty() ? 0 : runs[0].first);
+        mark(edit, word, {QTextDocument::FindFlags(options), startFrom, false});
+        QCOMPARE(underlinedRuns(*edit.document()), runs);
+        const QTextCharFormat mark = formatAt(*edit.document(), runs.empty() ? 0 : runs[0].first);
         QCOMPARE(mark.foreground().color() == QColor(139, 0, 0), !runs.empty());
     }
 
     void overlappingOccurrencesAreEachMarked() {
         QTextEdit edit;
         edit.setPlainText(QStringLiteral("x aaaa x"));
-        Mark(edit, QStringLiteral("aaa"), {{}, 0, false});
-        QCOMPARE(UnderlinedRuns(*edit.document()), (std::vector<Run>{{2, 6}}));
+        mark(edit, QStringLiteral("aaa"), {{}, 0, false});
+        QCOMPARE(underlinedRuns(*edit.document()), (std::vector<Run>{{2, 6}}));
         // The selection rests on the last mark, one character after the first.
         QCOMPARE(edit.textCursor().selectionStart(), 3);
         QCOMPARE(edit.textCursor().selectionEnd(), 6);
@@ -204,8 +204,8 @@ private slots:
         loud.setFontItalic(true);
         loud.setFontStrikeOut(true);
         all.mergeCharFormat(loud);
-        Mark(edit, QStringLiteral("cavo"), {{}, 0, false});
-        const QTextCharFormat mark = FormatAt(*edit.document(), 4);
+        mark(edit, QStringLiteral("cavo"), {{}, 0, false});
+        const QTextCharFormat mark = formatAt(*edit.document(), 4);
         QVERIFY(mark.fontUnderline());
         QCOMPARE(mark.fontWeight(), int(QFont::Normal));
         QVERIFY(!mark.fontItalic());
@@ -240,41 +240,41 @@ private slots:
         QFETCH(std::vector<Run>, runs);
         QTextEdit edit;
         edit.setPlainText(text);
-        Mark(edit, word, {QTextDocument::FindWholeWords, startFrom, true});
+        mark(edit, word, {QTextDocument::FindWholeWords, startFrom, true});
         QCOMPARE(edit.toPlainText(), text);
-        QCOMPARE(UnderlinedRuns(*edit.document()), runs);
+        QCOMPARE(underlinedRuns(*edit.document()), runs);
     }
 
     // In a German edition "ß" folds to "ss": the marks still cover the characters they were
     // found in, the whole "ß" where a match ends inside its two letters.
     void germanMarksLandOnTheSharpS() {
         const QString text = QStringLiteral("Der Maßstab, die Massstäbe");
-        const MarkSearch german{{}, 0, true, &LetterRules::ForLanguages(u"de", u"en")};
+        const MarkSearch german{{}, 0, true, &LetterRules::forLanguages(u"de", u"en")};
         for (const auto& [word, runs] :
              {std::pair{QStringLiteral("massstab"), std::vector<Run>{{4, 11}, {17, 25}}},
               std::pair{QStringLiteral("Maßstäbe"), std::vector<Run>{{17, 26}}},
               std::pair{QStringLiteral("mas"), std::vector<Run>{{4, 7}, {17, 20}}}}) {
             QTextEdit edit;
             edit.setPlainText(text);
-            Mark(edit, word, german);
-            QCOMPARE(UnderlinedRuns(*edit.document()), runs);
+            mark(edit, word, german);
+            QCOMPARE(underlinedRuns(*edit.document()), runs);
         }
         // The basic letters keep "ß" and "ä": the same search finds nothing to mark.
         QTextEdit edit;
         edit.setPlainText(text);
-        Mark(edit, QStringLiteral("massstab"), {{}, 0, true});
-        QCOMPARE(UnderlinedRuns(*edit.document()), std::vector<Run>{});
+        mark(edit, QStringLiteral("massstab"), {{}, 0, true});
+        QCOMPARE(underlinedRuns(*edit.document()), std::vector<Run>{});
     }
 
     void foldedPositionsLeadBackToTheOriginal() {
         const FoldedText folded(QStringLiteral("aæbœc"));
         QCOMPARE(folded.text(), QStringLiteral("aaeboec"));
-        QCOMPARE(folded.FoldedPosition(2), 3);
-        QCOMPARE(folded.FoldedPosition(5), 7);
-        const FoldedText::Span oe = folded.OriginalSpan(4, 2);
+        QCOMPARE(folded.foldedPosition(2), 3);
+        QCOMPARE(folded.foldedPosition(5), 7);
+        const FoldedText::Span oe = folded.originalSpan(4, 2);
         QCOMPARE(oe.first, 3);
         QCOMPARE(oe.end, 4);
-        const FoldedText::Span half = folded.OriginalSpan(2, 2); // "eb": the end of "æ" and "b"
+        const FoldedText::Span half = folded.originalSpan(2, 2); // "eb": the end of "æ" and "b"
         QCOMPARE(half.first, 1);
         QCOMPARE(half.end, 3);
     }
@@ -284,18 +284,18 @@ private slots:
         QMenu menu;
         QAction* copy = menu.addAction(QStringLiteral("Copy"));
         notes.pane->SetNotesText(QStringLiteral("Prima riga\r\nseconda riga"), QStringLiteral("x"));
-        QVERIFY(notes.pane->OpenMenu(menu, *copy, QPoint(10, 10)));
+        QVERIFY(notes.pane->openMenu(menu, *copy, QPoint(10, 10)));
         QVERIFY(!copy->isEnabled());
         menu.hide();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        notes.pane->CopySelection();
+        notes.pane->copySelection();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 
-        notes.pane->SelectAll();
-        QVERIFY(notes.pane->OpenMenu(menu, *copy, QPoint(10, 10)));
+        notes.pane->selectAll();
+        QVERIFY(notes.pane->openMenu(menu, *copy, QPoint(10, 10)));
         QVERIFY(copy->isEnabled());
         menu.hide();
-        notes.pane->CopySelection();
+        notes.pane->copySelection();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Prima riga\nseconda riga"));
     }
 
@@ -303,7 +303,7 @@ private slots:
         NotesForm notes(2);
         QMenu menu;
         QAction* copy = menu.addAction(QStringLiteral("Copy"));
-        QVERIFY(!notes.pane->OpenMenu(menu, *copy, QPoint(10, 10)));
+        QVERIFY(!notes.pane->openMenu(menu, *copy, QPoint(10, 10)));
         QVERIFY(!menu.isVisible());
     }
 };

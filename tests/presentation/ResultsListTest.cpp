@@ -23,11 +23,11 @@ constexpr int Column2Width = 255;
 
 // A results list set up as the window sets it up, filled with (term, translation) rows.
 struct ResultsList {
-    explicit ResultsList(const std::vector<std::pair<QString, QString>>& Rows, int Columns = 2)
-        : model(0, Columns) {
-        for (const auto& [term, translation] : Rows) {
+    explicit ResultsList(const std::vector<std::pair<QString, QString>>& rows, int columns = 2)
+        : model(0, columns) {
+        for (const auto& [term, translation] : rows) {
             QList<QStandardItem*> row{new QStandardItem(term)};
-            if (Columns == 2) {
+            if (columns == 2) {
                 row.append(new QStandardItem(translation));
             }
             model.appendRow(row);
@@ -45,8 +45,8 @@ struct ResultsList {
         view.resize(500, 198);
     }
 
-    void Select(int row) { view.setCurrentIndex(model.index(row, 0)); }
-    QPoint CentreOf(int row) const { return view.visualRect(model.index(row, 0)).center(); }
+    void select(int row) { view.setCurrentIndex(model.index(row, 0)); }
+    QPoint centreOf(int row) const { return view.visualRect(model.index(row, 0)).center(); }
 
     QStandardItemModel model;
     QTreeView view;
@@ -58,7 +58,7 @@ const std::vector<std::pair<QString, QString>> SampleRows{
     {QStringLiteral("(n.) fase"), QStringLiteral("phase")},
 };
 
-QMouseEvent LeftButtonMove(QPoint at) {
+QMouseEvent leftButtonMove(QPoint at) {
     return QMouseEvent(QEvent::MouseMove, QPointF(at), QPointF(at), Qt::NoButton, Qt::LeftButton,
                        Qt::NoModifier);
 }
@@ -87,20 +87,20 @@ private slots:
         QFETCH(int, lastMouseX);
         QFETCH(QString, pointed);
         ResultsList list(SampleRows);
-        list.Select(row);
-        QCOMPARE(PointedText(list.view, lastMouseX, Column1Width), pointed);
+        list.select(row);
+        QCOMPARE(pointedText(list.view, lastMouseX, Column1Width), pointed);
     }
 
     void oneLanguageListTakesItsOnlyColumnBeyondTheWidth() {
         ResultsList list(SampleRows, 1);
-        list.Select(1);
-        QCOMPARE(PointedText(list.view, 600, 490), QStringLiteral("relè"));
+        list.select(1);
+        QCOMPARE(pointedText(list.view, 600, 490), QStringLiteral("relè"));
     }
 
     void noSelectedRowGivesNoText() {
         ResultsList list(SampleRows);
-        QCOMPARE(SelectedRow(list.view), -1);
-        QVERIFY(!PointedText(list.view, 1, Column1Width));
+        QCOMPARE(selectedRowOf(list.view), -1);
+        QVERIFY(!pointedText(list.view, 1, Column1Width));
     }
 
     void pressIsReportedOnceTheListHasSelectedTheRow() {
@@ -108,17 +108,17 @@ private slots:
         ControlEvents events(&list.view, nullptr);
         list.view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list.view));
-        list.Select(0);
+        list.select(0);
         int selectedWhenReported = -1;
         Qt::MouseButton reportedButton = Qt::NoButton;
         connect(&events, &ControlEvents::mousePressed, this, [&](Qt::MouseButton button, QPoint) {
             reportedButton = button;
-            selectedWhenReported = SelectedRow(list.view);
+            selectedWhenReported = selectedRowOf(list.view);
         });
-        QTest::mousePress(list.view.viewport(), Qt::RightButton, {}, list.CentreOf(2));
+        QTest::mousePress(list.view.viewport(), Qt::RightButton, {}, list.centreOf(2));
         QCOMPARE(reportedButton, Qt::RightButton);
         QCOMPARE(selectedWhenReported, 2);
-        QTest::mouseRelease(list.view.viewport(), Qt::RightButton, {}, list.CentreOf(2));
+        QTest::mouseRelease(list.view.viewport(), Qt::RightButton, {}, list.centreOf(2));
     }
 
     void everyPointerMoveIsReported() {
@@ -136,18 +136,18 @@ private slots:
         ResultsList list(SampleRows);
         DragDetection detection(&list.view, nullptr);
         QSignalSpy detected(&detection, &DragDetection::dragDetected);
-        const QPoint press = list.CentreOf(0);
+        const QPoint press = list.centreOf(0);
         const int distance = QApplication::startDragDistance();
 
-        detection.Arm(press);
-        QMouseEvent near = LeftButtonMove(press + QPoint(distance - 1, 0));
+        detection.arm(press);
+        QMouseEvent near = leftButtonMove(press + QPoint(distance - 1, 0));
         QCoreApplication::sendEvent(list.view.viewport(), &near);
         QCOMPARE(detected.count(), 0);
-        QMouseEvent far = LeftButtonMove(press + QPoint(distance, 0));
+        QMouseEvent far = leftButtonMove(press + QPoint(distance, 0));
         QCoreApplication::sendEvent(list.view.viewport(), &far);
         QCOMPARE(detected.count(), 1);
         // Reported once, the press is spent: moving on reports no second drag.
-        QMouseEvent farther = LeftButtonMove(press + QPoint(2 * distance, 0));
+        QMouseEvent farther = leftButtonMove(press + QPoint(2 * distance, 0));
         QCoreApplication::sendEvent(list.view.viewport(), &farther);
         QCOMPARE(detected.count(), 1);
     }
@@ -156,12 +156,12 @@ private slots:
         ResultsList list(SampleRows);
         DragDetection detection(&list.view, nullptr);
         QSignalSpy detected(&detection, &DragDetection::dragDetected);
-        const QPoint press = list.CentreOf(0);
-        detection.Arm(press);
+        const QPoint press = list.centreOf(0);
+        detection.arm(press);
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(press), QPointF(press),
                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(list.view.viewport(), &release);
-        QMouseEvent far = LeftButtonMove(press + QPoint(100, 0));
+        QMouseEvent far = leftButtonMove(press + QPoint(100, 0));
         QCoreApplication::sendEvent(list.view.viewport(), &far);
         QCOMPARE(detected.count(), 0);
     }
@@ -172,7 +172,7 @@ private slots:
         QApplication::setStartDragTime(20);
         DragDetection detection(&list.view, nullptr);
         QSignalSpy detected(&detection, &DragDetection::dragDetected);
-        detection.Arm(list.CentreOf(0));
+        detection.arm(list.centreOf(0));
         QTRY_COMPARE(detected.count(), 1);
         QApplication::setStartDragTime(delay);
     }

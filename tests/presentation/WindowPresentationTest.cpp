@@ -23,7 +23,7 @@ namespace glossary {
 
 namespace {
 
-using test::Find;
+using test::find;
 
 using test::WindowDriver;
 
@@ -50,7 +50,7 @@ private slots:
         w.searchBox()->setText(QStringLiteral("accumulatore al piombo"));
         QTest::keyClick(w.searchBox(), Qt::Key_Return);
         QCOMPARE(w.rows(), 1);
-        auto* menu = Find<QMenu>(w.window, "menuResults");
+        auto* menu = find<QMenu>(w.window, "menuResults");
         w.list()->selectionModel()->clearSelection();
         const QPoint belowTheRows(100, w.list()->viewport()->height() - 5);
         QTest::mousePress(w.list()->viewport(), Qt::RightButton, {}, belowTheRows);
@@ -72,10 +72,10 @@ private slots:
         QFETCH(int, column);
         WindowDriver w(editions::itEnEdition());
         w.show();
-        auto* source = Find<TextDragSource>(w.window, "DropTextSource1");
+        auto* source = find<TextDragSource>(w.window, "DropTextSource1");
         QStringList offered;
         QList<Qt::DropActions> actions;
-        source->SetDragLoop([&](QDrag& drag, Qt::DropActions allowed) {
+        source->setDragLoop([&](QDrag& drag, Qt::DropActions allowed) {
             offered << drag.mimeData()->text();
             actions << allowed;
         });
@@ -101,9 +101,9 @@ private slots:
     void dragFromTheLastVisibleRowCarriesThePressedRow() {
         WindowDriver w(editions::itEnEdition());
         w.show();
-        auto* source = Find<TextDragSource>(w.window, "DropTextSource1");
+        auto* source = find<TextDragSource>(w.window, "DropTextSource1");
         QStringList offered;
-        source->SetDragLoop(
+        source->setDragLoop(
             [&](QDrag& drag, Qt::DropActions) { offered << drag.mimeData()->text(); });
         QWidget* viewport = w.list()->viewport();
         const int lastVisible = w.list()->indexAt(QPoint(5, viewport->height() - 1)).row() - 1;
@@ -131,7 +131,7 @@ private slots:
         // Leading spaces count toward the forty; the search trims them.
         const QString first40 = QString(28, u' ') + QStringLiteral("accumulatore");
         QVERIFY(
-            test::DropText(*w.searchBox(), first40 + QStringLiteral("0123456789"), Qt::CopyAction));
+            test::dropText(*w.searchBox(), first40 + QStringLiteral("0123456789"), Qt::CopyAction));
         QCOMPARE(w.searchBox()->text(), first40);
         QVERIFY(w.rows() >= 2);
         QVERIFY(w.rows() < 319);
@@ -156,7 +156,7 @@ private slots:
         WindowDriver w(editions::itEnEdition());
         w.select(5);
         const test::MessageBoxWatcher boxes;
-        QVERIFY(test::DropText(*w.searchBox(), dropped, Qt::CopyAction));
+        QVERIFY(test::dropText(*w.searchBox(), dropped, Qt::CopyAction));
         QCOMPARE(boxes.texts, QStringList{w.messages().msgMinSearchLength});
         QCOMPARE(w.searchBox()->text(), dropped);
         QCOMPARE(w.rows(), 319);
@@ -165,7 +165,7 @@ private slots:
 
     void moveOnlyDropIsRefused() {
         WindowDriver w(editions::itEnEdition());
-        QVERIFY(!test::DropText(*w.searchBox(), QStringLiteral("accumulatore"), Qt::MoveAction));
+        QVERIFY(!test::dropText(*w.searchBox(), QStringLiteral("accumulatore"), Qt::MoveAction));
         QVERIFY(w.searchBox()->text().isEmpty());
         QCOMPARE(w.rows(), 319);
     }
@@ -175,25 +175,25 @@ private slots:
         w.select(7);
         w.select(8);
         QVERIFY(w.notes()->document()->isEmpty());
-        QVERIFY(!Find(w.window, "pNotes")->isVisibleTo(&w.window));
+        QVERIFY(!find(w.window, "pNotes")->isVisibleTo(&w.window));
     }
 
     void selectedRowShowsItsNotesMarkedPastTheCaption() {
         WindowDriver w(editions::notesEdition());
-        Find<QCheckBox>(w.window, "chkSearchInNotes")->setChecked(true);
+        find<QCheckBox>(w.window, "chkSearchInNotes")->setChecked(true);
         w.searchBox()->setText(QStringLiteral("interruttore"));
         // "Interruttore" is the first word of the notes, within the caption's length + 1:
         // the search starts past it.
         w.select(w.rowOf(QStringLiteral("relè")));
         QCOMPARE(w.notes()->toPlainText(),
                  QStringLiteral("Interruttore comandato elettricamente."));
-        QVERIFY(test::UnderlinedRuns(*w.notes()->document()).empty());
+        QVERIFY(test::underlinedRuns(*w.notes()->document()).empty());
 
         w.searchBox()->setText(QStringLiteral("elettricamente"));
         w.select(w.rowOf(QStringLiteral("rotore")));
         QVERIFY(w.notes()->document()->isEmpty());
         w.select(w.rowOf(QStringLiteral("relè")));
-        QCOMPARE(test::UnderlinedRuns(*w.notes()->document()), (std::vector<test::Run>{{23, 37}}));
+        QCOMPARE(test::underlinedRuns(*w.notes()->document()), (std::vector<test::Run>{{23, 37}}));
 
         // Two characters, however padded, are too short a search to mark.
         w.searchBox()->setText(QStringLiteral(" el "));
@@ -201,7 +201,7 @@ private slots:
         w.select(w.rowOf(QStringLiteral("relè")));
         QCOMPARE(w.notes()->toPlainText(),
                  QStringLiteral("Interruttore comandato elettricamente."));
-        QCOMPARE(test::UnderlinedRuns(*w.notes()->document()), (std::vector<test::Run>{}));
+        QCOMPARE(test::underlinedRuns(*w.notes()->document()), (std::vector<test::Run>{}));
     }
 
     void oneLanguageNotesCarryTheCaptionAsHeading() {
@@ -219,13 +219,13 @@ private slots:
         WindowDriver w(editions::notesEdition());
         w.show();
         w.select(w.rowOf(QStringLiteral("relè")));
-        auto* menu = Find<QMenu>(w.window, "menuNotes");
-        auto* copy = Find<QAction>(w.window, "miNotesCopy");
+        auto* menu = find<QMenu>(w.window, "menuNotes");
+        auto* copy = find<QAction>(w.window, "miNotesCopy");
         QTest::mousePress(w.notes()->viewport(), Qt::RightButton, {}, QPoint(10, 5));
         QVERIFY(menu->isVisible());
         QVERIFY(!copy->isEnabled());
         menu->hide();
-        Find<QAction>(w.window, "miSelectAll")->trigger();
+        find<QAction>(w.window, "miSelectAll")->trigger();
         QTest::mousePress(w.notes()->viewport(), Qt::RightButton, {}, QPoint(10, 5));
         QVERIFY(copy->isEnabled());
         menu->hide();

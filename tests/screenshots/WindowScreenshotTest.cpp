@@ -20,25 +20,25 @@ namespace {
 using test::WindowDriver;
 
 // The scale of this process as it appears in the pictures' names: 100, 150 or 200.
-QString ScalePercent() {
+QString scalePercent() {
     const double factor = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
     return QString::number(qRound(factor * 100));
 }
 
-bool Recording() {
+bool recording() {
     return qEnvironmentVariableIntValue("GLOSSARY_RECORD_SCREENSHOTS") == 1;
 }
 
-QString ReferencePath(const QString& scene) {
-    return QStringLiteral(GLOSSARY_SCREENSHOT_REFERENCE "/%1-%2.png").arg(scene, ScalePercent());
+QString referencePath(const QString& scene) {
+    return QStringLiteral(GLOSSARY_SCREENSHOT_REFERENCE "/%1-%2.png").arg(scene, scalePercent());
 }
 
-QImage Normalised(const QImage& image) {
+QImage normalised(const QImage& image) {
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 // The first pixel where Actual differs from Expected, for the failure message.
-QString FirstDifference(const QImage& actual, const QImage& expected) {
+QString firstDifference(const QImage& actual, const QImage& expected) {
     if (actual.size() != expected.size()) {
         return QStringLiteral("size %1x%2, expected %3x%4")
             .arg(actual.width())
@@ -69,17 +69,17 @@ const Scene Scenes[] = {
     {"interface-a", editions::itEnEdition, [](WindowDriver&) {}, true},
     {"interface-b", editions::itEnEdition,
      [](WindowDriver& driver) {
-         test::SwitchInterface(driver.window, true);
+         test::switchInterface(driver.window, true);
      }},
     {"about", editions::itEnEdition,
-     [](WindowDriver& driver) { test::OpenAboutPanel(driver.window); }, true},
+     [](WindowDriver& driver) { test::openAboutPanel(driver.window); }, true},
     {"search", editions::itEnEdition,
      [](WindowDriver& driver) {
          driver.search(QStringLiteral("tensione"));
      }},
     {"notes", editions::notesEdition,
      [](WindowDriver& driver) {
-         test::Find<QCheckBox>(driver.window, "chkSearchInNotes")->click();
+         test::find<QCheckBox>(driver.window, "chkSearchInNotes")->click();
          driver.search(QStringLiteral("corrente"));
      },
      true},
@@ -110,7 +110,7 @@ private slots:
     void scenes() {
         QFETCH(int, scene);
         const Scene& shown = Scenes[scene];
-        if (ScalePercent() != QStringLiteral("100") && !shown.atEveryScale) {
+        if (scalePercent() != QStringLiteral("100") && !shown.atEveryScale) {
             QSKIP("drawn at 100 % only");
         }
         WindowDriver driver(shown.edition());
@@ -118,16 +118,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&driver.window));
         shown.act(driver);
         QCoreApplication::processEvents();
-        const QImage actual = Normalised(driver.window.grab().toImage());
-        const QString path = ReferencePath(QString::fromLatin1(QTest::currentDataTag()));
-        if (Recording()) {
+        const QImage actual = normalised(driver.window.grab().toImage());
+        const QString path = referencePath(QString::fromLatin1(QTest::currentDataTag()));
+        if (recording()) {
             // Compressed as far as PNG goes: the pictures live in the repository.
             QVERIFY2(actual.save(path, "PNG", 0), qPrintable(path));
             return;
         }
-        const QImage expected = Normalised(QImage(path));
+        const QImage expected = normalised(QImage(path));
         QVERIFY2(!expected.isNull(), qPrintable(QStringLiteral("no picture %1").arg(path)));
-        const QString difference = FirstDifference(actual, expected);
+        const QString difference = firstDifference(actual, expected);
         if (!difference.isEmpty()) {
             const QString actualPath =
                 QDir::current().filePath(QFileInfo(path).completeBaseName() + "-actual.png");

@@ -10,38 +10,38 @@ namespace {
 
 using namespace testing_support;
 
-std::vector<std::u16string> CaptionsOf(const std::vector<ResultRow>& rows) {
+std::vector<std::u16string> captionsOf(const std::vector<ResultRow>& rows) {
     std::vector<std::u16string> captions;
     for (const ResultRow& row : rows) {
-        captions.push_back(row.Caption.toStdU16String());
+        captions.push_back(row.caption.toStdU16String());
     }
     return captions;
 }
 
 class BrowsingTest : public testing::Test {
 protected:
-    GlossarySource Source() const { return {store, constants, FakeDecipherer()}; }
+    GlossarySource source() const { return {m_store, m_constants, fakeDecipherer()}; }
 
-    DictionaryStore store = MakeStore(SmallPairs());
-    EditionConstants constants = WholeListConstants();
-    SearchOptions options = StartUpSearchOptions(constants);
+    DictionaryStore m_store = makeStore(smallPairs());
+    EditionConstants m_constants = wholeListConstants();
+    SearchOptions m_options = startUpSearchOptions(m_constants);
 };
 
 TEST_F(BrowsingTest, AllDataListsEveryEntryInStoredOrderWithItsPartner) {
-    const std::vector<ResultRow> rows = AllDataRows(Source(), DisplayOrder::Lang2First);
-    EXPECT_EQ(CaptionsOf(rows),
+    const std::vector<ResultRow> rows = allDataRows(source(), DisplayOrder::Lang2First);
+    EXPECT_EQ(captionsOf(rows),
               (std::vector<std::u16string>{u"anchor", u"ball valve", u"boiling", u"check-valve",
                                            u"entasis", u"plunger", u"speed", u"value", u"water"}));
-    EXPECT_EQ(rows[1].SubItem, QStringLiteral("valvola a sfera"));
-    EXPECT_EQ(rows[1].PairID, 1);
-    EXPECT_EQ(rows[8].SubItem, QStringLiteral("acqua"));
-    EXPECT_EQ(rows[8].PairID, 7);
+    EXPECT_EQ(rows[1].subItem, QStringLiteral("valvola a sfera"));
+    EXPECT_EQ(rows[1].pairId, 1);
+    EXPECT_EQ(rows[8].subItem, QStringLiteral("acqua"));
+    EXPECT_EQ(rows[8].pairId, 7);
 }
 
 TEST_F(BrowsingTest, WholeListEditionsListTheGlossaryOnlyWhenNotShown) {
     using Step = FirstLetterSearchOutcome::Step;
-    EXPECT_EQ(RunFirstLetterSearch(Source(), options, true, {}, false).Action, Step::ShowAllData);
-    EXPECT_EQ(RunFirstLetterSearch(Source(), options, false, QStringLiteral("v"), true).Action,
+    EXPECT_EQ(runFirstLetterSearch(source(), m_options, true, {}, false).action, Step::ShowAllData);
+    EXPECT_EQ(runFirstLetterSearch(source(), m_options, false, QStringLiteral("v"), true).action,
               Step::KeepList);
 }
 
@@ -63,17 +63,17 @@ class LetterEditionTest : public testing::TestWithParam<LetterCase> {};
 
 TEST_P(LetterEditionTest, ListsOneLetterGroup) {
     const LetterCase& c = GetParam();
-    const DictionaryStore store = MakeStore(SmallPairs());
-    const EditionConstants constants = LetterEditionConstants(QStringLiteral("v"));
+    const DictionaryStore store = makeStore(smallPairs());
+    const EditionConstants constants = letterEditionConstants(QStringLiteral("v"));
     SearchOptions options;
-    options.IgnoreAccents = c.ignoreAccents;
-    options.Order = c.order;
+    options.ignoreAccents = c.ignoreAccents;
+    options.order = c.order;
     const FirstLetterSearchOutcome outcome =
-        RunFirstLetterSearch(GlossarySource{store, constants, FakeDecipherer()}, options,
+        runFirstLetterSearch(GlossarySource{store, constants, fakeDecipherer()}, options,
                              c.appStart, QString::fromUtf16(c.searchBox), false);
-    EXPECT_EQ(outcome.Action, FirstLetterSearchOutcome::Step::ShowLetterGroup);
-    EXPECT_EQ(outcome.GroupFound, c.found);
-    EXPECT_EQ(CaptionsOf(outcome.Rows), c.captions);
+    EXPECT_EQ(outcome.action, FirstLetterSearchOutcome::Step::ShowLetterGroup);
+    EXPECT_EQ(outcome.groupFound, c.found);
+    EXPECT_EQ(captionsOf(outcome.rows), c.captions);
 }
 
 const DisplayOrder Order1 = DisplayOrder::Lang1First;
@@ -109,16 +109,16 @@ INSTANTIATE_TEST_SUITE_P(
         LetterCase{"second order", false, u"b", false, Order2, true, {u"ball valve", u"boiling"}}));
 
 TEST(LetterEdition, EmptyStartLetterLeavesTheListEmpty) {
-    const DictionaryStore store = MakeStore(SmallPairs());
-    const EditionConstants constants = LetterEditionConstants(QString());
-    const FirstLetterSearchOutcome outcome = RunFirstLetterSearch(
-        GlossarySource{store, constants, FakeDecipherer()}, SearchOptions{}, true, {}, false);
-    EXPECT_EQ(outcome.Action, FirstLetterSearchOutcome::Step::ShowLetterGroup);
-    EXPECT_FALSE(outcome.GroupFound);
+    const DictionaryStore store = makeStore(smallPairs());
+    const EditionConstants constants = letterEditionConstants(QString());
+    const FirstLetterSearchOutcome outcome = runFirstLetterSearch(
+        GlossarySource{store, constants, fakeDecipherer()}, SearchOptions{}, true, {}, false);
+    EXPECT_EQ(outcome.action, FirstLetterSearchOutcome::Step::ShowLetterGroup);
+    EXPECT_FALSE(outcome.groupFound);
 }
 
 TEST(GetFirstLetterIndexPos, FindsTheGroupOrMinusOne) {
-    const DictionaryStore store = MakeStore(SmallPairs());
+    const DictionaryStore store = makeStore(smallPairs());
     const auto& table = store.arrLang1FirstLetters;
     const int count = store.iLang1FLCount;
     EXPECT_EQ(GetFirstLetterIndexPos(table, QStringLiteral("a"), count), 0);
@@ -144,11 +144,11 @@ void PrintTo(const PrefixCase& c, std::ostream* os) {
 class SearchListViewTest : public testing::TestWithParam<PrefixCase> {};
 
 TEST_P(SearchListViewTest, SelectsTheFirstRowBeginningWithTheTypedText) {
-    const DictionaryStore store = MakeStore(SmallPairs());
-    const EditionConstants constants = WholeListConstants();
+    const DictionaryStore store = makeStore(smallPairs());
+    const EditionConstants constants = wholeListConstants();
     const std::vector<ResultRow> rows =
-        AllDataRows(GlossarySource{store, constants, FakeDecipherer()}, DisplayOrder::Lang1First);
-    const QString findText = NavigationText(QString::fromUtf16(GetParam().typed));
+        allDataRows(GlossarySource{store, constants, fakeDecipherer()}, DisplayOrder::Lang1First);
+    const QString findText = navigationText(QString::fromUtf16(GetParam().typed));
     EXPECT_EQ(SearchListView(rows, findText, GetParam().ignoreAccents), GetParam().row);
 }
 
@@ -182,7 +182,7 @@ class CaptionBeginsWithTest : public testing::TestWithParam<CaptionCase> {};
 
 TEST_P(CaptionBeginsWithTest, ComparesTheNormalisedCaption) {
     const CaptionCase& c = GetParam();
-    EXPECT_EQ(CaptionBeginsWith(QString::fromUtf16(c.caption), QString::fromUtf16(c.prefix),
+    EXPECT_EQ(captionBeginsWith(QString::fromUtf16(c.caption), QString::fromUtf16(c.prefix),
                                 c.ignoreAccents),
               c.begins);
 }

@@ -16,139 +16,139 @@ struct Row {
     bool operator==(const Row&) const = default;
 };
 
-std::vector<Row> RowsOf(const std::vector<ResultRow>& rows) {
+std::vector<Row> rowsOf(const std::vector<ResultRow>& rows) {
     std::vector<Row> plain;
     for (const ResultRow& row : rows) {
-        plain.push_back({row.Caption.toStdU16String(), row.SubItem.toStdU16String(), row.PairID});
+        plain.push_back({row.caption.toStdU16String(), row.subItem.toStdU16String(), row.pairId});
     }
     return plain;
 }
 
 class FullSearchTest : public testing::Test {
 protected:
-    static QString LabelOf(const FullSearchOutcome& outcome) {
-        return CountLabelOf(outcome.Count, EnglishMessages());
+    static QString labelOf(const FullSearchOutcome& outcome) {
+        return countLabelOf(outcome.count, englishMessages());
     }
 
-    FullSearchOutcome Search(const QString& text) {
-        const GlossarySource source{store, constants, FakeDecipherer()};
-        return RunFullSearch(source, options, text);
+    FullSearchOutcome search(const QString& text) {
+        const GlossarySource source{m_store, m_constants, fakeDecipherer()};
+        return runFullSearch(source, m_options, text);
     }
 
-    DictionaryStore store = MakeStore(SmallPairs());
-    EditionConstants constants = WholeListConstants();
-    SearchOptions options = StartUpSearchOptions(constants);
+    DictionaryStore m_store = makeStore(smallPairs());
+    EditionConstants m_constants = wholeListConstants();
+    SearchOptions m_options = startUpSearchOptions(m_constants);
 };
 
 TEST_F(FullSearchTest, ListsMatchingPairsInDisplayOrderWithTranslations) {
-    const FullSearchOutcome outcome = Search(QStringLiteral(" VALV "));
-    EXPECT_EQ(RowsOf(outcome.Rows), (std::vector<Row>{{u"valvola a sfera", u"ball valve", 1},
+    const FullSearchOutcome outcome = search(QStringLiteral(" VALV "));
+    EXPECT_EQ(rowsOf(outcome.rows), (std::vector<Row>{{u"valvola a sfera", u"ball valve", 1},
                                                       {u"valvola di ritegno", u"check-valve", 3}}));
-    EXPECT_EQ(LabelOf(outcome), QStringLiteral("2 matches"));
-    EXPECT_FALSE(outcome.CapReached);
-    EXPECT_FALSE(outcome.ShowAllDataInstead);
+    EXPECT_EQ(labelOf(outcome), QStringLiteral("2 matches"));
+    EXPECT_FALSE(outcome.capReached);
+    EXPECT_FALSE(outcome.showAllDataInstead);
 }
 
 TEST_F(FullSearchTest, SecondDisplayOrderListsTheSamePairsByLanguage2) {
-    options.Order = DisplayOrder::Lang2First;
-    const FullSearchOutcome outcome = Search(QStringLiteral("valv"));
-    EXPECT_EQ(RowsOf(outcome.Rows), (std::vector<Row>{{u"ball valve", u"valvola a sfera", 1},
+    m_options.order = DisplayOrder::Lang2First;
+    const FullSearchOutcome outcome = search(QStringLiteral("valv"));
+    EXPECT_EQ(rowsOf(outcome.rows), (std::vector<Row>{{u"ball valve", u"valvola a sfera", 1},
                                                       {u"check-valve", u"valvola di ritegno", 3}}));
 }
 
 TEST_F(FullSearchTest, OneMatchUsesTheSingularWord) {
-    const FullSearchOutcome outcome = Search(QStringLiteral("velocita"));
-    EXPECT_EQ(RowsOf(outcome.Rows), (std::vector<Row>{{u"velocit\u00E0", u"speed", 6}}));
-    EXPECT_EQ(LabelOf(outcome), QStringLiteral("1 match"));
+    const FullSearchOutcome outcome = search(QStringLiteral("velocita"));
+    EXPECT_EQ(rowsOf(outcome.rows), (std::vector<Row>{{u"velocit\u00E0", u"speed", 6}}));
+    EXPECT_EQ(labelOf(outcome), QStringLiteral("1 match"));
 }
 
 TEST_F(FullSearchTest, NoMatchFallsBackToTheWholeGlossaryWithTheTextQuoted) {
-    options.IgnoreAccents = false;
-    const FullSearchOutcome outcome = Search(QStringLiteral("  velocita  "));
-    EXPECT_TRUE(outcome.Rows.empty());
-    EXPECT_TRUE(outcome.ShowAllDataInstead);
-    EXPECT_EQ(LabelOf(outcome), QStringLiteral("No matches for \"velocita\""));
+    m_options.ignoreAccents = false;
+    const FullSearchOutcome outcome = search(QStringLiteral("  velocita  "));
+    EXPECT_TRUE(outcome.rows.empty());
+    EXPECT_TRUE(outcome.showAllDataInstead);
+    EXPECT_EQ(labelOf(outcome), QStringLiteral("No matches for \"velocita\""));
 }
 
 TEST_F(FullSearchTest, NoMatchInALetterEditionCountsZero) {
-    constants = LetterEditionConstants(QStringLiteral("v"));
-    const FullSearchOutcome outcome = Search(QStringLiteral("zzz"));
-    EXPECT_FALSE(outcome.ShowAllDataInstead);
-    EXPECT_EQ(LabelOf(outcome), QStringLiteral("0 matches"));
+    m_constants = letterEditionConstants(QStringLiteral("v"));
+    const FullSearchOutcome outcome = search(QStringLiteral("zzz"));
+    EXPECT_FALSE(outcome.showAllDataInstead);
+    EXPECT_EQ(labelOf(outcome), QStringLiteral("0 matches"));
 }
 
 TEST_F(FullSearchTest, TextShorterThanTheMinimumIsNotSearched) {
-    const FullSearchOutcome tooShort = Search(QStringLiteral("  ab \t"));
-    EXPECT_TRUE(tooShort.TooShort);
-    EXPECT_TRUE(tooShort.Rows.empty());
-    EXPECT_TRUE(LabelOf(tooShort).isEmpty());
+    const FullSearchOutcome tooShort = search(QStringLiteral("  ab \t"));
+    EXPECT_TRUE(tooShort.tooShort);
+    EXPECT_TRUE(tooShort.rows.empty());
+    EXPECT_TRUE(labelOf(tooShort).isEmpty());
 
-    const FullSearchOutcome longEnough = Search(QStringLiteral("sfe"));
-    EXPECT_FALSE(longEnough.TooShort);
-    EXPECT_EQ(longEnough.Rows.size(), 1U);
+    const FullSearchOutcome longEnough = search(QStringLiteral("sfe"));
+    EXPECT_FALSE(longEnough.tooShort);
+    EXPECT_EQ(longEnough.rows.size(), 1U);
 }
 
 TEST_F(FullSearchTest, CapListsExactlyMaxResultsRowsAndStops) {
-    constants.MaxResults = 2;
-    const FullSearchOutcome capped = Search(QStringLiteral("val"));
-    EXPECT_TRUE(capped.CapReached);
-    EXPECT_EQ(RowsOf(capped.Rows),
+    m_constants.MaxResults = 2;
+    const FullSearchOutcome capped = search(QStringLiteral("val"));
+    EXPECT_TRUE(capped.capReached);
+    EXPECT_EQ(rowsOf(capped.rows),
               (std::vector<Row>{{u"valore", u"value", 8}, {u"valvola a sfera", u"ball valve", 1}}));
-    EXPECT_EQ(LabelOf(capped), QStringLiteral("2 matches"));
+    EXPECT_EQ(labelOf(capped), QStringLiteral("2 matches"));
 
-    constants.MaxResults = 3; // reached by the last match: still reported
-    EXPECT_TRUE(Search(QStringLiteral("val")).CapReached);
-    constants.MaxResults = 4;
-    EXPECT_FALSE(Search(QStringLiteral("val")).CapReached);
+    m_constants.MaxResults = 3; // reached by the last match: still reported
+    EXPECT_TRUE(search(QStringLiteral("val")).capReached);
+    m_constants.MaxResults = 4;
+    EXPECT_FALSE(search(QStringLiteral("val")).capReached);
 }
 
 TEST_F(FullSearchTest, SearchesOnlyTheCheckedLanguages) {
-    options.SearchInLang1 = false;
-    EXPECT_TRUE(Search(QStringLiteral("valvola")).Rows.empty());
-    EXPECT_EQ(Search(QStringLiteral("valve")).Rows.size(), 2U);
+    m_options.searchInLang1 = false;
+    EXPECT_TRUE(search(QStringLiteral("valvola")).rows.empty());
+    EXPECT_EQ(search(QStringLiteral("valve")).rows.size(), 2U);
 
-    options.SearchInLang1 = true;
-    options.SearchInLang2 = false;
-    EXPECT_TRUE(Search(QStringLiteral("valve")).Rows.empty());
-    options.Order = DisplayOrder::Lang2First; // language 1 is now the partner's term
-    EXPECT_EQ(RowsOf(Search(QStringLiteral("valvola")).Rows),
+    m_options.searchInLang1 = true;
+    m_options.searchInLang2 = false;
+    EXPECT_TRUE(search(QStringLiteral("valve")).rows.empty());
+    m_options.order = DisplayOrder::Lang2First; // language 1 is now the partner's term
+    EXPECT_EQ(rowsOf(search(QStringLiteral("valvola")).rows),
               (std::vector<Row>{{u"ball valve", u"valvola a sfera", 1},
                                 {u"check-valve", u"valvola di ritegno", 3}}));
 }
 
 TEST_F(FullSearchTest, WholeWordsMatchBetweenBoundariesOnly) {
-    options.WholeWordsOnly = true;
-    EXPECT_EQ(Search(QStringLiteral("valve")).Rows.size(), 2U);
-    EXPECT_TRUE(Search(QStringLiteral("valv")).Rows.empty());
-    EXPECT_EQ(Search(QStringLiteral("sfera")).Rows.size(), 1U);
+    m_options.wholeWordsOnly = true;
+    EXPECT_EQ(search(QStringLiteral("valve")).rows.size(), 2U);
+    EXPECT_TRUE(search(QStringLiteral("valv")).rows.empty());
+    EXPECT_EQ(search(QStringLiteral("sfera")).rows.size(), 1U);
 }
 
 TEST_F(FullSearchTest, SearchesNotesOnlyWhereTheEditionOffersIt) {
-    std::vector<TestPair> pairs = SmallPairs();
-    pairs[0].Notes = QStringLiteral("potable or industrial");
-    store = MakeStore(pairs);
-    options.SearchInNotes = true;
-    EXPECT_TRUE(Search(QStringLiteral("potable")).Rows.empty());
+    std::vector<TestPair> pairs = smallPairs();
+    pairs[0].notes = QStringLiteral("potable or industrial");
+    m_store = makeStore(pairs);
+    m_options.searchInNotes = true;
+    EXPECT_TRUE(search(QStringLiteral("potable")).rows.empty());
 
-    constants.NotesSearchable = 1;
-    EXPECT_EQ(RowsOf(Search(QStringLiteral("potable")).Rows),
+    m_constants.NotesSearchable = 1;
+    EXPECT_EQ(rowsOf(search(QStringLiteral("potable")).rows),
               (std::vector<Row>{{u"acqua", u"water", 7}}));
-    options.SearchInNotes = false;
-    EXPECT_TRUE(Search(QStringLiteral("potable")).Rows.empty());
+    m_options.searchInNotes = false;
+    EXPECT_TRUE(search(QStringLiteral("potable")).rows.empty());
 }
 
 TEST_F(FullSearchTest, OneLanguageEditionsHaveNoTranslationColumn) {
-    constants.LanguageCount = 1;
-    const FullSearchOutcome outcome = Search(QStringLiteral("sfera"));
-    EXPECT_EQ(RowsOf(outcome.Rows), (std::vector<Row>{{u"valvola a sfera", u"", 1}}));
-    EXPECT_TRUE(Search(QStringLiteral("ball valve")).Rows.empty());
+    m_constants.LanguageCount = 1;
+    const FullSearchOutcome outcome = search(QStringLiteral("sfera"));
+    EXPECT_EQ(rowsOf(outcome.rows), (std::vector<Row>{{u"valvola a sfera", u"", 1}}));
+    EXPECT_TRUE(search(QStringLiteral("ball valve")).rows.empty());
 }
 
 TEST(SearchProgress, StepIsOnePercentRoundedHalfToEven) {
     const std::vector<std::pair<int, int>> cases{{319, 3}, {300, 3}, {250, 2}, {350, 4}, {349, 3},
                                                  {351, 4}, {49, 0},  {50, 0},  {150, 2}, {0, 0}};
     for (const auto& [entries, step] : cases) {
-        EXPECT_EQ(SearchProgressStep(entries), step) << entries;
+        EXPECT_EQ(searchProgressStep(entries), step) << entries;
     }
 }
 
@@ -158,21 +158,21 @@ TEST(SearchProgress, AdvancesOncePerStepOnlyWhenShown) {
         pairs.push_back(
             {QStringLiteral("termine %1").arg(id), QStringLiteral("term %1").arg(id), id, {}});
     }
-    const DictionaryStore store = MakeStore(pairs);
-    EditionConstants constants = WholeListConstants();
+    const DictionaryStore store = makeStore(pairs);
+    EditionConstants constants = wholeListConstants();
     constants.ShowSearchProgress = 1;
     SearchOptions options;
     int advances = 0;
     const auto search = [&] {
         advances = 0;
-        RunFullSearch(GlossarySource{store, constants, FakeDecipherer()}, options,
+        runFullSearch(GlossarySource{store, constants, fakeDecipherer()}, options,
                       QStringLiteral("term"), SearchSteps{{}, [&advances] {
                                                               ++advances;
                                                           }});
         return advances;
     };
     EXPECT_EQ(search(), 0);
-    options.SearchInNotes = true;
+    options.searchInNotes = true;
     EXPECT_EQ(search(), 100);
 }
 

@@ -29,11 +29,11 @@ class LanguageFolding : public ::testing::TestWithParam<FoldCase> {};
 
 TEST_P(LanguageFolding, FoldsWhatTheLanguagesReadersExpect) {
     const FoldCase& c = GetParam();
-    const LetterRules& letters = LetterRules::ForLanguages(c.lang1, c.lang2);
+    const LetterRules& letters = LetterRules::forLanguages(c.lang1, c.lang2);
     const QString text = QString::fromUtf16(c.text);
     EXPECT_EQ(FoldAccents(text, letters), QString::fromUtf16(c.folded));
     QString inPlace = text;
-    FoldAccentsInPlace(inPlace, letters);
+    foldAccentsInPlace(inPlace, letters);
     EXPECT_EQ(inPlace, QString::fromUtf16(c.folded));
 }
 
@@ -75,29 +75,29 @@ TEST(LetterRules, ItalianAndEnglishFoldExactlyTheBasicTable) {
     for (const auto& [lang1, lang2] :
          {std::pair{u"it", u"en"}, std::pair{u"en", u"it"}, std::pair{u"it-IT", u"en-GB"},
           std::pair{u"it", u"it"}, std::pair{u"EN", u"en"}}) {
-        const LetterRules& letters = LetterRules::ForLanguages(lang1, lang2);
+        const LetterRules& letters = LetterRules::forLanguages(lang1, lang2);
         for (unsigned code = 0; code <= 0xFFFF; ++code) {
             const auto c = static_cast<char16_t>(code);
             std::optional<std::u16string_view> expected;
             for (const AccentFolding& row : AccentFoldingTable) {
-                if (row.Character == c) {
-                    expected = row.Replacement;
+                if (row.character == c) {
+                    expected = row.replacement;
                 }
             }
-            ASSERT_EQ(letters.FoldingOf(c), expected) << "U+" << std::hex << code;
-            ASSERT_EQ(LetterRules::Basic().FoldingOf(c), expected) << "U+" << std::hex << code;
+            ASSERT_EQ(letters.foldingOf(c), expected) << "U+" << std::hex << code;
+            ASSERT_EQ(LetterRules::basic().foldingOf(c), expected) << "U+" << std::hex << code;
         }
     }
 }
 
 TEST(LetterRules, KnowsItsLanguagesByThePrimaryTag) {
     for (const char16_t* tag : {u"it", u"en", u"de", u"fr", u"es", u"de-AT", u"en-GB", u"FR-ca"}) {
-        EXPECT_TRUE(LetterRules::KnowsLanguage(tag)) << QString::fromUtf16(tag).toStdString();
+        EXPECT_TRUE(LetterRules::knowsLanguage(tag)) << QString::fromUtf16(tag).toStdString();
     }
     for (const char16_t* tag : {u"nl", u"pt-BR", u"", u"d", u"deu", u"-de"}) {
-        EXPECT_FALSE(LetterRules::KnowsLanguage(tag)) << QString::fromUtf16(tag).toStdString();
+        EXPECT_FALSE(LetterRules::knowsLanguage(tag)) << QString::fromUtf16(tag).toStdString();
     }
-    EXPECT_EQ(LetterRules::KnownLanguages(),
+    EXPECT_EQ(LetterRules::knownLanguages(),
               QStringList({QStringLiteral("it"), QStringLiteral("en"), QStringLiteral("de"),
                            QStringLiteral("fr"), QStringLiteral("es")}));
 }
@@ -108,11 +108,11 @@ TEST(LetterRules, KnowsItsLanguagesByThePrimaryTag) {
 TEST(LetterRules, GermanFoldedPositionsLeadBackToTheOriginal) {
     using Span = std::pair<qsizetype, qsizetype>;
     const FoldedText folded(QString::fromUtf16(u"Ma\u00DFstab Fu\u00DFball"),
-                            LetterRules::ForLanguages(u"de", u"en"));
+                            LetterRules::forLanguages(u"de", u"en"));
     ASSERT_EQ(folded.text(), QStringLiteral("Massstab Fussball"));
     const auto span = [&](const char* word) {
         const qsizetype at = folded.text().indexOf(QLatin1String(word));
-        const FoldedText::Span original = folded.OriginalSpan(at, qsizetype(std::strlen(word)));
+        const FoldedText::Span original = folded.originalSpan(at, qsizetype(std::strlen(word)));
         return Span(original.first, original.end);
     };
     EXPECT_EQ(span("Massstab"), Span(0, 7));
@@ -120,7 +120,7 @@ TEST(LetterRules, GermanFoldedPositionsLeadBackToTheOriginal) {
     EXPECT_EQ(span("Mas"), Span(0, 3));
     EXPECT_EQ(span("ssb"), Span(10, 12));
     EXPECT_EQ(span("Fussball"), Span(8, 15));
-    EXPECT_EQ(folded.FoldedPosition(8), 9);
+    EXPECT_EQ(folded.foldedPosition(8), 9);
 }
 
 } // namespace

@@ -10,16 +10,16 @@ namespace glossary::testing_support {
 
 namespace {
 
-QString LetterOf(const QString& Term) {
-    return StrLeft(AsciiLowerCase(FoldAccents(Term)), 1);
+QString letterOf(const QString& term) {
+    return StrLeft(asciiLowerCase(FoldAccents(term)), 1);
 }
 
-std::vector<TFirstLetterPosition> FirstLettersOf(const std::vector<TDictionaryEntry>& Entries) {
+std::vector<TFirstLetterPosition> firstLettersOf(const std::vector<TDictionaryEntry>& entries) {
     std::vector<TFirstLetterPosition> table;
-    for (std::size_t k = 0; k < Entries.size(); ++k) {
-        if (k == 0 || Entries[k].SortIndex() != Entries[k - 1].SortIndex()) {
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        if (k == 0 || entries[k].SortIndex() != entries[k - 1].SortIndex()) {
             TFirstLetterPosition record;
-            record.SetValues(Entries[k].SortIndex(), static_cast<int>(k));
+            record.SetValues(entries[k].SortIndex(), static_cast<int>(k));
             table.push_back(record);
         }
     }
@@ -28,15 +28,15 @@ std::vector<TFirstLetterPosition> FirstLettersOf(const std::vector<TDictionaryEn
 
 } // namespace
 
-DictionaryStore MakeStore(const std::vector<TestPair>& PairsInLang1Order) {
-    const int count = static_cast<int>(PairsInLang1Order.size());
-    std::vector<int> lang2Order(PairsInLang1Order.size());
+DictionaryStore makeStore(const std::vector<TestPair>& pairsInLang1Order) {
+    const int count = static_cast<int>(pairsInLang1Order.size());
+    std::vector<int> lang2Order(pairsInLang1Order.size());
     std::iota(lang2Order.begin(), lang2Order.end(), 0);
     std::stable_sort(lang2Order.begin(), lang2Order.end(), [&](int a, int b) {
-        const QString& left = PairsInLang1Order[static_cast<std::size_t>(a)].Lang2;
-        const QString& right = PairsInLang1Order[static_cast<std::size_t>(b)].Lang2;
-        return std::pair(LetterOf(left), left.toLower()) <
-               std::pair(LetterOf(right), right.toLower());
+        const QString& left = pairsInLang1Order[static_cast<std::size_t>(a)].lang2;
+        const QString& right = pairsInLang1Order[static_cast<std::size_t>(b)].lang2;
+        return std::pair(letterOf(left), left.toLower()) <
+               std::pair(letterOf(right), right.toLower());
     });
     std::vector<int> lang2IndexOfPair(lang2Order.size());
     for (std::size_t j = 0; j < lang2Order.size(); ++j) {
@@ -45,36 +45,36 @@ DictionaryStore MakeStore(const std::vector<TestPair>& PairsInLang1Order) {
 
     DictionaryStore store;
     store.iEntryCount = count;
-    store.arrLang1Entries.resize(PairsInLang1Order.size());
-    store.arrLang2Entries.resize(PairsInLang1Order.size());
-    store.arrNotes.resize(PairsInLang1Order.size());
-    for (std::size_t i = 0; i < PairsInLang1Order.size(); ++i) {
-        const TestPair& pair = PairsInLang1Order[i];
+    store.arrLang1Entries.resize(pairsInLang1Order.size());
+    store.arrLang2Entries.resize(pairsInLang1Order.size());
+    store.arrNotes.resize(pairsInLang1Order.size());
+    for (std::size_t i = 0; i < pairsInLang1Order.size(); ++i) {
+        const TestPair& pair = pairsInLang1Order[i];
         const int j = lang2IndexOfPair[i];
-        store.arrLang1Entries[i].SetValues(StoredMark + pair.Lang1, j, LetterOf(pair.Lang1),
-                                           pair.PairID);
+        store.arrLang1Entries[i].SetValues(StoredMark + pair.lang1, j, letterOf(pair.lang1),
+                                           pair.pairId);
         store.arrLang2Entries[static_cast<std::size_t>(j)].SetValues(
-            StoredMark + pair.Lang2, static_cast<int>(i), LetterOf(pair.Lang2), pair.PairID);
-        store.arrNotes[static_cast<std::size_t>(pair.PairID)] =
-            pair.Notes.isEmpty() ? QString() : StoredMark + pair.Notes;
+            StoredMark + pair.lang2, static_cast<int>(i), letterOf(pair.lang2), pair.pairId);
+        store.arrNotes[static_cast<std::size_t>(pair.pairId)] =
+            pair.notes.isEmpty() ? QString() : StoredMark + pair.notes;
     }
-    store.arrLang1FirstLetters = FirstLettersOf(store.arrLang1Entries);
-    store.arrLang2FirstLetters = FirstLettersOf(store.arrLang2Entries);
+    store.arrLang1FirstLetters = firstLettersOf(store.arrLang1Entries);
+    store.arrLang2FirstLetters = firstLettersOf(store.arrLang2Entries);
     store.iLang1FLCount = static_cast<int>(store.arrLang1FirstLetters.size());
     store.iLang2FLCount = static_cast<int>(store.arrLang2FirstLetters.size());
     return store;
 }
 
-TextDecipherer FakeDecipherer(int* Calls) {
-    return [Calls](const QString& StoredText) {
-        if (Calls != nullptr) {
-            ++*Calls;
+TextDecipherer fakeDecipherer(int* calls) {
+    return [calls](const QString& storedText) {
+        if (calls != nullptr) {
+            ++*calls;
         }
-        return StoredText.startsWith(StoredMark) ? StoredText.mid(StoredMark.size()) : StoredText;
+        return storedText.startsWith(StoredMark) ? storedText.mid(StoredMark.size()) : storedText;
     };
 }
 
-EditionConstants WholeListConstants() {
+EditionConstants wholeListConstants() {
     EditionConstants constants;
     constants.LanguageCount = 2;
     constants.EmptySearchMode = QStringLiteral("*");
@@ -88,19 +88,19 @@ EditionConstants WholeListConstants() {
     return constants;
 }
 
-EditionConstants LetterEditionConstants(const QString& EmptySearchMode) {
-    EditionConstants constants = WholeListConstants();
-    constants.EmptySearchMode = EmptySearchMode;
+EditionConstants letterEditionConstants(const QString& emptySearchMode) {
+    EditionConstants constants = wholeListConstants();
+    constants.EmptySearchMode = emptySearchMode;
     return constants;
 }
 
-SearchMessages EnglishMessages() {
+SearchMessages englishMessages() {
     return {QStringLiteral("Search text must be at least 3 characters."),
             QStringLiteral("Too many matches. Only displaying the first 2000. "),
             QStringLiteral("No matches for"), QStringLiteral("match"), QStringLiteral("matches")};
 }
 
-std::vector<TestPair> SmallPairs() {
+std::vector<TestPair> smallPairs() {
     return {
         {QStringLiteral("acqua"), QStringLiteral("water"), 7, {}},
         {QString::fromUtf16(u"\u00E0ncora"), QStringLiteral("anchor"), 0, {}},

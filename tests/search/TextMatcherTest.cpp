@@ -6,27 +6,27 @@
 namespace glossary {
 namespace {
 
-QString Q(const char16_t* text) {
+QString q(const char16_t* text) {
     return QString::fromUtf16(text);
 }
 
-QString BuildSearchKey(const QString& SearchText, const MatchRules& Rules, const QLocale& Locale) {
-    return SearchKeyOf(SearchText, Rules, LocaleLowerCase(Locale));
+QString buildSearchKey(const QString& searchText, const MatchRules& rules, const QLocale& locale) {
+    return searchKeyOf(searchText, rules, LocaleLowerCase(locale));
 }
 
-QString BuildTarget(std::initializer_list<QStringView> ChosenTexts, const MatchRules& Rules,
-                    const QLocale& Locale) {
+QString buildTarget(std::initializer_list<QStringView> chosenTexts, const MatchRules& rules,
+                    const QLocale& locale) {
     QString target;
-    BuildTargetText(std::span(ChosenTexts.begin(), ChosenTexts.size()), Rules,
-                    LocaleLowerCase(Locale), target);
+    buildTargetText(std::span(chosenTexts.begin(), chosenTexts.size()), rules,
+                    LocaleLowerCase(locale), target);
     return target;
 }
 
 constexpr MatchRules Plain{};
-constexpr MatchRules Words{.WholeWordsOnly = true};
-constexpr MatchRules Exact{.CaseSensitive = true};
-constexpr MatchRules Folding{.IgnoreAccents = true};
-constexpr MatchRules ExactFolding{.CaseSensitive = true, .IgnoreAccents = true};
+constexpr MatchRules Words{.wholeWordsOnly = true};
+constexpr MatchRules Exact{.caseSensitive = true};
+constexpr MatchRules Folding{.ignoreAccents = true};
+constexpr MatchRules ExactFolding{.caseSensitive = true, .ignoreAccents = true};
 
 struct MatchCase {
     const char* what;
@@ -46,10 +46,10 @@ class MatchingTest : public testing::TestWithParam<MatchCase> {};
 TEST_P(MatchingTest, DecidesAsTheRulesSay) {
     const MatchCase& c = GetParam();
     const QLocale english(QLocale::English);
-    TextMatcher matcher(Q(c.searchText), c.rules, english);
-    EXPECT_EQ(matcher.Matches({Q(c.text1), Q(c.text2)}), c.matches)
-        << "key [" << BuildSearchKey(Q(c.searchText), c.rules, english).toStdString()
-        << "] target [" << BuildTarget({Q(c.text1), Q(c.text2)}, c.rules, english).toStdString()
+    TextMatcher matcher(q(c.searchText), c.rules, english);
+    EXPECT_EQ(matcher.matches({q(c.text1), q(c.text2)}), c.matches)
+        << "key [" << buildSearchKey(q(c.searchText), c.rules, english).toStdString()
+        << "] target [" << buildTarget({q(c.text1), q(c.text2)}, c.rules, english).toStdString()
         << "]";
 }
 
@@ -117,8 +117,8 @@ class TargetTextTest : public testing::TestWithParam<TargetCase> {};
 
 TEST_P(TargetTextTest, IsBuiltByTheFixedSteps) {
     const TargetCase& c = GetParam();
-    EXPECT_EQ(BuildTarget({Q(c.text1), Q(c.text2)}, c.rules, QLocale(QLocale::English)),
-              Q(c.target));
+    EXPECT_EQ(buildTarget({q(c.text1), q(c.text2)}, c.rules, QLocale(QLocale::English)),
+              q(c.target));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,20 +130,20 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"hyphen completes a comma space", u"a,-b", u"", Words, u" a b   "},
         TargetCase{"double comma", u"a,, b", u"", Words, u" a, b   "},
         TargetCase{"lower case then folding", u"\u00C9T\u00C9", u"C\u0152UR",
-                   MatchRules{.IgnoreAccents = true}, u" ete  coeur "},
+                   MatchRules{.ignoreAccents = true}, u" ete  coeur "},
         TargetCase{"no boundaries without whole words", u"a-b", u"", Plain, u" a-b   "}));
 
 TEST(SearchKey, IsWrappedLoweredAndFolded) {
     const QLocale english(QLocale::English);
-    EXPECT_EQ(BuildSearchKey(Q(u"\u00C9t\u00E9"), Plain, english), Q(u"\u00E9t\u00E9"));
-    EXPECT_EQ(BuildSearchKey(Q(u"\u00C9t\u00E9"), Words, english), Q(u" \u00E9t\u00E9 "));
-    EXPECT_EQ(BuildSearchKey(Q(u"\u00C9t\u00E9"), ExactFolding, english), Q(u"Ete"));
-    EXPECT_EQ(BuildSearchKey(Q(u"a-b"), Words, english), Q(u" a-b "));
+    EXPECT_EQ(buildSearchKey(q(u"\u00C9t\u00E9"), Plain, english), q(u"\u00E9t\u00E9"));
+    EXPECT_EQ(buildSearchKey(q(u"\u00C9t\u00E9"), Words, english), q(u" \u00E9t\u00E9 "));
+    EXPECT_EQ(buildSearchKey(q(u"\u00C9t\u00E9"), ExactFolding, english), q(u"Ete"));
+    EXPECT_EQ(buildSearchKey(q(u"a-b"), Words, english), q(u" a-b "));
 }
 
 TEST(SearchKey, FollowsTheLocalesLowerCaseRules) {
-    EXPECT_EQ(BuildSearchKey(Q(u"TIR"), Plain, QLocale(QLocale::English)), Q(u"tir"));
-    EXPECT_EQ(BuildSearchKey(Q(u"TIR"), Plain, QLocale(QLocale::Turkish)), Q(u"t\u0131r"));
+    EXPECT_EQ(buildSearchKey(q(u"TIR"), Plain, QLocale(QLocale::English)), q(u"tir"));
+    EXPECT_EQ(buildSearchKey(q(u"TIR"), Plain, QLocale(QLocale::Turkish)), q(u"t\u0131r"));
 }
 
 } // namespace

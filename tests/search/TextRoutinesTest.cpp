@@ -8,40 +8,40 @@
 namespace glossary {
 namespace {
 
-QString Q(const char16_t* text) {
+QString q(const char16_t* text) {
     return QString::fromUtf16(text);
 }
 
 TEST(FoldAccents, FoldsEveryCharacterOfTheTableInOrder) {
-    const QString table = Q(u"\u00C5\u00C0\u00E5\u00E2\u00E1\u00E0\u00E3\u00E7\u00C9\u00C8"
+    const QString table = q(u"\u00C5\u00C0\u00E5\u00E2\u00E1\u00E0\u00E3\u00E7\u00C9\u00C8"
                             u"\u00E8\u00E9\u00EA\u00EB\u00CE\u00EE\u00EC\u00ED\u00EF\u00F1"
                             u"\u00F4\u00F3\u00F6\u00D9\u00F9\u00FB\u00E6\u0153\u0161");
-    EXPECT_EQ(FoldAccents(table), Q(u"AAaaaaacEEeeeeIiiiinoooUuuaeoes"));
+    EXPECT_EQ(FoldAccents(table), q(u"AAaaaaacEEeeeeIiiiinoooUuuaeoes"));
 }
 
 TEST(FoldAccents, LeavesEveryOtherCharacterAlone) {
     // ò ú ü ä ø ß and the upper-case letters without a row of their own, among them the
     // upper-case forms of œ and š.
-    const QString untouched = Q(u"\u00F2\u00FA\u00FC\u00E4\u00F8\u00DF\u00C1\u00D2\u00CC\u00C7"
+    const QString untouched = q(u"\u00F2\u00FA\u00FC\u00E4\u00F8\u00DF\u00C1\u00D2\u00CC\u00C7"
                                 u"\u00C6\u0152\u0160\u00D3\u00DA abc-XYZ");
     EXPECT_EQ(FoldAccents(untouched), untouched);
 }
 
 TEST(FoldAccents, FoldsWithinWordsAndGrowsForLigatures) {
-    EXPECT_EQ(FoldAccents(Q(u"perch\u00E8 pi\u00F9 c\u0153ur \u00C9t\u00E9 ")),
-              Q(u"perche piu coeur Ete "));
+    EXPECT_EQ(FoldAccents(q(u"perch\u00E8 pi\u00F9 c\u0153ur \u00C9t\u00E9 ")),
+              q(u"perche piu coeur Ete "));
 }
 
 TEST(FoldAccents, ReturnsTextWithoutTableCharactersWithoutCopyingIt) {
-    const QString text = Q(u"valvola di ritegno \u00F2");
+    const QString text = q(u"valvola di ritegno \u00F2");
     EXPECT_EQ(FoldAccents(text).constData(), text.constData());
 }
 
 TEST(FoldAccentsInPlace, GivesTheSameTextAsFoldAccents) {
     for (const QString& text :
-         {Q(u"citt\u00E0 \u00E8"), Q(u"\u00E6ther \u00E9t\u00E9 \u0153"), Q(u""), Q(u"plain")}) {
+         {q(u"citt\u00E0 \u00E8"), q(u"\u00E6ther \u00E9t\u00E9 \u0153"), q(u""), q(u"plain")}) {
         QString inPlace = text;
-        FoldAccentsInPlace(inPlace);
+        foldAccentsInPlace(inPlace);
         EXPECT_EQ(inPlace, FoldAccents(text)) << text.toStdString();
     }
 }
@@ -59,7 +59,7 @@ void PrintTo(const StrLeftCase& c, std::ostream* os) {
 class StrLeftTest : public testing::TestWithParam<StrLeftCase> {};
 
 TEST_P(StrLeftTest, TakesTheFirstCharacters) {
-    EXPECT_EQ(StrLeft(Q(GetParam().text), GetParam().count), Q(GetParam().expected));
+    EXPECT_EQ(StrLeft(q(GetParam().text), GetParam().count), q(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StrLeftTest,
@@ -85,8 +85,8 @@ class FindTest : public testing::TestWithParam<FindCase> {};
 
 TEST_P(FindTest, PositionAndContainsAgree) {
     const FindCase& c = GetParam();
-    EXPECT_EQ(StrPosition(Q(c.text), Q(c.find)), c.position);
-    EXPECT_EQ(StrContains(Q(c.text), Q(c.find)), c.position > 0);
+    EXPECT_EQ(StrPosition(q(c.text), q(c.find)), c.position);
+    EXPECT_EQ(StrContains(q(c.text), q(c.find)), c.position > 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,7 +109,7 @@ void PrintTo(const TextCase& c, std::ostream* os) {
 class RemoveBracketedTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(RemoveBracketedTest, CutsBeforeTheFirstBracket) {
-    EXPECT_EQ(RemoveBracketed(Q(GetParam().text)), Q(GetParam().expected));
+    EXPECT_EQ(RemoveBracketed(q(GetParam().text)), q(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RemoveBracketedTest,
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RemoveBracketedTest,
 class TrimControlsTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(TrimControlsTest, RemovesCharactersUpToSpaceAtBothEnds) {
-    EXPECT_EQ(TrimControls(Q(GetParam().text)), Q(GetParam().expected));
+    EXPECT_EQ(trimControls(q(GetParam().text)), q(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrimControlsTest,
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrimControlsTest,
 class AsciiLowerCaseTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(AsciiLowerCaseTest, LowersOnlyAToZ) {
-    EXPECT_EQ(AsciiLowerCase(Q(GetParam().text)), Q(GetParam().expected));
+    EXPECT_EQ(asciiLowerCase(q(GetParam().text)), q(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AsciiLowerCaseTest,
@@ -145,9 +145,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, AsciiLowerCaseTest,
                                          TextCase{u"@[`{Z", u"@[`{z"}, TextCase{u"", u""}));
 
 TEST(LocaleLowerCase, LowersAccentedAndOtherScriptsToo) {
-    QString text = Q(u"\u00C0 \u00C9T\u00C9 \u00D7 \u0152 \u0160 \u0394");
-    LocaleLowerCase(QLocale()).Apply(text);
-    EXPECT_EQ(text, Q(u"\u00E0 \u00E9t\u00E9 \u00D7 \u0153 \u0161 \u03B4"));
+    QString text = q(u"\u00C0 \u00C9T\u00C9 \u00D7 \u0152 \u0160 \u0394");
+    LocaleLowerCase(QLocale()).apply(text);
+    EXPECT_EQ(text, q(u"\u00E0 \u00E9t\u00E9 \u00D7 \u0153 \u0161 \u03B4"));
 }
 
 } // namespace

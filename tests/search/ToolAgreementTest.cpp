@@ -34,7 +34,7 @@ struct ToolRun {
     QString errors;
 };
 
-ToolRun RunTool(const ToolQuery& query) {
+ToolRun runTool(const ToolQuery& query) {
     QProcess tool;
     QStringList arguments{QStringLiteral("search"), QString::fromUtf8(query.editionFolder)};
     arguments << query.flags;
@@ -50,30 +50,30 @@ ToolRun RunTool(const ToolQuery& query) {
 
 // The window's search on the compiled edition, whose texts are in stored form and go
 // through the program's decipherment: a path independent of the tool's plain reading.
-FullSearchOutcome SearchCompiledEdition(const ToolQuery& query, SearchMessages& messages) {
+FullSearchOutcome searchCompiledEdition(const ToolQuery& query, SearchMessages& messages) {
     const Edition& edition = query.edition();
-    const DictionaryStore store = LoadDictionaryStore(edition);
+    const DictionaryStore store = loadDictionaryStore(edition);
     const EntryDecipherer decipherer{EditionKey(edition.key)};
-    messages = ComposeSearchMessages(query.interface == InterfaceLanguage::A ? edition.interfaceA
+    messages = composeSearchMessages(query.interface == InterfaceLanguage::A ? edition.interfaceA
                                                                              : edition.interfaceB,
                                      edition.constants, query.interface);
     const GlossarySource source{store, edition.constants, [&decipherer](const QString& stored) {
                                     return decipherer.DecryptThis(stored);
                                 }};
     // Cut as the search box cuts what is dropped or pasted into it.
-    return RunFullSearch(
+    return runFullSearch(
         source, query.options(edition.constants),
-        DroppedSearchText(QString::fromUtf16(query.text), edition.constants.SearchTextMaxLength));
+        droppedSearchText(QString::fromUtf16(query.text), edition.constants.SearchTextMaxLength));
 }
 
-QString ListingOf(const FullSearchOutcome& outcome, const SearchMessages& messages,
+QString listingOf(const FullSearchOutcome& outcome, const SearchMessages& messages,
                   bool twoLanguages) {
     QString listing;
-    for (const ResultRow& row : outcome.Rows) {
-        listing += twoLanguages ? row.Caption + u'\t' + row.SubItem : row.Caption;
+    for (const ResultRow& row : outcome.rows) {
+        listing += twoLanguages ? row.caption + u'\t' + row.subItem : row.caption;
         listing += u'\n';
     }
-    return listing + CountLabelOf(outcome.Count, messages) + u'\n';
+    return listing + countLabelOf(outcome.count, messages) + u'\n';
 }
 
 class ToolAgreementTest : public testing::TestWithParam<ToolQuery> {};
@@ -81,9 +81,9 @@ class ToolAgreementTest : public testing::TestWithParam<ToolQuery> {};
 TEST_P(ToolAgreementTest, ToolPrintsTheEnginesRowsAndLabel) {
     const ToolQuery& query = GetParam();
     SearchMessages messages;
-    const FullSearchOutcome outcome = SearchCompiledEdition(query, messages);
-    const ToolRun run = RunTool(query);
-    if (outcome.TooShort) {
+    const FullSearchOutcome outcome = searchCompiledEdition(query, messages);
+    const ToolRun run = runTool(query);
+    if (outcome.tooShort) {
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.output.isEmpty());
         EXPECT_EQ(run.errors, messages.msgMinSearchLength + u'\n');
@@ -92,25 +92,25 @@ TEST_P(ToolAgreementTest, ToolPrintsTheEnginesRowsAndLabel) {
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_EQ(
         run.output.toStdString(),
-        ListingOf(outcome, messages, query.edition().constants.LanguageCount == 2).toStdString());
+        listingOf(outcome, messages, query.edition().constants.LanguageCount == 2).toStdString());
 }
 
-SearchOptions StartUp(const EditionConstants& constants) {
-    return StartUpSearchOptions(constants);
+SearchOptions startUp(const EditionConstants& constants) {
+    return startUpSearchOptions(constants);
 }
 
-SearchOptions WholeWordsCaseSensitive(const EditionConstants& constants) {
-    SearchOptions options = StartUpSearchOptions(constants);
-    options.WholeWordsOnly = true;
-    options.CaseSensitive = true;
+SearchOptions wholeWordsCaseSensitive(const EditionConstants& constants) {
+    SearchOptions options = startUpSearchOptions(constants);
+    options.wholeWordsOnly = true;
+    options.caseSensitive = true;
     return options;
 }
 
-SearchOptions RespectAccentsLanguage2Order2(const EditionConstants& constants) {
-    SearchOptions options = StartUpSearchOptions(constants);
-    options.IgnoreAccents = false;
-    options.SearchInLang1 = false;
-    options.Order = DisplayOrder::Lang2First;
+SearchOptions respectAccentsLanguage2Order2(const EditionConstants& constants) {
+    SearchOptions options = startUpSearchOptions(constants);
+    options.ignoreAccents = false;
+    options.searchInLang1 = false;
+    options.order = DisplayOrder::Lang2First;
     return options;
 }
 
@@ -118,11 +118,11 @@ constexpr const char* PlainOneLanguage = GLOSSARY_TEST_EDITIONS_DIR "/plain-one-
 constexpr const char* NotesOneLanguage = GLOSSARY_TEST_EDITIONS_DIR "/notes-one-language";
 constexpr const char* ThisEdition = GLOSSARY_COMPILED_EDITION_DIR;
 
-SearchOptions WholeWordsLanguage2Order2(const EditionConstants& constants) {
-    SearchOptions options = StartUpSearchOptions(constants);
-    options.WholeWordsOnly = true;
-    options.SearchInLang1 = false;
-    options.Order = DisplayOrder::Lang2First;
+SearchOptions wholeWordsLanguage2Order2(const EditionConstants& constants) {
+    SearchOptions options = startUpSearchOptions(constants);
+    options.wholeWordsOnly = true;
+    options.searchInLang1 = false;
+    options.order = DisplayOrder::Lang2First;
     return options;
 }
 
@@ -133,62 +133,62 @@ using editions::plainOneLanguageEdition;
 INSTANTIATE_TEST_SUITE_P(
     Queries, ToolAgreementTest,
     testing::Values(
-        ToolQuery{"substring", PlainOneLanguage, plainOneLanguageEdition, {}, StartUp, u"tor"},
+        ToolQuery{"substring", PlainOneLanguage, plainOneLanguageEdition, {}, startUp, u"tor"},
         ToolQuery{"whole words, case",
                   PlainOneLanguage,
                   plainOneLanguageEdition,
                   {QStringLiteral("--whole-words"), QStringLiteral("--case-sensitive")},
-                  WholeWordsCaseSensitive,
+                  wholeWordsCaseSensitive,
                   u"Bakelite"},
         // Longer than the search box: the 41st unit on is cut off, which leaves "tor".
         ToolQuery{"cut to the search box",
                   PlainOneLanguage,
                   plainOneLanguageEdition,
                   {},
-                  StartUp,
+                  startUp,
                   u"                                     torXYZ"},
         // A character that would be cut in two is left out whole.
         ToolQuery{"cut before a surrogate pair",
                   PlainOneLanguage,
                   plainOneLanguageEdition,
                   {},
-                  StartUp,
+                  startUp,
                   u"                                    tor\U0001D714"},
         ToolQuery{"no match, letter edition",
                   PlainOneLanguage,
                   plainOneLanguageEdition,
                   {},
-                  StartUp,
+                  startUp,
                   u"xyzzy"},
-        ToolQuery{"too short", PlainOneLanguage, plainOneLanguageEdition, {}, StartUp, u" ab "},
+        ToolQuery{"too short", PlainOneLanguage, plainOneLanguageEdition, {}, startUp, u" ab "},
         ToolQuery{"accents, language 2, order 2",
                   NotesOneLanguage,
                   notesOneLanguageEdition,
                   {QStringLiteral("--respect-accents"), QStringLiteral("--in"), QStringLiteral("2"),
                    QStringLiteral("--order"), QStringLiteral("2")},
-                  RespectAccentsLanguage2Order2,
+                  respectAccentsLanguage2Order2,
                   u"ore"},
         ToolQuery{"no match, whole-list edition",
                   NotesOneLanguage,
                   notesOneLanguageEdition,
                   {},
-                  StartUp,
+                  startUp,
                   u"xyzzy"},
         ToolQuery{
-            "this edition, enciphered", ThisEdition, compiledEdition, {}, StartUp, u"tensione"},
+            "this edition, enciphered", ThisEdition, compiledEdition, {}, startUp, u"tensione"},
         ToolQuery{"this edition, whole words, language 2 first",
                   ThisEdition,
                   compiledEdition,
                   {QStringLiteral("--whole-words"), QStringLiteral("--in"), QStringLiteral("2"),
                    QStringLiteral("--order"), QStringLiteral("2")},
-                  WholeWordsLanguage2Order2,
+                  wholeWordsLanguage2Order2,
                   u"motor",
                   InterfaceLanguage::B},
         ToolQuery{"this edition, no match, interface B",
                   ThisEdition,
                   compiledEdition,
                   {},
-                  StartUp,
+                  startUp,
                   u"  xyzzy ",
                   InterfaceLanguage::B}));
 

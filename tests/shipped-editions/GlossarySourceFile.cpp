@@ -8,7 +8,7 @@ namespace glossary::test {
 
 namespace {
 
-QString Unescaped(const QString& escaped) {
+QString unescaped(const QString& escaped) {
     QString text;
     for (qsizetype i = 0; i < escaped.size(); ++i) {
         if (escaped[i] == u'\\' && i + 1 < escaped.size()) {
@@ -23,7 +23,7 @@ QString Unescaped(const QString& escaped) {
 
 } // namespace
 
-std::vector<SourcePair> ReadSourcePairs(const QString& folder) {
+std::vector<SourcePair> readSourcePairs(const QString& folder) {
     QFile file(folder + QStringLiteral("/glossary.tsv"));
     if (!file.open(QIODevice::ReadOnly)) {
         qFatal("cannot read %s", qPrintable(file.fileName()));
@@ -36,7 +36,7 @@ std::vector<SourcePair> ReadSourcePairs(const QString& folder) {
             qFatal("%s:%lld: fewer than three columns", qPrintable(file.fileName()),
                    static_cast<long long>(i + 1));
         }
-        pairs.push_back({columns[1], columns[2], Unescaped(columns.value(3))});
+        pairs.push_back({columns[1], columns[2], unescaped(columns.value(3))});
     }
     return pairs;
 }

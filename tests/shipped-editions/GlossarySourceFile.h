@@ -13,6 +13,6 @@ struct SourcePair {
 };
 
 // The pairs of FOLDER/glossary.tsv, below its header line; an unreadable file ends the run.
-std::vector<SourcePair> ReadSourcePairs(const QString& folder);
+std::vector<SourcePair> readSourcePairs(const QString& folder);
 
 } // namespace glossary::test

@@ -18,14 +18,14 @@ namespace glossary {
 
 namespace {
 
-using test::Find;
+using test::find;
 using test::SourcePair;
 using test::WindowDriver;
 
 // What a reader of each of the shipped languages expects "Ignore accents" to take as the plain
 // letter: a search typed without the marks finds the term written with them.
-const std::vector<std::pair<QChar, QString>>& PlainSpellings() {
-    static const std::vector<std::pair<QChar, QString>> table = {
+const std::vector<std::pair<QChar, QString>>& plainSpellings() {
+    static const std::vector<std::pair<QChar, QString>> Table = {
         {u'à', u"a"_qs}, {u'á', u"a"_qs}, {u'â', u"a"_qs}, {u'ä', u"a"_qs},  {u'ç', u"c"_qs},
         {u'è', u"e"_qs}, {u'é', u"e"_qs}, {u'ê', u"e"_qs}, {u'ë', u"e"_qs},  {u'ì', u"i"_qs},
         {u'í', u"i"_qs}, {u'î', u"i"_qs}, {u'ï', u"i"_qs}, {u'ñ', u"n"_qs},  {u'ò', u"o"_qs},
@@ -33,15 +33,15 @@ const std::vector<std::pair<QChar, QString>>& PlainSpellings() {
         {u'û', u"u"_qs}, {u'ü', u"u"_qs}, {u'ÿ', u"y"_qs}, {u'ß', u"ss"_qs}, {u'Ä', u"A"_qs},
         {u'Ö', u"O"_qs}, {u'Ü', u"U"_qs}, {u'É', u"E"_qs}, {u'È', u"E"_qs},  {u'À', u"A"_qs},
     };
-    return table;
+    return Table;
 }
 
 // The term with every marked letter of the table written plainly; empty when it has none.
-QString PlainSpelling(const QString& term) {
+QString plainSpelling(const QString& term) {
     QString plain;
     bool changed = false;
     for (const QChar letter : term) {
-        const auto& table = PlainSpellings();
+        const auto& table = plainSpellings();
         const auto found = std::find_if(table.begin(), table.end(),
                                         [&](const auto& row) { return row.first == letter; });
         changed = changed || found != table.end();
@@ -50,26 +50,26 @@ QString PlainSpelling(const QString& term) {
     return changed ? plain : QString();
 }
 
-void SetOption(const TfMain& window, const char* name, bool on) {
-    auto* box = Find<QCheckBox>(window, name);
+void setOption(const TfMain& window, const char* name, bool on) {
+    auto* box = find<QCheckBox>(window, name);
     if (box->isChecked() != on) {
         box->click();
     }
 }
 
 // Both languages searched, by parts of words, whatever the edition starts with.
-void SearchEverywhere(const TfMain& window, bool ignoreAccents) {
-    SetOption(window, "chkSearchInLang1", true);
-    SetOption(window, "chkSearchInLang2", true);
-    SetOption(window, "chkWholeWordsOnly", false);
-    SetOption(window, "chkCaseSensitive", false);
-    if (ignoreAccents || Find<QCheckBox>(window, "chkIgnoreAccents")->isVisible()) {
-        SetOption(window, "chkIgnoreAccents", ignoreAccents);
+void searchEverywhere(const TfMain& window, bool ignoreAccents) {
+    setOption(window, "chkSearchInLang1", true);
+    setOption(window, "chkSearchInLang2", true);
+    setOption(window, "chkWholeWordsOnly", false);
+    setOption(window, "chkCaseSensitive", false);
+    if (ignoreAccents || find<QCheckBox>(window, "chkIgnoreAccents")->isVisible()) {
+        setOption(window, "chkIgnoreAccents", ignoreAccents);
     }
 }
 
 // The list's row that shows the pair, in either display order; -1 when none does.
-int RowShowing(const WindowDriver& w, const SourcePair& pair) {
+int rowShowing(const WindowDriver& w, const SourcePair& pair) {
     for (int row = 0; row < w.rows(); ++row) {
         const QString first = w.cell(row, 0);
         const QString second = w.cell(row, 1);
@@ -89,7 +89,7 @@ class ShippedEditionWindowTest : public QObject {
     static void addEditionRows() {
         QTest::addColumn<const Edition*>("edition");
         QTest::addColumn<QString>("folder");
-        for (const test::ShippedEdition& shipped : test::ShippedEditions()) {
+        for (const test::ShippedEdition& shipped : test::shippedEditions()) {
             QTest::newRow(qPrintable(shipped.name)) << &shipped.edition() << shipped.folder;
         }
     }
@@ -99,11 +99,11 @@ private slots:
     void startsWithEveryPair() {
         QFETCH(const Edition*, edition);
         QFETCH(QString, folder);
-        const std::vector<SourcePair> pairs = test::ReadSourcePairs(folder);
+        const std::vector<SourcePair> pairs = test::readSourcePairs(folder);
         const WindowDriver w(*edition);
         QCOMPARE(w.rows(), static_cast<int>(pairs.size()));
         for (const SourcePair& pair : pairs) {
-            QVERIFY2(RowShowing(w, pair) >= 0, qPrintable(pair.lang1 + u" – "_qs + pair.lang2));
+            QVERIFY2(rowShowing(w, pair) >= 0, qPrintable(pair.lang1 + u" – "_qs + pair.lang2));
         }
     }
 
@@ -111,9 +111,9 @@ private slots:
     void titleFollowsTheInterface() {
         QFETCH(const Edition*, edition);
         const WindowDriver w(*edition);
-        test::SwitchInterface(w.window, true);
+        test::switchInterface(w.window, true);
         QCOMPARE(w.window.windowTitle(), edition->constants.AppTitleIntB);
-        test::SwitchInterface(w.window, false);
+        test::switchInterface(w.window, false);
         QCOMPARE(w.window.windowTitle(), edition->constants.AppTitleIntA);
     }
 
@@ -123,15 +123,15 @@ private slots:
         QFETCH(const Edition*, edition);
         QFETCH(QString, folder);
         const WindowDriver w(*edition);
-        SearchEverywhere(w.window, false);
+        searchEverywhere(w.window, false);
         const int shortest = edition->constants.MinSearchLength;
-        for (const SourcePair& pair : test::ReadSourcePairs(folder)) {
+        for (const SourcePair& pair : test::readSourcePairs(folder)) {
             for (const QString& term : {pair.lang1, pair.lang2}) {
                 if (term.size() < shortest) {
                     continue;
                 }
                 w.search(term);
-                QVERIFY2(RowShowing(w, pair) >= 0, qPrintable(term));
+                QVERIFY2(rowShowing(w, pair) >= 0, qPrintable(term));
             }
         }
     }
@@ -145,17 +145,17 @@ private slots:
             QSKIP("this edition does not offer to ignore accents");
         }
         const WindowDriver w(*edition);
-        SearchEverywhere(w.window, true);
+        searchEverywhere(w.window, true);
         int marked = 0;
-        for (const SourcePair& pair : test::ReadSourcePairs(folder)) {
+        for (const SourcePair& pair : test::readSourcePairs(folder)) {
             for (const QString& term : {pair.lang1, pair.lang2}) {
-                const QString plain = PlainSpelling(term);
+                const QString plain = plainSpelling(term);
                 if (plain.isEmpty()) {
                     continue;
                 }
                 ++marked;
                 w.search(plain.left(edition->constants.SearchTextMaxLength));
-                QVERIFY2(RowShowing(w, pair) >= 0, qPrintable(plain + u" for "_qs + term));
+                QVERIFY2(rowShowing(w, pair) >= 0, qPrintable(plain + u" for "_qs + term));
             }
         }
         if (marked == 0) {
@@ -172,8 +172,8 @@ private slots:
             QSKIP("this edition has no notes");
         }
         const WindowDriver w(*edition);
-        for (const SourcePair& pair : test::ReadSourcePairs(folder)) {
-            const int row = RowShowing(w, pair);
+        for (const SourcePair& pair : test::readSourcePairs(folder)) {
+            const int row = rowShowing(w, pair);
             QVERIFY(row >= 0);
             w.select(row);
             QCOMPARE(w.notes()->toPlainText(), pair.notes);

@@ -15,6 +15,6 @@ struct ShippedEdition {
 };
 
 // Every folder of editions/ that holds an edition, in the order of their names.
-const std::vector<ShippedEdition>& ShippedEditions();
+const std::vector<ShippedEdition>& shippedEditions();
 
 } // namespace glossary::test

@@ -22,12 +22,12 @@ public:
 
     AccessibleEventSpy() {
         QAccessible::setActive(true);
-        s_current = this;
-        m_previous = QAccessible::installUpdateHandler(&Record);
+        sCurrent = this;
+        m_previous = QAccessible::installUpdateHandler(&record);
     }
     ~AccessibleEventSpy() {
         QAccessible::installUpdateHandler(m_previous);
-        s_current = nullptr;
+        sCurrent = nullptr;
     }
     AccessibleEventSpy(const AccessibleEventSpy&) = delete;
     AccessibleEventSpy& operator=(const AccessibleEventSpy&) = delete;
@@ -52,19 +52,19 @@ public:
     QList<Event> events;
 
 private:
-    static void Record(QAccessibleEvent* event) {
-        if (s_current == nullptr) {
+    static void record(QAccessibleEvent* event) {
+        if (sCurrent == nullptr) {
             return;
         }
         QAccessibleInterface* about = event->accessibleInterface();
         const QObject* sender = event->object();
-        s_current->events << Event{event->type(),
-                                   sender == nullptr ? QString() : sender->objectName(),
-                                   about == nullptr ? QString() : about->text(QAccessible::Name),
-                                   about == nullptr ? QAccessible::NoRole : about->role()};
+        sCurrent->events << Event{event->type(),
+                                  sender == nullptr ? QString() : sender->objectName(),
+                                  about == nullptr ? QString() : about->text(QAccessible::Name),
+                                  about == nullptr ? QAccessible::NoRole : about->role()};
     }
 
-    static inline AccessibleEventSpy* s_current = nullptr;
+    static inline AccessibleEventSpy* sCurrent = nullptr;
     QAccessible::UpdateHandler m_previous = nullptr;
 };
 

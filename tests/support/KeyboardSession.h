@@ -11,7 +11,7 @@
 namespace glossary::test {
 
 // Keys go where a real keyboard sends them: to the widget with the focus, or to the open menu.
-inline void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QWidget* target = QApplication::activePopupWidget();
     if (target == nullptr) {
         target = QApplication::focusWidget();
@@ -20,7 +20,7 @@ inline void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(target, key, modifiers);
 }
 
-inline QString FocusName() {
+inline QString focusName() {
     const QWidget* focus = QApplication::focusWidget();
     return focus == nullptr ? QString() : focus->objectName();
 }
@@ -34,7 +34,7 @@ struct ActiveWindow : WindowDriver {
         if (!QTest::qWaitForWindowActive(&window)) {
             qFatal("the window did not become active");
         }
-        Press(Qt::Key_Escape);
+        press(Qt::Key_Escape);
     }
 };
 

@@ -29,78 +29,78 @@ inline constexpr std::array WorkingControls = {"pResults",   "pSearch",  "EditSe
                                                "btnSearch1", "pOptions", "imgInfo"};
 
 // Clicks the interface radio button: interface B when toB, else interface A.
-inline void SwitchInterface(const TfMain& window, bool toB) {
-    Find<QRadioButton>(window, toB ? "rbIntLang2" : "rbIntLang1")->click();
+inline void switchInterface(const TfMain& window, bool toB) {
+    find<QRadioButton>(window, toB ? "rbIntLang2" : "rbIntLang1")->click();
 }
 
 // What a user reads of any window, by the controls' names.
-inline QWidget* ClientArea(const TfMain& window) {
-    return Find(window, "clientArea");
+inline QWidget* clientArea(const TfMain& window) {
+    return find(window, "clientArea");
 }
-inline QTreeView* ListOf(const TfMain& window) {
-    return Find<QTreeView>(window, "lvResults");
+inline QTreeView* listOf(const TfMain& window) {
+    return find<QTreeView>(window, "lvResults");
 }
-inline QLineEdit* SearchBoxOf(const TfMain& window) {
-    return Find<QLineEdit>(window, "EditSearch");
+inline QLineEdit* searchBoxOf(const TfMain& window) {
+    return find<QLineEdit>(window, "EditSearch");
 }
-inline QString LabelOf(const TfMain& window) {
-    return Find<QLabel>(window, "lblResultsCount")->text();
+inline QString labelOf(const TfMain& window) {
+    return find<QLabel>(window, "lblResultsCount")->text();
 }
-inline int RowsOf(const TfMain& window) {
-    return ListOf(window)->model()->rowCount();
+inline int rowsOf(const TfMain& window) {
+    return listOf(window)->model()->rowCount();
 }
-inline int CurrentRowOf(const TfMain& window) {
-    return ListOf(window)->currentIndex().row();
+inline int currentRowOf(const TfMain& window) {
+    return listOf(window)->currentIndex().row();
 }
-inline QString CellOf(const TfMain& window, int row, int column) {
-    return ListOf(window)->model()->index(row, column).data().toString();
+inline QString cellOf(const TfMain& window, int row, int column) {
+    return listOf(window)->model()->index(row, column).data().toString();
 }
 // The width of a column of the list as filled; 0 for a column the list does not have.
-inline int ColumnWidthOf(const TfMain& window, int column) {
-    const QTreeView* list = ListOf(window);
+inline int columnWidthOf(const TfMain& window, int column) {
+    const QTreeView* list = listOf(window);
     return column < list->model()->columnCount() ? list->header()->sectionSize(column) : 0;
 }
-inline QStringList CaptionsOf(const TfMain& window) {
+inline QStringList captionsOf(const TfMain& window) {
     QStringList all;
-    for (int row = 0; row < RowsOf(window); ++row) {
-        all << CellOf(window, row, 0);
+    for (int row = 0; row < rowsOf(window); ++row) {
+        all << cellOf(window, row, 0);
     }
     return all;
 }
 // isHidden, not isVisible: the window need not be shown.
-inline bool AboutPanelShown(const TfMain& window) {
-    return !Find(window, "pAbout")->isHidden();
+inline bool aboutPanelShown(const TfMain& window) {
+    return !find(window, "pAbout")->isHidden();
 }
 // Opens the about panel from the system menu.
-inline void OpenAboutPanel(const TfMain& window) {
-    Find<QAction>(window, "miAbout")->trigger();
+inline void openAboutPanel(const TfMain& window) {
+    find<QAction>(window, "miAbout")->trigger();
 }
 // Closes the about panel as a click on its title does, whether it is open or not.
 inline void CloseAboutPanel(const TfMain& window) {
-    QTest::mouseClick(Find(window, "lblAboutTitle"), Qt::LeftButton);
+    QTest::mouseClick(find(window, "lblAboutTitle"), Qt::LeftButton);
 }
-inline DisplayOrder DisplayOrderOf(const TfMain& window) {
-    return Find<QRadioButton>(window, "rbDisplayOrder1")->isChecked() ? DisplayOrder::Lang1First
+inline DisplayOrder displayOrderOf(const TfMain& window) {
+    return find<QRadioButton>(window, "rbDisplayOrder1")->isChecked() ? DisplayOrder::Lang1First
                                                                       : DisplayOrder::Lang2First;
 }
 // The first column of the whole glossary listed in the given order, as the search lists it.
-inline QStringList WholeGlossaryCaptions(const Edition& edition, DisplayOrder order) {
+inline QStringList wholeGlossaryCaptions(const Edition& edition, DisplayOrder order) {
     SearchController glossary(edition);
     glossary.ShowAllData(order);
     QStringList all;
-    for (const ResultRow& row : glossary.Rows()) {
-        all << row.Caption;
+    for (const ResultRow& row : glossary.rows()) {
+        all << row.caption;
     }
     return all;
 }
 // The list shows the whole glossary, row for row, in the display order chosen.
-inline bool WholeGlossaryShown(const TfMain& window, const Edition& edition) {
-    return CaptionsOf(window) == WholeGlossaryCaptions(edition, DisplayOrderOf(window));
+inline bool showsWholeGlossary(const TfMain& window, const Edition& edition) {
+    return captionsOf(window) == wholeGlossaryCaptions(edition, displayOrderOf(window));
 }
 // The messages of the interface the window shows, composed as its search composes them.
-inline SearchMessages MessagesOf(const TfMain& window, const Edition& edition) {
-    const bool interfaceB = Find<QRadioButton>(window, "rbIntLang2")->isChecked();
-    return ComposeSearchMessages(interfaceB ? edition.interfaceB : edition.interfaceA,
+inline SearchMessages messagesOf(const TfMain& window, const Edition& edition) {
+    const bool interfaceB = find<QRadioButton>(window, "rbIntLang2")->isChecked();
+    return composeSearchMessages(interfaceB ? edition.interfaceB : edition.interfaceA,
                                  edition.constants,
                                  interfaceB ? InterfaceLanguage::B : InterfaceLanguage::A);
 }
@@ -109,15 +109,15 @@ class WindowDriver {
 public:
     explicit WindowDriver(const Edition& shown) : edition(shown), window(shown) {}
 
-    QTreeView* list() const { return ListOf(window); }
-    QLineEdit* searchBox() const { return SearchBoxOf(window); }
-    QTextEdit* notes() const { return Find<QTextEdit>(window, "reNotes"); }
-    QString label() const { return LabelOf(window); }
-    int rows() const { return RowsOf(window); }
-    int currentRow() const { return CurrentRowOf(window); }
-    QString cell(int row, int column) const { return CellOf(window, row, column); }
-    SearchMessages messages() const { return MessagesOf(window, edition); }
-    QStringList captions() const { return CaptionsOf(window); }
+    QTreeView* list() const { return listOf(window); }
+    QLineEdit* searchBox() const { return searchBoxOf(window); }
+    QTextEdit* notes() const { return find<QTextEdit>(window, "reNotes"); }
+    QString label() const { return labelOf(window); }
+    int rows() const { return rowsOf(window); }
+    int currentRow() const { return currentRowOf(window); }
+    QString cell(int row, int column) const { return cellOf(window, row, column); }
+    SearchMessages messages() const { return messagesOf(window, edition); }
+    QStringList captions() const { return captionsOf(window); }
     // The row whose first column reads Caption; a missing row ends the test run.
     int rowOf(const QString& caption) const {
         const qsizetype row = captions().indexOf(caption);
@@ -139,7 +139,7 @@ public:
     // What the list's copy command puts on the clipboard.
     QString copiedRowText() const {
         QGuiApplication::clipboard()->clear();
-        Find<QAction>(window, "miResultsCopy")->trigger();
+        find<QAction>(window, "miResultsCopy")->trigger();
         return QGuiApplication::clipboard()->text();
     }
     void search(const QString& text) const {
@@ -149,11 +149,11 @@ public:
     // Whether all the working controls are enabled (true) or all disabled (false).
     bool workingControlsAre(bool enabled) const {
         return std::all_of(WorkingControls.begin(), WorkingControls.end(), [&](const char* name) {
-            return Find(window, name)->isEnabled() == enabled;
+            return find(window, name)->isEnabled() == enabled;
         });
     }
     bool workingControlsEnabled() const { return workingControlsAre(true); }
-    bool wholeGlossaryShown() const { return WholeGlossaryShown(window, edition); }
+    bool wholeGlossaryShown() const { return showsWholeGlossary(window, edition); }
     // Shows the window; the first activation's about panel, which locks the working controls,
     // is closed again.
     void show() {

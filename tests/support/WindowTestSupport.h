@@ -25,7 +25,7 @@ namespace glossary::test {
 
 // A control of the window by its object name; a missing control ends the test run, because
 // every later check would read nonsense.
-template <typename Control = QWidget> Control* Find(const QObject& window, const char* name) {
+template <typename Control = QWidget> Control* find(const QObject& window, const char* name) {
     auto* control = window.findChild<Control*>(QString::fromLatin1(name));
     if (control == nullptr) {
         qFatal("no control %s", name);
@@ -66,7 +66,7 @@ private:
 
 // Offers Text to Target as a drag from another program and drops it there when the drag is
 // taken; returns whether the drop was taken. A drop is only delivered after an accepted enter.
-inline bool DropText(QWidget& target, const QString& text, Qt::DropActions offered,
+inline bool dropText(QWidget& target, const QString& text, Qt::DropActions offered,
                      QPoint at = QPoint(5, 5)) {
     QMimeData data;
     data.setText(text);
@@ -83,7 +83,7 @@ inline bool DropText(QWidget& target, const QString& text, Qt::DropActions offer
 using Run = std::pair<int, int>; // [first, end) of underlined characters
 
 // The underlined runs of a document, neighbouring fragments joined.
-inline std::vector<Run> UnderlinedRuns(const QTextDocument& document) {
+inline std::vector<Run> underlinedRuns(const QTextDocument& document) {
     std::vector<Run> runs;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {

@@ -23,13 +23,13 @@ QStringList termsOf(const std::vector<ArrangedEntry>& entries) {
 }
 
 TEST(DictionaryOrder, GroupsByTheFoldedFirstLetter) {
-    EXPECT_EQ(LetterGroupOf(QStringLiteral("Ohm")), u'o');
-    EXPECT_EQ(LetterGroupOf(QString::fromUtf16(u"\u00E9olico")), u'e');
-    EXPECT_EQ(LetterGroupOf(QString::fromUtf16(u"\u00E6ther")), u'a');
-    EXPECT_FALSE(LetterGroupOf(QStringLiteral("4-wire")).has_value());
+    EXPECT_EQ(letterGroupOf(QStringLiteral("Ohm")), u'o');
+    EXPECT_EQ(letterGroupOf(QString::fromUtf16(u"\u00E9olico")), u'e');
+    EXPECT_EQ(letterGroupOf(QString::fromUtf16(u"\u00E6ther")), u'a');
+    EXPECT_FALSE(letterGroupOf(QStringLiteral("4-wire")).has_value());
     // Not in the folding table, so not a letter a to z.
-    EXPECT_FALSE(LetterGroupOf(QString::fromUtf16(u"\u00F2rbita")).has_value());
-    EXPECT_FALSE(LetterGroupOf(QString::fromUtf16(u"\u00C6ther")).has_value());
+    EXPECT_FALSE(letterGroupOf(QString::fromUtf16(u"\u00F2rbita")).has_value());
+    EXPECT_FALSE(letterGroupOf(QString::fromUtf16(u"\u00C6ther")).has_value());
 }
 
 TEST(ArrangeGlossary, SortsEachLanguageInDictionaryOrderAndLinksPartners) {
@@ -38,7 +38,7 @@ TEST(ArrangeGlossary, SortsEachLanguageInDictionaryOrderAndLinksPartners) {
         row(2, u"relè", u"relay contact"),  row(3, u"rele", u"reel"),
         row(4, u"anodo", u"anode"),         row(5, u"\u00E6rea", u"air line"),
     };
-    const ArrangedGlossary glossary = ArrangeGlossary(QStringLiteral("g.tsv"), rows);
+    const ArrangedGlossary glossary = arrangeGlossary(QStringLiteral("g.tsv"), rows);
 
     // Accents and case do not decide the order; ties go to code units, then to the pair ID.
     EXPECT_EQ(termsOf(glossary.lang1Entries),
@@ -62,7 +62,7 @@ TEST(ArrangeGlossary, RejectsATermOutsideTheLetterGroups) {
     const std::vector<GlossaryRow> rows = {row(0, u"anodo", u"anode"),
                                            row(1, u"3-fase", u"3-phase")};
     try {
-        ArrangeGlossary(QStringLiteral("g.tsv"), rows);
+        arrangeGlossary(QStringLiteral("g.tsv"), rows);
         FAIL() << "accepted a term beginning with a digit";
     } catch (const EditionSourceError& error) {
         EXPECT_STREQ(error.what(), "g.tsv:3: lang1 term \"3-fase\" does not begin with a letter a "

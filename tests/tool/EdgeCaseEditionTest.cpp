@@ -30,7 +30,7 @@ QString textOf(std::u16string_view stored) {
 class EdgeCaseEditionTest : public ::testing::TestWithParam<EdgeCaseEdition> {};
 
 template <typename Record>
-void ExpectSameTexts(const Record& source, const Record& compiled,
+void expectSameTexts(const Record& source, const Record& compiled,
                      std::span<const FieldDescriptor<Record>> fields, qsizetype& longest) {
     for (const auto& field : fields) {
         if (const auto* text = std::get_if<QString Record::*>(&field.member)) {
@@ -42,16 +42,16 @@ void ExpectSameTexts(const Record& source, const Record& compiled,
 
 TEST_P(EdgeCaseEditionTest, CompilesAndReadsBackAsWritten) {
     const EditionSource source =
-        ReadEditionFolder(QStringLiteral(TEST_EDITIONS_DIR "/") + QLatin1String(GetParam().folder));
+        readEditionFolder(QStringLiteral(TEST_EDITIONS_DIR "/") + QLatin1String(GetParam().folder));
     const Edition& edition = GetParam().compiled();
     const EntryDecipherer decipherer{EditionKey(edition.key)};
 
     qsizetype longestSetting = 0;
-    ExpectSameTexts(source.settings.constants, edition.constants, EditionConstantFields(),
+    expectSameTexts(source.settings.constants, edition.constants, editionConstantFields(),
                     longestSetting);
-    ExpectSameTexts(source.settings.interfaceA, edition.interfaceA, InterfaceStringFields(),
+    expectSameTexts(source.settings.interfaceA, edition.interfaceA, interfaceStringFields(),
                     longestSetting);
-    ExpectSameTexts(source.settings.interfaceB, edition.interfaceB, InterfaceStringFields(),
+    expectSameTexts(source.settings.interfaceB, edition.interfaceB, interfaceStringFields(),
                     longestSetting);
     EXPECT_EQ(longestSetting, SettingTextMaxLength);
 
@@ -76,7 +76,7 @@ TEST_P(EdgeCaseEditionTest, CompilesAndReadsBackAsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, EdgeCaseEditionTest,
-                         ::testing::Values(EdgeCaseEdition{"edge-cases", editions::edge_Cases_9},
+                         ::testing::Values(EdgeCaseEdition{"edge-cases", editions::edgeCases9},
                                            EdgeCaseEdition{"edge-cases-plain", editions::x}));
 
 } // namespace

@@ -13,7 +13,7 @@ namespace {
 // compiler in pieces that join back into the whole text.
 TEST(EditionCodeGenerator, WritesLongTextsInPiecesEveryCompilerTakes) {
     EditionSource source =
-        ReadEditionFolder(QStringLiteral(TEST_EDITIONS_DIR "/plain-one-language"));
+        readEditionFolder(QStringLiteral(TEST_EDITIONS_DIR "/plain-one-language"));
     ASSERT_FALSE(source.settings.hasKey());
     QString longNotes;
     for (int i = 0; i < 3000; ++i) {
@@ -22,11 +22,11 @@ TEST(EditionCodeGenerator, WritesLongTextsInPiecesEveryCompilerTakes) {
     source.glossary.notes.at(0) = longNotes;
     const StoredTextMaker storedForm{EditionKey(source.settings.key)};
     const QString code = QString::fromStdString(
-        GenerateEditionCode(source, storedForm, QStringLiteral("longNotes")));
+        generateEditionCode(source, storedForm, QStringLiteral("longNotes")));
 
-    static const QRegularExpression literal(QStringLiteral(R"(u"(?:[^"\\]|\\.)*")"));
+    static const QRegularExpression Literal(QStringLiteral(R"(u"(?:[^"\\]|\\.)*")"));
     qsizetype longest = 0;
-    for (const QRegularExpressionMatch& match : literal.globalMatch(code)) {
+    for (const QRegularExpressionMatch& match : Literal.globalMatch(code)) {
         longest = std::max(longest, match.capturedLength());
     }
     EXPECT_LT(longest, 16 * 1024);

@@ -24,7 +24,7 @@ QString writeFixture(const QTemporaryDir& work, const char* name, const char* co
 
 // The settings of a two-language edition without a key, which the imported glossaries meet.
 EditionSettings twoLanguageSettings() {
-    return ReadEditionFolderSettings(QStringLiteral(TEST_EDITIONS_DIR "/notes"));
+    return readEditionFolderSettings(QStringLiteral(TEST_EDITIONS_DIR "/notes"));
 }
 
 // An edition folder holding only the settings, for the glossary an import writes.
@@ -50,7 +50,7 @@ ToolRun runImport(const QString& format, const QString& file, const QString& edi
     return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardError())};
 }
 
-constexpr const char* martifTbx = R"(<?xml version="1.0" encoding="UTF-8"?>
+constexpr const char* MartifTbx = R"(<?xml version="1.0" encoding="UTF-8"?>
 <martif type="TBX-Basic" xml:lang="en">
  <text><body>
   <termEntry id="a">
@@ -70,7 +70,7 @@ a shaft \ axle</descrip>
 </martif>
 )";
 
-constexpr const char* newerTbx = R"(<?xml version="1.0"?>
+constexpr const char* NewerTbx = R"(<?xml version="1.0"?>
 <tbx type="TBX-Basic" style="dca" xml:lang="en" xmlns="urn:iso:std:iso:30042:ed-2">
  <text><body>
   <conceptEntry id="1">
@@ -97,16 +97,16 @@ TEST(GlossaryImport, ReadsBothTbxFormsAndSkipsEntriesMissingALanguage) {
         const char* expected;
     };
     const Case cases[] = {
-        {martifTbx, "0\talbero motore\tdrive shaft\tPart that turns\\na shaft \\\\ axle\n"
+        {MartifTbx, "0\talbero motore\tdrive shaft\tPart that turns\\na shaft \\\\ axle\n"
                     "1\tasse\tdrive shaft\tPart that turns\\na shaft \\\\ axle\n"
                     "2\tcuscinetto\tbearing\t\n"},
-        {newerTbx, "0\talbero motore\tdrive shaft\tturns\n1\tcuscinetto\tbearing\t\n"}};
+        {NewerTbx, "0\talbero motore\tdrive shaft\tturns\n1\tcuscinetto\tbearing\t\n"}};
     for (const Case& tbx : cases) {
         const QString path = writeFixture(work, "terms.tbx", tbx.content);
         const ImportedGlossary glossary =
-            ReadTbxGlossary(path, QStringLiteral("it"), QStringLiteral("en"), QStringLiteral("it"));
+            readTbxGlossary(path, QStringLiteral("it"), QStringLiteral("en"), QStringLiteral("it"));
         EXPECT_EQ(glossary.skippedEntries, 1);
-        EXPECT_EQ(EditionGlossaryTsv(path, glossary, twoLanguageSettings()),
+        EXPECT_EQ(editionGlossaryTsv(path, glossary, twoLanguageSettings()),
                   QByteArray("id\tlang1\tlang2\tnotes\n") + tbx.expected);
     }
 }
@@ -121,8 +121,8 @@ TEST(GlossaryImport, ReadsCatTsvWithOrWithoutHeader) {
     for (const char* content : files) {
         const QString path = writeFixture(work, "terms.tsv", content);
         const ImportedGlossary glossary =
-            ReadCatTsvGlossary(path, QStringLiteral("it"), QStringLiteral("en"));
-        EXPECT_EQ(EditionGlossaryTsv(path, glossary, twoLanguageSettings()),
+            readCatTsvGlossary(path, QStringLiteral("it"), QStringLiteral("en"));
+        EXPECT_EQ(editionGlossaryTsv(path, glossary, twoLanguageSettings()),
                   QByteArray("id\tlang1\tlang2\tnotes\n0\talbero\tshaft\tmain one\n"
                              "1\tvalvola\tvalve\t\n"))
             << content;
@@ -131,7 +131,7 @@ TEST(GlossaryImport, ReadsCatTsvWithOrWithoutHeader) {
 
 TEST(GlossaryImport, CommandWritesTheEditionGlossaryAndReportsSkippedEntries) {
     const QTemporaryDir work;
-    const QString path = writeFixture(work, "terms.tbx", martifTbx);
+    const QString path = writeFixture(work, "terms.tbx", MartifTbx);
     copySettings(work.path());
     const ToolRun run = runImport(QStringLiteral("tbx"), path, work.path());
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
@@ -214,7 +214,7 @@ TEST(GlossaryImport, StopsReportingAtTheBound) {
             {QString::number(line), QStringLiteral("x%1").arg(line), QString(), line, line, line});
     }
     try {
-        EditionGlossaryTsv(QStringLiteral("t.tsv"), glossary, twoLanguageSettings());
+        editionGlossaryTsv(QStringLiteral("t.tsv"), glossary, twoLanguageSettings());
         FAIL() << "the import was not refused";
     } catch (const EditionSourceError& error) {
         const QStringList lines = QString::fromUtf8(error.what()).split(u'\n');
@@ -238,13 +238,13 @@ TEST(GlossaryImport, GermanEditionTakesUmlautsAndSharpS) {
                                       "\xC3\x9C\x62\x65rstrom\tovercurrent\n"
                                       "\xC3\x96lkabel\toil-filled cable\n");
     const ImportedGlossary glossary =
-        ReadCatTsvGlossary(path, QStringLiteral("de"), QStringLiteral("en"));
+        readCatTsvGlossary(path, QStringLiteral("de"), QStringLiteral("en"));
     EditionSettings german = twoLanguageSettings();
-    EXPECT_THROW(EditionGlossaryTsv(path, glossary, german), EditionSourceError);
+    EXPECT_THROW(editionGlossaryTsv(path, glossary, german), EditionSourceError);
     german.constants.Lang1Tag = QStringLiteral("de-DE");
-    const QByteArray tsv = EditionGlossaryTsv(path, glossary, german);
+    const QByteArray tsv = editionGlossaryTsv(path, glossary, german);
     const ArrangedGlossary arranged =
-        ArrangeEditionGlossary(path, ParseGlossaryTsv(path, tsv), german);
+        arrangeEditionGlossary(path, parseGlossaryTsv(path, tsv), german);
     QString letters;
     for (const ArrangedFirstLetter& group : arranged.lang1FirstLetters) {
         letters += QChar(group.letter);

@@ -12,6 +12,6 @@ struct HostileSymbolEdition {
 };
 
 // tests/editions/notes compiled under each hostile symbol of tests/tool/CMakeLists.txt.
-std::vector<HostileSymbolEdition> HostileSymbolEditions();
+std::vector<HostileSymbolEdition> hostileSymbolEditions();
 
 } // namespace glossary::editions

@@ -13,11 +13,11 @@ namespace {
 
 TEST(HostileSymbol, IsAcceptedCompilesAndHoldsItsEdition) {
     const Edition& source = editions::notesEdition();
-    const std::vector<editions::HostileSymbolEdition> compiled = editions::HostileSymbolEditions();
+    const std::vector<editions::HostileSymbolEdition> compiled = editions::hostileSymbolEditions();
     ASSERT_FALSE(compiled.empty());
     for (const editions::HostileSymbolEdition& edition : compiled) {
         SCOPED_TRACE(edition.symbol);
-        EXPECT_FALSE(EditionSymbolProblem(QString::fromLatin1(edition.symbol)).has_value());
+        EXPECT_FALSE(editionSymbolProblem(QString::fromLatin1(edition.symbol)).has_value());
         const Edition& built = edition.compiled();
         EXPECT_EQ(built.lang1Entries.size(), source.lang1Entries.size());
         EXPECT_EQ(built.notes.size(), source.notes.size());

@@ -5,10 +5,10 @@
 
 namespace {
 
-const QString prefix = QStringLiteral("Ab3De6Gh9J");
-const QString keyHex = QStringLiteral("00ff7a10c3e9b2480d6e");
+const QString Prefix = QStringLiteral("Ab3De6Gh9J");
+const QString KeyHex = QStringLiteral("00ff7a10c3e9b2480d6e");
 
-QByteArray KeyJson(const QString& keyHexValue, const QString& prefixValue) {
+QByteArray keyJson(const QString& keyHexValue, const QString& prefixValue) {
     return QStringLiteral("{\n  \"EditionKeyHex\": \"%1\",\n  \"PassPhrasePrefix\": \"%2\"\n}\n")
         .arg(keyHexValue, prefixValue)
         .toUtf8();
@@ -20,7 +20,7 @@ struct ToolRun {
     QString standardError;
 };
 
-ToolRun RunTool(const QStringList& arguments, const QByteArray& standardInput = {}) {
+ToolRun runTool(const QStringList& arguments, const QByteArray& standardInput = {}) {
     QProcess tool;
     tool.start(QStringLiteral(GLOSSARY_TOOL_PATH), arguments);
     EXPECT_TRUE(tool.waitForStarted(30000));
@@ -36,7 +36,7 @@ ToolRun RunTool(const QStringList& arguments, const QByteArray& standardInput = 
 
 class KeyCommands : public ::testing::Test {
 protected:
-    QString WriteKeyFile(const QByteArray& json) const {
+    QString writeKeyFile(const QByteArray& json) const {
         const QString path = m_folder.filePath(QStringLiteral("key.json"));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -50,18 +50,18 @@ protected:
 TEST_F(KeyCommands, DecryptGivesBackWhatEncryptMade) {
     const QStringList terms = {QStringLiteral("relè"), QString::fromUtf16(u"\u03A9 \U0001D714"),
                                QStringLiteral("trasformatore")};
-    const QString keyFile = WriteKeyFile(KeyJson(keyHex, prefix));
+    const QString keyFile = writeKeyFile(keyJson(KeyHex, Prefix));
     const ToolRun encrypted =
-        RunTool(QStringList{QStringLiteral("encrypt"), QStringLiteral("--key"), keyFile} + terms);
+        runTool(QStringList{QStringLiteral("encrypt"), QStringLiteral("--key"), keyFile} + terms);
     ASSERT_EQ(encrypted.exitCode, 0) << encrypted.standardError.toStdString();
     ASSERT_EQ(encrypted.lines.size(), terms.size());
     EXPECT_NE(encrypted.lines.front(), terms.front());
 
     // The same key read from standard input.
-    const ToolRun decrypted = RunTool(
+    const ToolRun decrypted = runTool(
         QStringList{QStringLiteral("decrypt"), QStringLiteral("--key"), QStringLiteral("-")} +
             encrypted.lines,
-        KeyJson(keyHex, prefix));
+        keyJson(KeyHex, Prefix));
     ASSERT_EQ(decrypted.exitCode, 0) << decrypted.standardError.toStdString();
     EXPECT_EQ(decrypted.lines, terms);
 }
@@ -71,18 +71,18 @@ TEST_F(KeyCommands, RefuseBadKeysWithoutEchoingThem) {
         QByteArray json;
         const char* problem;
     } cases[] = {
-        {KeyJson(keyHex, QStringLiteral("Ab3De6Gh9")),
+        {keyJson(KeyHex, QStringLiteral("Ab3De6Gh9")),
          "<--key file>:3: PassPhrasePrefix must be 10 ASCII letters or digits"},
-        {KeyJson(QStringLiteral("00ff7a10c3e9b2480d6"), prefix),
+        {keyJson(QStringLiteral("00ff7a10c3e9b2480d6"), Prefix),
          "<--key file>:2: EditionKeyHex must be 20 hexadecimal digits"},
-        {KeyJson(QStringLiteral("00ff7a10c3e9b2480d6g"), prefix),
+        {keyJson(QStringLiteral("00ff7a10c3e9b2480d6g"), Prefix),
          "<--key file>:2: EditionKeyHex must be 20 hexadecimal digits"},
-        {KeyJson(QString(), QString()), "<--key file>:1: no key"},
+        {keyJson(QString(), QString()), "<--key file>:1: no key"},
         {QByteArray("{\"EditionKeyHex\": \"00ff7a10c3e9b2480d6e\""), "<--key file>:1: bad JSON"},
     };
     for (const auto& bad : cases) {
-        const ToolRun run = RunTool({QStringLiteral("encrypt"), QStringLiteral("--key"),
-                                     WriteKeyFile(bad.json), QStringLiteral("x")});
+        const ToolRun run = runTool({QStringLiteral("encrypt"), QStringLiteral("--key"),
+                                     writeKeyFile(bad.json), QStringLiteral("x")});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.lines, QStringList{QString()});
         EXPECT_TRUE(run.standardError.contains(QString::fromUtf8(bad.problem)))
@@ -101,10 +101,10 @@ TEST_F(KeyCommands, NeedTheKeyFromAFileOrStandardInput) {
         {{QStringLiteral("encrypt"), QStringLiteral("x")}, {}, "expected --key KEY_JSON"},
         {{QStringLiteral("decrypt"), QStringLiteral("--key")}, {}, "--key needs a value"},
         // A key typed in place of the path is not echoed.
-        {{QStringLiteral("encrypt"), QStringLiteral("--key"), keyHex, QStringLiteral("x")},
+        {{QStringLiteral("encrypt"), QStringLiteral("--key"), KeyHex, QStringLiteral("x")},
          {},
          "<--key file>: cannot read the file"},
-        {{QStringLiteral("encrypt"), QStringLiteral("--key=") + keyHex, QStringLiteral("x")},
+        {{QStringLiteral("encrypt"), QStringLiteral("--key=") + KeyHex, QStringLiteral("x")},
          {},
          "<--key file>: cannot read the file"},
         {{QStringLiteral("encrypt"), QStringLiteral("--key"), QStringLiteral("-"),
@@ -113,12 +113,12 @@ TEST_F(KeyCommands, NeedTheKeyFromAFileOrStandardInput) {
          "<standard input>:1: "},
     };
     for (const auto& bad : cases) {
-        const ToolRun run = RunTool(bad.arguments, bad.standardInput);
+        const ToolRun run = runTool(bad.arguments, bad.standardInput);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.lines, QStringList{QString()});
         EXPECT_TRUE(run.standardError.contains(QString::fromUtf8(bad.problem)))
             << run.standardError.toStdString();
-        EXPECT_FALSE(run.standardError.contains(keyHex)) << run.standardError.toStdString();
+        EXPECT_FALSE(run.standardError.contains(KeyHex)) << run.standardError.toStdString();
     }
 }
 

@@ -13,8 +13,8 @@
 namespace glossary::tool {
 namespace {
 
-const QString termbases = QStringLiteral(TERMBASE_FIXTURES_DIR);
-const QString itEnEdition = QStringLiteral(IT_EN_EDITION_DIR);
+const QString Termbases = QStringLiteral(TERMBASE_FIXTURES_DIR);
+const QString ItEnEdition = QStringLiteral(IT_EN_EDITION_DIR);
 
 struct ToolRun {
     int exitCode = -1;
@@ -63,7 +63,7 @@ TEST(NewCommand, MakesAnEditionWhoseSearchFindsEveryOfferedTerm) {
         const QTemporaryDir work;
         const QString dir = work.filePath(QStringLiteral("de-en"));
         QStringList arguments =
-            germanEnglishArguments(dir, termbases + u'/' + QLatin1String(made.termbase));
+            germanEnglishArguments(dir, Termbases + u'/' + QLatin1String(made.termbase));
         if (made.notesFrom != nullptr) {
             arguments << QStringLiteral("--notes-from") << QLatin1String(made.notesFrom);
         }
@@ -81,7 +81,7 @@ TEST(NewCommand, MakesAnEditionWhoseSearchFindsEveryOfferedTerm) {
         EXPECT_FALSE(search(dir, QStringLiteral("FI-Schalter")).contains(u'\t'));
         EXPECT_FALSE(search(dir, QStringLiteral("earth leakage")).contains(u'\t'));
 
-        const EditionSource edition = ReadEditionFolder(dir);
+        const EditionSource edition = readEditionFolder(dir);
         EXPECT_EQ(edition.settings.constants.HasNotes, made.notesFrom != nullptr ? 1 : 0);
         // The new key is written, never shown.
         const EditionKeySettings& key = edition.settings.key;
@@ -107,7 +107,7 @@ TEST(NewCommand, MeasuresTheDesignWidthsOfTheItalianEnglishEdition) {
     QString problem;
     const std::optional<WindowFontMeasure> font = WindowFontMeasure::load(problem);
     ASSERT_TRUE(font) << problem.toStdString();
-    const EditionSettings itEn = ReadEditionFolderSettings(itEnEdition);
+    const EditionSettings itEn = readEditionFolderSettings(ItEnEdition);
     EXPECT_EQ(font->languageNameWidth(itEn.interfaceA.OwnLanguageName),
               itEn.interfaceA.OwnLanguageNameWidth);
     EXPECT_EQ(font->languageNameWidth(itEn.interfaceB.OwnLanguageName),
@@ -129,7 +129,7 @@ TEST(NewCommand, ItalianAndEnglishTextsAreTheShippedEditionsOwn) {
     const QTemporaryDir work;
     const QString dir = work.filePath(QStringLiteral("it-en"));
     // The shipped glossary's pairs as a CAT-tool list.
-    QFile shippedGlossary(itEnEdition + QStringLiteral("/glossary.tsv"));
+    QFile shippedGlossary(ItEnEdition + QStringLiteral("/glossary.tsv"));
     ASSERT_TRUE(shippedGlossary.open(QIODevice::ReadOnly));
     QByteArray pairs;
     for (const QByteArray& line : shippedGlossary.readAll().split('\n').mid(1)) {
@@ -151,9 +151,9 @@ TEST(NewCommand, ItalianAndEnglishTextsAreTheShippedEditionsOwn) {
          QStringLiteral("Glossario di Ingegneria Elettrica (Ita-Ing)"), QStringLiteral("--title2"),
          QStringLiteral("Glossary of Electrical Engineering (It-Eng)")});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    const EditionSettings made = ReadEditionFolderSettings(dir);
-    const EditionSettings shipped = ReadEditionFolderSettings(itEnEdition);
-    for (const InterfaceField& field : InterfaceStringFields()) {
+    const EditionSettings made = readEditionFolderSettings(dir);
+    const EditionSettings shipped = readEditionFolderSettings(ItEnEdition);
+    for (const InterfaceField& field : interfaceStringFields()) {
         if (const auto* text = std::get_if<QString InterfaceStrings::*>(&field.member)) {
             EXPECT_EQ(made.interfaceA.*(*text), shipped.interfaceA.*(*text)) << field.name;
             EXPECT_EQ(made.interfaceB.*(*text), shipped.interfaceB.*(*text)) << field.name;
@@ -183,7 +183,7 @@ TEST(NewCommand, RefusesAFolderInUseAndLeavesNothingWhenItFails) {
     mine.write("mine");
     mine.close();
     const ToolRun refused =
-        runTool(germanEnglishArguments(used, termbases + QStringLiteral("/concepts-v3.tbx")));
+        runTool(germanEnglishArguments(used, Termbases + QStringLiteral("/concepts-v3.tbx")));
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.errors.contains(QLatin1String("exists and is not empty")))
         << refused.errors.toStdString();
@@ -204,11 +204,11 @@ TEST(NewCommand, RefusesAFolderInUseAndLeavesNothingWhenItFails) {
     bad.close();
     const Failing failures[] = {
         {badTbx, {}, "bad.tbx:2: "},
-        {termbases + QStringLiteral("/concepts-v3.tbx"),
+        {Termbases + QStringLiteral("/concepts-v3.tbx"),
          {QStringLiteral("--title2"),
           QStringLiteral("A Glossary of Electrical and Electronic Engineering Terms (De-En)")},
          "--title2: the title is "},
-        {termbases + QStringLiteral("/concepts-v3.tbx"),
+        {Termbases + QStringLiteral("/concepts-v3.tbx"),
          {QStringLiteral("--lang1"), QStringLiteral("nl")},
          "--lang1: no interface texts"},
     };

@@ -32,12 +32,12 @@ TEST(SynthCommand, WritesAKeyedEditionThatBuilds) {
                         QStringLiteral("7"), editionDir}),
               0);
 
-    const EditionSource source = ReadEditionFolder(editionDir);
+    const EditionSource source = readEditionFolder(editionDir);
     EXPECT_EQ(source.glossary.lang1Entries.size(), 50U);
     EXPECT_TRUE(source.settings.hasKey());
     EXPECT_GT(source.glossary.lang1FirstLetters.size(), 5U);
     const StoredTextMaker storedForm{EditionKey(source.settings.key)};
-    EXPECT_FALSE(GenerateEditionCode(source, storedForm, QStringLiteral("synth50")).empty());
+    EXPECT_FALSE(generateEditionCode(source, storedForm, QStringLiteral("synth50")).empty());
     // Only the finished folder is left behind, no staging folder beside it.
     EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{QStringLiteral("synth-50")});
@@ -77,7 +77,7 @@ TEST(SynthCommand, RefusesBadArgumentsAndWritesNothing) {
 }
 
 TEST(SyntheticGlossary, TermsLookLikeAGlossary) {
-    const std::vector<GlossaryRow> rows = SyntheticGlossaryRows(2000, 3);
+    const std::vector<GlossaryRow> rows = syntheticGlossaryRows(2000, 3);
     bool sawAccent = false;
     bool sawSeveralWords = false;
     qsizetype longest = 0;

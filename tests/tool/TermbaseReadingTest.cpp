@@ -8,12 +8,12 @@
 namespace glossary::tool {
 namespace {
 
-const QString termbases = QStringLiteral(TERMBASE_FIXTURES_DIR);
+const QString Termbases = QStringLiteral(TERMBASE_FIXTURES_DIR);
 
 // A German–British English edition with notes, which the fixtures' pairs meet.
 EditionSettings germanEnglishSettings() {
     EditionSettings settings =
-        ReadEditionFolderSettings(QStringLiteral(TEST_EDITIONS_DIR "/notes"));
+        readEditionFolderSettings(QStringLiteral(TEST_EDITIONS_DIR "/notes"));
     settings.constants.Lang1Tag = QStringLiteral("de");
     settings.constants.Lang2Tag = QStringLiteral("en-GB");
     return settings;
@@ -21,8 +21,8 @@ EditionSettings germanEnglishSettings() {
 
 QByteArray editionGlossaryOf(const QString& path, const QString& notesLanguage) {
     const ImportedGlossary glossary =
-        ReadTbxGlossary(path, QStringLiteral("de"), QStringLiteral("en-GB"), notesLanguage);
-    return EditionGlossaryTsv(path, glossary, germanEnglishSettings());
+        readTbxGlossary(path, QStringLiteral("de"), QStringLiteral("en-GB"), notesLanguage);
+    return editionGlossaryTsv(path, glossary, germanEnglishSettings());
 }
 
 // Both forms of TBX say the same: each preferred and admitted term (an abbreviation, a term
@@ -52,13 +52,13 @@ TEST(TermbaseReading, BothTbxFormsOfferPreferredAndAdmittedTermsOnly) {
         {"", pairs("", "")},
     };
     for (const char* file : {"concepts-v2.tbx", "concepts-v3.tbx"}) {
-        const QString path = termbases + u'/' + QLatin1String(file);
+        const QString path = Termbases + u'/' + QLatin1String(file);
         for (const Case& notes : cases) {
             EXPECT_EQ(editionGlossaryOf(path, QLatin1String(notes.notesLanguage)), notes.expected)
                 << file << " notes from \"" << notes.notesLanguage << '"';
         }
         const ImportedGlossary glossary =
-            ReadTbxGlossary(path, QStringLiteral("de"), QStringLiteral("en-GB"));
+            readTbxGlossary(path, QStringLiteral("de"), QStringLiteral("en-GB"));
         EXPECT_EQ(glossary.termsNotOffered, 2) << file;
         EXPECT_EQ(glossary.repeatedPairs, 1) << file;  // the third entry repeats the first pair
         EXPECT_EQ(glossary.skippedEntries, 1) << file; // en-US is not en-GB
@@ -93,8 +93,8 @@ TEST(TermbaseReading, RefusesWhatItCannotPlace) {
         file.write(bad.content);
         file.close();
         try {
-            EditionGlossaryTsv(path,
-                               ReadTbxGlossary(path, QStringLiteral("de"), QStringLiteral("en"),
+            editionGlossaryTsv(path,
+                               readTbxGlossary(path, QStringLiteral("de"), QStringLiteral("en"),
                                                QStringLiteral("en")),
                                withoutNotes);
             ADD_FAILURE() << "accepted: " << bad.content;
@@ -108,24 +108,24 @@ TEST(TermbaseReading, RefusesWhatItCannotPlace) {
 // Notes never reach an edition that does not show them: the import drops them with a count
 // for its warning, and asking for them is refused.
 TEST(TermbaseReading, NotesForAnEditionWithoutNotesAreDroppedOrRefused) {
-    const QString path = termbases + QStringLiteral("/concepts.tsv");
+    const QString path = Termbases + QStringLiteral("/concepts.tsv");
     ImportedGlossary glossary =
-        ReadCatTsvGlossary(path, QStringLiteral("de"), QStringLiteral("en"));
+        readCatTsvGlossary(path, QStringLiteral("de"), QStringLiteral("en"));
     EditionSettings withoutNotes = germanEnglishSettings();
     withoutNotes.constants.HasNotes = 0;
-    EXPECT_EQ(DropNotesForEdition(glossary, withoutNotes), 1);
-    EXPECT_FALSE(EditionGlossaryTsv(path, glossary, withoutNotes).contains("Rotating"));
+    EXPECT_EQ(dropNotesForEdition(glossary, withoutNotes), 1);
+    EXPECT_FALSE(editionGlossaryTsv(path, glossary, withoutNotes).contains("Rotating"));
     EXPECT_TRUE(
-        ImportNotices(path, glossary, 1).join(u'\n').contains(QLatin1String("warning: dropped")));
+        importNotices(path, glossary, 1).join(u'\n').contains(QLatin1String("warning: dropped")));
 
     QString problem;
     EXPECT_FALSE(
-        NotesLanguageFor(QStringLiteral("en"), withoutNotes, QStringLiteral("de"), problem));
+        notesLanguageFor(QStringLiteral("en"), withoutNotes, QStringLiteral("de"), problem));
     EXPECT_TRUE(problem.contains(QLatin1String("HasNotes 0")));
-    EXPECT_EQ(NotesLanguageFor(std::nullopt, withoutNotes, QStringLiteral("de"), problem),
+    EXPECT_EQ(notesLanguageFor(std::nullopt, withoutNotes, QStringLiteral("de"), problem),
               QString());
     EXPECT_EQ(
-        NotesLanguageFor(std::nullopt, germanEnglishSettings(), QStringLiteral("de"), problem),
+        notesLanguageFor(std::nullopt, germanEnglishSettings(), QStringLiteral("de"), problem),
         QStringLiteral("de"));
 }
 

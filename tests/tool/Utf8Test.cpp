@@ -6,7 +6,7 @@ namespace glossary::tool {
 namespace {
 
 TEST(Utf8, DecodesEveryLengthOfSequence) {
-    const std::optional<QString> text = DecodeUtf8Strictly("a\xC3\xA8\xE2\x84\xA6\xF0\x9D\x9C\x94");
+    const std::optional<QString> text = decodeUtf8Strictly("a\xC3\xA8\xE2\x84\xA6\xF0\x9D\x9C\x94");
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(*text, QString::fromUtf16(u"a\u00E8\u2126\U0001D714"));
     EXPECT_EQ(text->size(), 5); // the last character is a surrogate pair
@@ -15,7 +15,7 @@ TEST(Utf8, DecodesEveryLengthOfSequence) {
 TEST(Utf8, KeepsU_FEFFWhereverItStands) {
     // Only a file's leading byte-order mark is dropped, by the file reader; the decoder
     // keeps every U+FEFF, first one included.
-    const std::optional<QString> text = DecodeUtf8Strictly("\xEF\xBB\xBF"
+    const std::optional<QString> text = decodeUtf8Strictly("\xEF\xBB\xBF"
                                                            "a\xEF\xBB\xBF");
     ASSERT_TRUE(text.has_value());
     // Built unit by unit: QString::fromUtf16 would drop the first U+FEFF itself.
@@ -34,7 +34,7 @@ TEST(Utf8, RefusesMalformedSequences) {
              "\xF4\x90\x80\x80", // above U+10FFFF
              "\xFF",
          }) {
-        EXPECT_FALSE(DecodeUtf8Strictly(malformed).has_value())
+        EXPECT_FALSE(decodeUtf8Strictly(malformed).has_value())
             << "accepted " << QByteArray(malformed).toHex().toStdString();
     }
 }

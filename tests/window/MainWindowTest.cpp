@@ -27,13 +27,13 @@ namespace glossary {
 
 namespace {
 
-using test::Find;
-using test::SwitchInterface;
+using test::find;
+using test::switchInterface;
 
 // The title the window system gets when Qt passes a title on to a native window: Qt's
 // platform windows append " — " and the application's display name, as it is at that moment,
 // to a title that does not already end with it.
-QString NativeTitle(const QString& title) {
+QString nativeTitle(const QString& title) {
     const QString displayName = QGuiApplication::applicationDisplayName();
     return title.endsWith(displayName) ? title : title + QStringLiteral(" \u2014 ") + displayName;
 }
@@ -41,9 +41,9 @@ QString NativeTitle(const QString& title) {
 // The native title of a shown window, followed through every later change of its title.
 class NativeTitleWatcher : public QObject {
 public:
-    explicit NativeTitleWatcher(const QWindow& window) : title(NativeTitle(window.title())) {
+    explicit NativeTitleWatcher(const QWindow& window) : title(nativeTitle(window.title())) {
         connect(&window, &QWindow::windowTitleChanged, this,
-                [this](const QString& changed) { title = NativeTitle(changed); });
+                [this](const QString& changed) { title = nativeTitle(changed); });
     }
 
     QString title;
@@ -51,18 +51,18 @@ public:
 
 // Shows the window, closes the about panel of the first activation and opens it again from
 // the system menu: open on request, tall enough to show the warranty notice.
-void ShowWithTheAboutPanelOpen(TfMain& window) {
+void showWithTheAboutPanelOpen(TfMain& window) {
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     test::CloseAboutPanel(window);
-    Find<QAction>(window, "miAbout")->trigger();
-    QVERIFY(Find(window, "pAbout")->isVisible());
+    find<QAction>(window, "miAbout")->trigger();
+    QVERIFY(find(window, "pAbout")->isVisible());
 }
 
 // A point of a control in the coordinates of its top-level window; a null point stands for
 // the control's centre.
-QPoint InWindow(const TfMain& window, const QWidget& control, QPoint at) {
+QPoint inWindow(const TfMain& window, const QWidget& control, QPoint at) {
     return control.mapTo(&window, at.isNull() ? control.rect().center() : at);
 }
 
@@ -90,16 +90,19 @@ public slots:
     void open(const QUrl& url) { urls << url; }
 };
 
-QRect Geometry(const QObject& window, const char* name) {
-    return Find(window, name)->geometry();
+QRect geometry(const QObject& window, const char* name) {
+    return find(window, name)->geometry();
 }
 
 // Every caption, place, visibility and message of the window, for comparing two states.
-QStringList Snapshot(const TfMain& window, const Edition& edition) {
-    const SearchMessages messages = test::MessagesOf(window, edition);
-    QStringList lines{window.windowTitle(),       messages.msgMinSearchLength,
-                      messages.msgTooManyMatches, messages.msgNoMatchesFor,
-                      messages.strMatch,          messages.strMatches};
+QStringList snapshot(const TfMain& window, const Edition& edition) {
+    const SearchMessages messages = test::messagesOf(window, edition);
+    QStringList lines{window.windowTitle(),
+                      messages.msgMinSearchLength,
+                      messages.msgTooManyMatches,
+                      messages.msgNoMatchesFor,
+                      messages.match,
+                      messages.matches};
     for (const QWidget* control : window.findChildren<QWidget*>()) {
         QString text;
         if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
@@ -137,62 +140,62 @@ private slots:
         const Edition edition = editions::itEnEdition();
         const TfMain window(edition);
         QCOMPARE(window.objectName(), QStringLiteral("fMain"));
-        QCOMPARE(test::ClientArea(window)->width(), 517);
-        QCOMPARE(test::ClientArea(window)->height(), 411);
+        QCOMPARE(test::clientArea(window)->width(), 517);
+        QCOMPARE(test::clientArea(window)->height(), 411);
         QCOMPARE(window.width(), 517 + 2 * FormFrameWidth);
-        QCOMPARE(test::ColumnWidthOf(window, 0), 245);
-        QCOMPARE(test::ColumnWidthOf(window, 1), 255);
-        QCOMPARE(Geometry(window, "scrResults"), QRect(484, 0, 19, 198));
-        QCOMPARE(Geometry(window, "progressSearch"), QRect(8, 248, 500, 17));
-        QVERIFY(!Find(window, "progressSearch")->isVisibleTo(&window));
+        QCOMPARE(test::columnWidthOf(window, 0), 245);
+        QCOMPARE(test::columnWidthOf(window, 1), 255);
+        QCOMPARE(geometry(window, "scrResults"), QRect(484, 0, 19, 198));
+        QCOMPARE(geometry(window, "progressSearch"), QRect(8, 248, 500, 17));
+        QVERIFY(!find(window, "progressSearch")->isVisibleTo(&window));
 
-        const QRect about = Geometry(window, "pAbout");
+        const QRect about = geometry(window, "pAbout");
         QCOMPARE(about.height(), 190);
         QCOMPARE(about.width(), 328);
         QCOMPARE(about.x(), (window.width() - 328) / 2);
-        QCOMPARE(about.y(), (window.height() - 190) / 2 - CaptionBar::kHeight);
-        QVERIFY(qAbs(about.center().x() - test::ClientArea(window)->width() / 2) <= 2);
-        QVERIFY(!Find(window, "pAbout")->isVisibleTo(&window));
+        QCOMPARE(about.y(), (window.height() - 190) / 2 - CaptionBar::KHeight);
+        QVERIFY(qAbs(about.center().x() - test::clientArea(window)->width() / 2) <= 2);
+        QVERIFY(!find(window, "pAbout")->isVisibleTo(&window));
 
         // Controls anchored to the right edge follow the narrower window.
-        QCOMPARE(Geometry(window, "imgInfo"), QRect(804 - 310, 389, 15, 15));
-        QCOMPARE(Geometry(window, "lblCopyright").right(), 742 + 57 - 1 - 310);
+        QCOMPARE(geometry(window, "imgInfo"), QRect(804 - 310, 389, 15, 15));
+        QCOMPARE(geometry(window, "lblCopyright").right(), 742 + 57 - 1 - 310);
 
-        const auto* ignoreAccents = Find<QCheckBox>(window, "chkIgnoreAccents");
+        const auto* ignoreAccents = find<QCheckBox>(window, "chkIgnoreAccents");
         QVERIFY(ignoreAccents->isVisibleTo(&window));
         QVERIFY(ignoreAccents->isChecked());
-        const auto* searchInNotes = Find<QCheckBox>(window, "chkSearchInNotes");
+        const auto* searchInNotes = find<QCheckBox>(window, "chkSearchInNotes");
         QVERIFY(!searchInNotes->isVisibleTo(&window));
         QVERIFY(searchInNotes->isChecked());
-        QVERIFY(Find(window, "rbIntLang1")->isVisibleTo(&window));
-        QVERIFY(Find(window, "rbIntLang2")->isVisibleTo(&window));
-        QVERIFY(!Find(window, "pNotes")->isVisibleTo(&window));
-        QCOMPARE(Find<QLineEdit>(window, "EditSearch")->maxLength(), 40);
-        QVERIFY(Find<QLabel>(window, "lblResultsCount")->text().isEmpty());
+        QVERIFY(find(window, "rbIntLang1")->isVisibleTo(&window));
+        QVERIFY(find(window, "rbIntLang2")->isVisibleTo(&window));
+        QVERIFY(!find(window, "pNotes")->isVisibleTo(&window));
+        QCOMPARE(find<QLineEdit>(window, "EditSearch")->maxLength(), 40);
+        QVERIFY(find<QLabel>(window, "lblResultsCount")->text().isEmpty());
     }
 
     void searchRowFollowsTheInterface() {
         const Edition edition = editions::itEnEdition();
         const TfMain window(edition);
         const auto row = [&window] {
-            return QList<QRect>{Geometry(window, "EditSearch"), Geometry(window, "btnSearch1"),
-                                Geometry(window, "rbDisplayOrder1"),
-                                Geometry(window, "rbDisplayOrder2")};
+            return QList<QRect>{geometry(window, "EditSearch"), geometry(window, "btnSearch1"),
+                                geometry(window, "rbDisplayOrder1"),
+                                geometry(window, "rbDisplayOrder2")};
         };
         QCOMPARE(row(),
                  (QList<QRect>{
                      {3, 6, 207, 19}, {213, 2, 73, 19}, {290, 5, 103, 25}, {393, 5, 103, 25}}));
-        SwitchInterface(window, true);
+        switchInterface(window, true);
         QCOMPARE(
             row(),
             (QList<QRect>{{3, 6, 239, 19}, {245, 2, 57, 19}, {401, 5, 95, 25}, {306, 5, 95, 25}}));
-        QCOMPARE(Find<QAbstractButton>(window, "rbDisplayOrder1")->text(),
+        QCOMPARE(find<QAbstractButton>(window, "rbDisplayOrder1")->text(),
                  QStringLiteral("Italian-English"));
         QCOMPARE(window.windowTitle(), edition.constants.AppTitleIntB);
         QCOMPARE(QGuiApplication::applicationDisplayName(), edition.constants.AppTitleIntB);
         // The own language's box stands on top.
-        QCOMPARE(Geometry(window, "chkSearchInLang2").y(), 20);
-        QCOMPARE(Geometry(window, "chkSearchInLang1").y(), 41);
+        QCOMPARE(geometry(window, "chkSearchInLang2").y(), 20);
+        QCOMPARE(geometry(window, "chkSearchInLang1").y(), 41);
     }
 
     void layoutForOtherEditions_data() {
@@ -227,51 +230,51 @@ private slots:
         edition.constants.ShowSearchInGroup = static_cast<std::uint8_t>(showSearchInGroup);
         const TfMain window(edition);
 
-        QTEST(test::ClientArea(window)->width(), "clientWidth");
-        QTEST(test::ClientArea(window)->height(), "clientHeight");
-        QTEST(test::ColumnWidthOf(window, 0), "column1");
-        QTEST(test::ColumnWidthOf(window, 1), "column2");
-        QTEST(Find(window, "lvResults")->width(), "listWidth");
-        QTEST(Find(window, "pSearch")->width(), "listWidth");
-        QTEST(Find(window, "pOptions")->width(), "listWidth");
-        QCOMPARE(Geometry(window, "scrResults").x(), Find(window, "lvResults")->width() - 16);
-        QCOMPARE(Geometry(window, "progressSearch").width(), Find(window, "pSearch")->width());
+        QTEST(test::clientArea(window)->width(), "clientWidth");
+        QTEST(test::clientArea(window)->height(), "clientHeight");
+        QTEST(test::columnWidthOf(window, 0), "column1");
+        QTEST(test::columnWidthOf(window, 1), "column2");
+        QTEST(find(window, "lvResults")->width(), "listWidth");
+        QTEST(find(window, "pSearch")->width(), "listWidth");
+        QTEST(find(window, "pOptions")->width(), "listWidth");
+        QCOMPARE(geometry(window, "scrResults").x(), find(window, "lvResults")->width() - 16);
+        QCOMPARE(geometry(window, "progressSearch").width(), find(window, "pSearch")->width());
         // The search row ends 4 pixels short of the list's right edge.
         const QWidget* lastOfRow =
-            Find(window, languageCount == 1 ? "btnSearch1" : "rbDisplayOrder2");
-        QCOMPARE(lastOfRow->geometry().right() + 1, Find(window, "lvResults")->width() - 4);
+            find(window, languageCount == 1 ? "btnSearch1" : "rbDisplayOrder2");
+        QCOMPARE(lastOfRow->geometry().right() + 1, find(window, "lvResults")->width() - 4);
         for (const char* name : {"chkSearchInLang1", "chkSearchInLang2", "rbIntLang1", "rbIntLang2",
                                  "rbDisplayOrder1", "rbDisplayOrder2"}) {
-            QCOMPARE(Find(window, name)->isVisibleTo(&window), languageCount == 2);
+            QCOMPARE(find(window, name)->isVisibleTo(&window), languageCount == 2);
         }
-        QCOMPARE(Find(window, "pNotes")->isVisibleTo(&window), hasNotes == 1);
+        QCOMPARE(find(window, "pNotes")->isVisibleTo(&window), hasNotes == 1);
         if (hasNotes == 1) {
-            QCOMPARE(Geometry(window, "pNotes").x(), compact == 1 ? 516 - 160 : 516);
+            QCOMPARE(geometry(window, "pNotes").x(), compact == 1 ? 516 - 160 : 516);
         }
         if (compact == 1) {
-            QCOMPARE(Geometry(window, "gbInterface").x(), 175);
-            QCOMPARE(Find(window, "gbSearchIn")->isVisibleTo(&window), showSearchInGroup == 1);
+            QCOMPARE(geometry(window, "gbInterface").x(), 175);
+            QCOMPARE(find(window, "gbSearchIn")->isVisibleTo(&window), showSearchInGroup == 1);
         }
-        QCOMPARE(Geometry(window, "pAbout").x(), (window.width() - 328) / 2);
-        QCOMPARE(Geometry(window, "imgInfo").right(), test::ClientArea(window)->width() - 9);
+        QCOMPARE(geometry(window, "pAbout").x(), (window.width() - 328) / 2);
+        QCOMPARE(geometry(window, "imgInfo").right(), test::clientArea(window)->width() - 9);
     }
 
     void compactSearchInGroupIsStackedAboveTheInterfaceGroup() {
         Edition edition = editions::itEnEdition();
         edition.constants.CompactLayout = 1;
         const TfMain window(edition);
-        QCOMPARE(Geometry(window, "gbSearchIn"), QRect(175, 10, 152, 43));
-        QCOMPARE(Geometry(window, "gbInterface"), QRect(175, 58, 152, 43));
-        QCOMPARE(Geometry(window, "chkOnTop").y(), 17);
+        QCOMPARE(geometry(window, "gbSearchIn"), QRect(175, 10, 152, 43));
+        QCOMPARE(geometry(window, "gbInterface"), QRect(175, 58, 152, 43));
+        QCOMPARE(geometry(window, "chkOnTop").y(), 17);
     }
 
     void interfaceChoiceIsHiddenWhenBothNamesAreEqual() {
         Edition edition = editions::itEnEdition();
         edition.constants.Lang1NameIntB = edition.interfaceA.OwnLanguageName;
         const TfMain window(edition);
-        QVERIFY(!Find(window, "rbIntLang1")->isVisibleTo(&window));
-        QVERIFY(!Find(window, "rbIntLang2")->isVisibleTo(&window));
-        QCOMPARE(Geometry(window, "chkOnTop").y(), Geometry(window, "rbIntLang1").y());
+        QVERIFY(!find(window, "rbIntLang1")->isVisibleTo(&window));
+        QVERIFY(!find(window, "rbIntLang2")->isVisibleTo(&window));
+        QCOMPARE(geometry(window, "chkOnTop").y(), geometry(window, "rbIntLang1").y());
     }
 
     void notesCheckBoxFollowsTheEdition() {
@@ -279,7 +282,7 @@ private slots:
         edition.constants.HasNotes = 1;
         edition.constants.NotesSearchable = 1;
         const TfMain window(edition);
-        const auto* notes = Find<QCheckBox>(window, "chkSearchInNotes");
+        const auto* notes = find<QCheckBox>(window, "chkSearchInNotes");
         QVERIFY(notes->isVisibleTo(&window));
         QVERIFY(!notes->isChecked());
         QCOMPARE(notes->text(), edition.interfaceA.NotesDefsText);
@@ -288,11 +291,11 @@ private slots:
     void switchingThereAndBackRestoresEverything() {
         const Edition edition = editions::itEnEdition();
         const TfMain window(edition);
-        const QStringList atStart = Snapshot(window, edition);
-        SwitchInterface(window, true);
-        QVERIFY(Snapshot(window, edition) != atStart);
-        SwitchInterface(window, false);
-        QCOMPARE(Snapshot(window, edition), atStart);
+        const QStringList atStart = snapshot(window, edition);
+        switchInterface(window, true);
+        QVERIFY(snapshot(window, edition) != atStart);
+        switchInterface(window, false);
+        QCOMPARE(snapshot(window, edition), atStart);
     }
 
     // Each interface's texts reach the controls and the search's messages.
@@ -323,44 +326,44 @@ private slots:
         QFETCH(QString, warrantyHeading);
         const Edition edition = editions::itEnEdition();
         const TfMain window(edition);
-        SwitchInterface(window, interfaceB);
+        switchInterface(window, interfaceB);
         const QString padding(61, QLatin1Char(' '));
-        QTEST(Find<QGroupBox>(window, "gbSearchOptions")->title().chopped(padding.size()),
+        QTEST(find<QGroupBox>(window, "gbSearchOptions")->title().chopped(padding.size()),
               "searchOptions");
-        QVERIFY(Find<QGroupBox>(window, "gbSearchOptions")->title().endsWith(padding));
-        QTEST(test::MessagesOf(window, edition).msgMinSearchLength, "minLength");
-        QTEST(test::MessagesOf(window, edition).msgTooManyMatches, "tooMany");
-        QTEST(Find<QLabel>(window, "lblAboutAppID")->text(), "editionLine");
+        QVERIFY(find<QGroupBox>(window, "gbSearchOptions")->title().endsWith(padding));
+        QTEST(test::messagesOf(window, edition).msgMinSearchLength, "minLength");
+        QTEST(test::messagesOf(window, edition).msgTooManyMatches, "tooMany");
+        QTEST(find<QLabel>(window, "lblAboutAppID")->text(), "editionLine");
         const InterfaceStrings& strings = interfaceB ? edition.interfaceB : edition.interfaceA;
-        QCOMPARE(Find<QPlainTextEdit>(window, "memAboutExtraInfo")->toPlainText(),
+        QCOMPARE(find<QPlainTextEdit>(window, "memAboutExtraInfo")->toPlainText(),
                  warrantyHeading + strings.WarrantyText2);
-        QTEST(Find<QAction>(window, "miAbout")->text(), "about");
+        QTEST(find<QAction>(window, "miAbout")->text(), "about");
     }
 
     void firstActivationOpensTheAboutPanelOnce() {
         const Edition edition = editions::itEnEdition();
         TfMain window(edition);
-        auto* timer = Find<QTimer>(window, "timerAbout");
+        auto* timer = find<QTimer>(window, "timerAbout");
         QCOMPARE(timer->interval(), 10000);
         QVERIFY(!timer->isActive());
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        const QWidget* about = Find(window, "pAbout");
+        const QWidget* about = find(window, "pAbout");
         QVERIFY(about->isVisible());
         QCOMPARE(about->height(), 190);
         QVERIFY(timer->isActive());
-        QVERIFY(!Find(window, "pSearch")->isEnabled());
-        QVERIFY(!Find<QAction>(window, "miAbout")->isEnabled());
+        QVERIFY(!find(window, "pSearch")->isEnabled());
+        QVERIFY(!find<QAction>(window, "miAbout")->isEnabled());
 
         // The timer closes the panel; it then opens taller and without a timer.
         timer->setInterval(50);
         QTRY_VERIFY(!about->isVisible());
         QVERIFY(!timer->isActive());
         QCOMPARE(about->height(), 308);
-        QCOMPARE(about->y(), (window.height() - 308) / 2 - CaptionBar::kHeight);
-        QVERIFY(Find(window, "pSearch")->isEnabled());
-        QVERIFY(Find(window, "EditSearch")->hasFocus());
+        QCOMPARE(about->y(), (window.height() - 308) / 2 - CaptionBar::KHeight);
+        QVERIFY(find(window, "pSearch")->isEnabled());
+        QVERIFY(find(window, "EditSearch")->hasFocus());
 
         // A later activation does not open it again.
         QWidget other;
@@ -376,30 +379,30 @@ private slots:
     void aboutPanelOpensOnRequestAndClosesByClicks() {
         const Edition edition = editions::itEnEdition();
         TfMain window(edition);
-        QWidget* about = Find(window, "pAbout");
-        QWidget* info = Find(window, "imgInfo");
-        auto* timer = Find<QTimer>(window, "timerAbout");
+        QWidget* about = find(window, "pAbout");
+        QWidget* info = find(window, "imgInfo");
+        auto* timer = find<QTimer>(window, "timerAbout");
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         // A click on the background closes the panel of the first activation.
         QVERIFY(about->isVisible());
-        QTest::mouseClick(test::ClientArea(window), Qt::LeftButton, {}, QPoint(510, 260));
+        QTest::mouseClick(test::clientArea(window), Qt::LeftButton, {}, QPoint(510, 260));
         QVERIFY(!about->isVisible());
         QVERIFY(!timer->isActive());
 
         // A background click with the panel closed does nothing.
-        QTest::mouseClick(test::ClientArea(window), Qt::LeftButton, {}, QPoint(510, 260));
+        QTest::mouseClick(test::clientArea(window), Qt::LeftButton, {}, QPoint(510, 260));
         QVERIFY(!about->isVisible());
 
-        Find<QAction>(window, "miAbout")->trigger();
+        find<QAction>(window, "miAbout")->trigger();
         QVERIFY(about->isVisible());
         QVERIFY(!timer->isActive());
         QVERIFY(!info->isEnabled());
         // The logo leaves the panel open; the description closes it.
-        QTest::mouseClick(Find(window, "Image2"), Qt::LeftButton);
+        QTest::mouseClick(find(window, "Image2"), Qt::LeftButton);
         QVERIFY(about->isVisible());
-        QTest::mouseClick(Find(window, "lblAboutDesc"), Qt::LeftButton);
+        QTest::mouseClick(find(window, "lblAboutDesc"), Qt::LeftButton);
         QVERIFY(!about->isVisible());
         QCOMPARE(about->height(), 308);
 
@@ -447,14 +450,14 @@ private slots:
         const Edition edition = editions::itEnEdition();
         TfMain window(edition);
         const OpenedUrls opened;
-        ShowWithTheAboutPanelOpen(window);
-        const QWidget* control = Find(window, qPrintable(target));
+        showWithTheAboutPanelOpen(window);
+        const QWidget* control = find(window, qPrintable(target));
         QVERIFY(control->isVisible());
         // Clicked through the window, which hands the click to the control under the pointer.
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
-                          InWindow(window, *control, at));
-        QCOMPARE(Find(window, "pAbout")->isVisible(), !closes);
-        QCOMPARE(Find(window, "pSearch")->isEnabled(), closes);
+                          inWindow(window, *control, at));
+        QCOMPARE(find(window, "pAbout")->isVisible(), !closes);
+        QCOMPARE(find(window, "pSearch")->isEnabled(), closes);
         QCOMPARE(opened.urls, target == QStringLiteral("Image2")
                                   ? QList<QUrl>{QUrl(edition.constants.WebAddress)}
                                   : QList<QUrl>{});
@@ -465,13 +468,13 @@ private slots:
     void pointerShapesOfTheAboutPanel() {
         const Edition edition = editions::itEnEdition();
         TfMain window(edition);
-        ShowWithTheAboutPanelOpen(window);
+        showWithTheAboutPanelOpen(window);
         const auto pointerShape = [] {
             const QCursor* cursor = QGuiApplication::overrideCursor();
             return cursor == nullptr ? Qt::ArrowCursor : cursor->shape();
         };
         const auto moveTo = [&window](const char* name, QPoint at) {
-            QTest::mouseMove(window.windowHandle(), InWindow(window, *Find(window, name), at));
+            QTest::mouseMove(window.windowHandle(), inWindow(window, *find(window, name), at));
         };
         moveTo("Image2", QPoint());
         QCOMPARE(pointerShape(), Qt::PointingHandCursor);
@@ -480,8 +483,8 @@ private slots:
         moveTo("Image2", QPoint(10, 10));
         QCOMPARE(pointerShape(), Qt::PointingHandCursor);
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
-                          InWindow(window, *Find(window, "lblAboutDesc"), QPoint()));
-        QVERIFY(!Find(window, "pAbout")->isVisible());
+                          inWindow(window, *find(window, "lblAboutDesc"), QPoint()));
+        QVERIFY(!find(window, "pAbout")->isVisible());
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
@@ -507,7 +510,7 @@ private slots:
         test::CloseAboutPanel(window);
         const NativeTitleWatcher native(*window.windowHandle());
         for (const bool toB : switches) {
-            SwitchInterface(window, toB);
+            switchInterface(window, toB);
         }
         QCOMPARE(native.title, caption);
 
@@ -515,9 +518,9 @@ private slots:
         QStringList boxTitles;
         boxes.whileShown = [&boxTitles] {
             const QWidget* box = QApplication::activeModalWidget();
-            boxTitles << NativeTitle(box->windowHandle()->title());
+            boxTitles << nativeTitle(box->windowHandle()->title());
         };
-        auto* searchBox = Find<QLineEdit>(window, "EditSearch");
+        auto* searchBox = find<QLineEdit>(window, "EditSearch");
         searchBox->setText(QStringLiteral("ab"));
         QTest::keyClick(searchBox, Qt::Key_Return);
         QCOMPARE(boxTitles, QStringList{caption});
@@ -547,7 +550,7 @@ private slots:
         }
         const QWindow* native = window.windowHandle();
         const QWidget* expectedActive = active ? static_cast<QWidget*>(&window) : &other;
-        auto* onTop = Find<QCheckBox>(window, "chkOnTop");
+        auto* onTop = find<QCheckBox>(window, "chkOnTop");
         for (const bool checked : {true, false}) {
             onTop->setChecked(checked);
             QCoreApplication::processEvents();
@@ -573,7 +576,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.move(40, 30);
         const QRect place = window.geometry();
-        auto* onTop = Find<QCheckBox>(window, "chkOnTop");
+        auto* onTop = find<QCheckBox>(window, "chkOnTop");
         QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         onTop->setChecked(true);
         QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -587,8 +590,8 @@ private slots:
     void languageBoxesKeepOneChecked() {
         const Edition edition = editions::itEnEdition();
         const TfMain window(edition);
-        auto* lang1 = Find<QCheckBox>(window, "chkSearchInLang1");
-        auto* lang2 = Find<QCheckBox>(window, "chkSearchInLang2");
+        auto* lang1 = find<QCheckBox>(window, "chkSearchInLang1");
+        auto* lang2 = find<QCheckBox>(window, "chkSearchInLang2");
         lang2->click();
         QVERIFY(!lang2->isChecked());
         lang1->click();
@@ -602,7 +605,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.move(50, 40);
-        QWidget* caption = Find(window, "skinCaptionText");
+        QWidget* caption = find(window, "skinCaptionText");
         const QPoint grab(caption->width() / 2, caption->height() / 2);
         QTest::mousePress(caption, Qt::LeftButton, {}, grab);
         // Where the window manager refuses to move the window, it follows the pointer.
@@ -620,9 +623,9 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QSize full = window.size();
-        auto* rollUp = Find<QAbstractButton>(window, "skinRollUpButton");
+        auto* rollUp = find<QAbstractButton>(window, "skinRollUpButton");
         rollUp->click();
-        QCOMPARE(window.height(), CaptionBar::kHeight + 2 * FormFrameWidth);
+        QCOMPARE(window.height(), CaptionBar::KHeight + 2 * FormFrameWidth);
         QCOMPARE(window.width(), full.width());
         rollUp->click();
         QCOMPARE(window.size(), full);
@@ -635,10 +638,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(window.minimumSize(), window.maximumSize());
-        QCOMPARE(Find<QLabel>(window, "skinCaptionText")->text(), edition.constants.AppTitleIntA);
+        QCOMPARE(find<QLabel>(window, "skinCaptionText")->text(), edition.constants.AppTitleIntA);
         QVERIFY(!window.windowIcon().isNull());
-        const auto* menu = Find<QMenu>(window, "menuSystem");
-        QTest::mouseClick(Find(window, "skinSystemButton"), Qt::LeftButton);
+        const auto* menu = find<QMenu>(window, "menuSystem");
+        QTest::mouseClick(find(window, "skinSystemButton"), Qt::LeftButton);
         QTRY_VERIFY(menu->isVisible());
         QCOMPARE(menu->actions().size(), 2);
         QCOMPARE(menu->actions().at(0)->objectName(), QStringLiteral("miAbout"));

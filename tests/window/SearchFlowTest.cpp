@@ -23,13 +23,13 @@ namespace glossary {
 
 namespace {
 
-using test::Find;
+using test::find;
 
 using test::MessageBoxWatcher;
 
 using test::WindowDriver;
 
-int FirstRowBeginningWith(const WindowDriver& w, const QString& prefix) {
+int firstRowBeginningWith(const WindowDriver& w, const QString& prefix) {
     for (int row = 0; row < w.rows(); ++row) {
         if (w.cell(row, 0).startsWith(prefix, Qt::CaseInsensitive)) {
             return row;
@@ -85,9 +85,9 @@ private slots:
         QVERIFY(w.workingControlsEnabled());
 
         // Switched to English and back, the quoted text stays as typed.
-        Find<QRadioButton>(w.window, "rbIntLang2")->click();
+        find<QRadioButton>(w.window, "rbIntLang2")->click();
         QCOMPARE(w.label(), QStringLiteral("No matches for \"matchbox\""));
-        Find<QRadioButton>(w.window, "rbIntLang1")->click();
+        find<QRadioButton>(w.window, "rbIntLang1")->click();
         QCOMPARE(w.label(), QStringLiteral("Nessuna concordanza per \"matchbox\""));
     }
 
@@ -122,9 +122,9 @@ private slots:
             w.search(searched);
         }
         QCOMPARE(w.label(), italian);
-        test::SwitchInterface(w.window, true);
+        test::switchInterface(w.window, true);
         QCOMPARE(w.label(), english);
-        test::SwitchInterface(w.window, false);
+        test::switchInterface(w.window, false);
         QCOMPARE(w.label(), italian);
     }
 
@@ -175,33 +175,33 @@ private slots:
         QCOMPARE(w.label(), QStringLiteral("2 concordanze"));
         QCOMPARE(w.cell(0, 0), QStringLiteral("accumulatore"));
         if (!optionClicked.isEmpty()) {
-            Find<QCheckBox>(w.window, qPrintable(optionClicked))->click();
+            find<QCheckBox>(w.window, qPrintable(optionClicked))->click();
             QVERIFY(w.label().isEmpty());
         }
-        Find<QRadioButton>(w.window, "rbDisplayOrder2")->click();
+        find<QRadioButton>(w.window, "rbDisplayOrder2")->click();
         QCOMPARE(w.captions(), (QStringList{QStringLiteral("lead-acid battery"),
                                             QStringLiteral("secondary battery")}));
         QCOMPARE(w.label(), QStringLiteral("2 concordanze"));
-        Find<QRadioButton>(w.window, "rbDisplayOrder1")->click();
+        find<QRadioButton>(w.window, "rbDisplayOrder1")->click();
         QCOMPARE(w.captions(), (QStringList{QStringLiteral("accumulatore"),
                                             QStringLiteral("accumulatore al piombo")}));
     }
 
     void typingNavigatesTheList() {
         WindowDriver w(editions::itEnEdition());
-        auto* timer = Find<QTimer>(w.window, "timerListViewSearch");
+        auto* timer = find<QTimer>(w.window, "timerListViewSearch");
         QTest::keyClicks(w.searchBox(), QStringLiteral("t"));
-        QCOMPARE(w.currentRow(), FirstRowBeginningWith(w, QStringLiteral("t")));
+        QCOMPARE(w.currentRow(), firstRowBeginningWith(w, QStringLiteral("t")));
         QVERIFY(!timer->isActive());
         QTest::keyClicks(w.searchBox(), QStringLiteral("ra"));
         QVERIFY(timer->isActive());
         QTRY_VERIFY(!timer->isActive());
-        const int expected = FirstRowBeginningWith(w, QStringLiteral("tra"));
+        const int expected = firstRowBeginningWith(w, QStringLiteral("tra"));
         QVERIFY(expected > 0);
         QCOMPARE(w.currentRow(), expected);
 
         // An emptied box brings row 0 back after its own timer.
-        auto* emptyTimer = Find<QTimer>(w.window, "timerFirstLetterSearch");
+        auto* emptyTimer = find<QTimer>(w.window, "timerFirstLetterSearch");
         w.searchBox()->setText(QStringLiteral("   "));
         QVERIFY(emptyTimer->isActive());
         QTRY_VERIFY(!emptyTimer->isActive());
@@ -212,7 +212,7 @@ private slots:
     // gets a tick in the middle of the burst, with the text of that moment.
     void navigationTickComesDuringALongBurstOfTyping() {
         WindowDriver w(editions::itEnEdition());
-        const auto* timer = Find<QTimer>(w.window, "timerListViewSearch");
+        const auto* timer = find<QTimer>(w.window, "timerListViewSearch");
         QStringList textsAtTicks;
         connect(timer, &QTimer::timeout, this, [&] { textsAtTicks << w.searchBox()->text(); });
         const QString burst = QStringLiteral("trasformatore");
@@ -249,7 +249,7 @@ private slots:
                                        QStringLiteral("accumulatore al piombo")}));
         w.list()->setCurrentIndex(w.list()->model()->index(rowBefore, 0));
         w.searchBox()->setText(typed);
-        QTRY_VERIFY(!Find<QTimer>(w.window, "timerListViewSearch")->isActive());
+        QTRY_VERIFY(!find<QTimer>(w.window, "timerListViewSearch")->isActive());
         QCOMPARE(w.captions(), results);
         QCOMPARE(w.currentRow(), rowAfter);
     }
@@ -268,7 +268,7 @@ private slots:
     // under the panel and the window stays locked until the panel closes.
     void glossaryComingBackUnderTheAboutPanelKeepsTheWindowLocked() {
         WindowDriver w(editions::itEnEdition());
-        QWidget* about = Find(w.window, "pAbout");
+        QWidget* about = find(w.window, "pAbout");
         w.window.show();
         w.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
@@ -277,13 +277,13 @@ private slots:
         QCOMPARE(w.rows(), 2);
 
         w.searchBox()->clear();
-        QVERIFY(Find<QTimer>(w.window, "timerFirstLetterSearch")->isActive());
-        Find<QAction>(w.window, "miAbout")->trigger();
+        QVERIFY(find<QTimer>(w.window, "timerFirstLetterSearch")->isActive());
+        find<QAction>(w.window, "miAbout")->trigger();
         QTRY_COMPARE(w.rows(), 319);
         QVERIFY(about->isVisible());
         QVERIFY(about->hasFocus());
         QVERIFY(w.workingControlsAre(false));
-        QVERIFY(!Find<QAction>(w.window, "miAbout")->isEnabled());
+        QVERIFY(!find<QAction>(w.window, "miAbout")->isEnabled());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
 
         QTest::keyClick(about, Qt::Key_Escape);
@@ -298,10 +298,10 @@ private slots:
         edition.constants.NotesSearchable = 1;
         edition.constants.ShowSearchProgress = 1;
         WindowDriver w(edition);
-        auto* notes = Find<QCheckBox>(w.window, "chkSearchInNotes");
+        auto* notes = find<QCheckBox>(w.window, "chkSearchInNotes");
         QVERIFY(notes->isVisibleTo(&w.window));
         notes->setChecked(true);
-        auto* bar = Find<QProgressBar>(w.window, "progressSearch");
+        auto* bar = find<QProgressBar>(w.window, "progressSearch");
         int highest = 0;
         bool shownWhileRunning = false;
         connect(bar, &QProgressBar::valueChanged, this, [&](int value) {
@@ -342,7 +342,7 @@ private slots:
         w.search(QStringLiteral("accumulatore"));
         const MessageBoxWatcher boxes;
         w.searchBox()->setText(typed);
-        Find<QRadioButton>(w.window, "rbDisplayOrder2")->click();
+        find<QRadioButton>(w.window, "rbDisplayOrder2")->click();
         QVERIFY(boxes.texts.isEmpty());
         QStringList firstColumn = w.captions();
         firstColumn.sort();
@@ -368,12 +368,12 @@ private slots:
         QFETCH(QString, selectedPrefix);
         WindowDriver w(editions::itEnEdition());
         w.searchBox()->setText(typed);
-        QTRY_VERIFY(!Find<QTimer>(w.window, "timerListViewSearch")->isActive());
+        QTRY_VERIFY(!find<QTimer>(w.window, "timerListViewSearch")->isActive());
         QStringList translations;
         for (int row = 0; row < w.rows(); ++row) {
             translations << w.cell(row, 1);
         }
-        Find<QRadioButton>(w.window, "rbDisplayOrder2")->click();
+        find<QRadioButton>(w.window, "rbDisplayOrder2")->click();
         QCOMPARE(w.rows(), 319);
         // The language-2 terms now come first, in their own order.
         QStringList firstColumn = w.captions();
@@ -382,7 +382,7 @@ private slots:
         translations.sort();
         QCOMPARE(firstColumn, translations);
         const int expected =
-            selectedPrefix.isEmpty() ? 0 : FirstRowBeginningWith(w, selectedPrefix);
+            selectedPrefix.isEmpty() ? 0 : firstRowBeginningWith(w, selectedPrefix);
         QVERIFY(expected >= 0);
         if (!selectedPrefix.isEmpty()) {
             QVERIFY(expected > 0);
@@ -420,7 +420,7 @@ private slots:
         // giving it back leaves none.
         w.searchBox()->setText(findText);
         w.searchBox()->setSelection(0, 2);
-        QTRY_VERIFY(!Find<QTimer>(w.window, "timerListViewSearch")->isActive());
+        QTRY_VERIFY(!find<QTimer>(w.window, "timerListViewSearch")->isActive());
         QCOMPARE(w.searchBox()->hasSelectedText(), !focusGivenBack);
         QCOMPARE(w.searchBox()->cursorPosition(), focusGivenBack ? findText.size() : 2);
     }
@@ -438,11 +438,11 @@ private slots:
         w.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
         test::CloseAboutPanel(w.window);
-        Find(w.window, "btnSearch1")->setFocus();
+        find(w.window, "btnSearch1")->setFocus();
         w.searchBox()->setText(text);
         w.searchBox()->setSelection(0, static_cast<int>(text.size()) - 1);
         // Listing the glossary in the other order ends by giving the box the focus.
-        Find<QRadioButton>(w.window, "rbDisplayOrder2")->click();
+        find<QRadioButton>(w.window, "rbDisplayOrder2")->click();
         QVERIFY(w.searchBox()->hasFocus());
         QVERIFY(!w.searchBox()->hasSelectedText());
         QCOMPARE(w.searchBox()->cursorPosition(), text.size());
@@ -460,23 +460,23 @@ private slots:
         Edition edition = editions::itEnEdition();
         edition.constants.HasNotes = static_cast<std::uint8_t>(hasNotes);
         WindowDriver w(edition);
-        QTest::mouseClick(Find(w.window, "imgInfo"), Qt::LeftButton);
-        QVERIFY(test::AboutPanelShown(w.window));
+        QTest::mouseClick(find(w.window, "imgInfo"), Qt::LeftButton);
+        QVERIFY(test::aboutPanelShown(w.window));
         QVERIFY(w.workingControlsAre(false));
-        QVERIFY(!Find<QAction>(w.window, "miAbout")->isEnabled());
+        QVERIFY(!find<QAction>(w.window, "miAbout")->isEnabled());
         for (const char* name : {"pNotes", "scrNotes"}) {
-            QCOMPARE(Find(w.window, name)->isEnabled(), hasNotes != 1);
+            QCOMPARE(find(w.window, name)->isEnabled(), hasNotes != 1);
         }
         test::CloseAboutPanel(w.window);
         QVERIFY(w.workingControlsEnabled());
         for (const char* name : {"pNotes", "scrNotes"}) {
-            QVERIFY(Find(w.window, name)->isEnabled());
+            QVERIFY(find(w.window, name)->isEnabled());
         }
     }
 
     void scrollBarFollowsTheList() {
         const WindowDriver w(editions::itEnEdition());
-        auto* bar = Find<QScrollBar>(w.window, "scrResults");
+        auto* bar = find<QScrollBar>(w.window, "scrResults");
         const QScrollBar* own = w.list()->verticalScrollBar();
         QVERIFY(own->maximum() > 0);
         QCOMPARE(bar->maximum(), own->maximum());
@@ -501,12 +501,12 @@ private slots:
                      qPrintable(caption));
         }
         w.searchBox()->clear();
-        QTRY_VERIFY(!Find<QTimer>(w.window, "timerFirstLetterSearch")->isActive());
+        QTRY_VERIFY(!find<QTimer>(w.window, "timerFirstLetterSearch")->isActive());
         QVERIFY(w.captions().value(0).startsWith(QLatin1Char('b'), Qt::CaseInsensitive));
         // No match in a letter edition: an empty list and a zero count.
         w.search(QStringLiteral("zzzq"));
         QCOMPARE(w.rows(), 0);
-        QCOMPARE(w.label(), QStringLiteral("0 ") + w.messages().strMatches);
+        QCOMPARE(w.label(), QStringLiteral("0 ") + w.messages().matches);
     }
 };
 

@@ -21,10 +21,10 @@ struct BuildArguments {
     QString symbol = QStringLiteral("compiledEdition");
 };
 
-constexpr std::array knownOptions = {OptionSpec{"--symbol", true}};
+constexpr std::array KnownOptions = {OptionSpec{"--symbol", true}};
 
 std::optional<BuildArguments> parseArguments(const QStringList& arguments, QString& problem) {
-    const std::optional<CommandLine> line = ParseCommandLine(arguments, knownOptions, problem);
+    const std::optional<CommandLine> line = parseCommandLine(arguments, KnownOptions, problem);
     if (!line) {
         return std::nullopt;
     }
@@ -38,7 +38,7 @@ std::optional<BuildArguments> parseArguments(const QStringList& arguments, QStri
     if (line->has("--symbol")) {
         parsed.symbol = line->value("--symbol");
     }
-    if (const std::optional<QString> symbolProblem = EditionSymbolProblem(parsed.symbol)) {
+    if (const std::optional<QString> symbolProblem = editionSymbolProblem(parsed.symbol)) {
         problem = QStringLiteral("--symbol \"%1\" %2").arg(parsed.symbol, *symbolProblem);
         return std::nullopt;
     }
@@ -47,23 +47,23 @@ std::optional<BuildArguments> parseArguments(const QStringList& arguments, QStri
 
 } // namespace
 
-int RunBuildCommand(const QStringList& arguments) {
+int runBuildCommand(const QStringList& arguments) {
     QString problem;
     const std::optional<BuildArguments> parsed = parseArguments(arguments, problem);
     if (!parsed) {
-        return UsageError(SubcommandNamed("build"), problem);
+        return usageError(subcommandNamed("build"), problem);
     }
     try {
-        const EditionSource source = ReadEditionFolder(parsed->editionDir);
+        const EditionSource source = readEditionFolder(parsed->editionDir);
         // Without a font in the tool the window draws another one, whose widths these are not.
         QString fontProblem;
         const std::optional<WindowFontMeasure> font = WindowFontMeasure::load(fontProblem);
-        CheckDerivedValues(parsed->editionDir, source, font ? &*font : nullptr);
+        checkDerivedValues(parsed->editionDir, source, font ? &*font : nullptr);
         const StoredTextMaker storedForm{EditionKey(source.settings.key)};
-        const std::string code = GenerateEditionCode(source, storedForm, parsed->symbol);
+        const std::string code = generateEditionCode(source, storedForm, parsed->symbol);
         const QString outputPath = QDir(parsed->outDir).filePath(parsed->symbol + ".cpp");
-        if (!WriteFileIfChanged(outputPath, code, problem, GeneratedCodeMark)) {
-            std::cerr << PrintableUtf8(problem) << '\n';
+        if (!writeFileIfChanged(outputPath, code, problem, GeneratedCodeMark)) {
+            std::cerr << printableUtf8(problem) << '\n';
             return 1;
         }
     } catch (const EditionSourceError& error) {

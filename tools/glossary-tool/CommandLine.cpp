@@ -6,7 +6,7 @@ namespace glossary::tool {
 
 namespace {
 
-const QString endOfOptions = QStringLiteral("--");
+const QString EndOfOptions = QStringLiteral("--");
 
 bool looksLikeOption(const QString& argument) {
     return argument.size() > 1 && argument.startsWith(u'-');
@@ -20,9 +20,9 @@ QString optionName(const QString& argument) {
 
 } // namespace
 
-bool AsksForHelp(const QStringList& arguments) {
+bool asksForHelp(const QStringList& arguments) {
     for (const QString& argument : arguments) {
-        if (argument == endOfOptions) {
+        if (argument == EndOfOptions) {
             return false;
         }
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
@@ -32,7 +32,7 @@ bool AsksForHelp(const QStringList& arguments) {
     return false;
 }
 
-std::optional<CommandLine> ParseCommandLine(const QStringList& arguments,
+std::optional<CommandLine> parseCommandLine(const QStringList& arguments,
                                             std::span<const OptionSpec> known, QString& problem) {
     CommandLine parsed;
     bool optionsEnded = false;
@@ -42,7 +42,7 @@ std::optional<CommandLine> ParseCommandLine(const QStringList& arguments,
             parsed.positional.append(argument);
             continue;
         }
-        if (argument == endOfOptions) {
+        if (argument == EndOfOptions) {
             optionsEnded = true;
             continue;
         }

@@ -23,14 +23,14 @@ struct CommandLine {
 };
 
 // Whether the arguments ask for help: "--help" or "-h" before any "--".
-bool AsksForHelp(const QStringList& arguments);
+bool asksForHelp(const QStringList& arguments);
 
 // Splits the arguments of a subcommand into its options and the rest. An option's value
 // follows it or is joined to it by "=" ("--format=tsv"). "--" ends the options; after it, and
 // for "-" alone, an argument is positional even when it begins with a dash.
 // An unknown option, an option given twice and a value missing at the end are problems. A
 // problem names the option, never a value given to it.
-std::optional<CommandLine> ParseCommandLine(const QStringList& arguments,
+std::optional<CommandLine> parseCommandLine(const QStringList& arguments,
                                             std::span<const OptionSpec> known, QString& problem);
 
 } // namespace glossary::tool

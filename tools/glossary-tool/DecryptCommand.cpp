@@ -23,15 +23,15 @@ bool isBase64(const QString& text) {
 } // namespace
 
 // Prints the shown text of each stored text, one a line, deciphered as the program does.
-int RunDecryptCommand(const QStringList& arguments) {
-    const Subcommand& command = SubcommandNamed("decrypt");
-    std::optional<KeyOptions> options = ParseKeyOptions(command, arguments);
+int runDecryptCommand(const QStringList& arguments) {
+    const Subcommand& command = subcommandNamed("decrypt");
+    std::optional<KeyOptions> options = parseKeyOptions(command, arguments);
     if (!options) {
         return 1;
     }
     for (qsizetype index = 0; index < options->texts.size(); ++index) {
         if (!isBase64(options->texts[index])) {
-            return UsageError(command, QStringLiteral("stored text %1 is not Base64 (A-Z, a-z, "
+            return usageError(command, QStringLiteral("stored text %1 is not Base64 (A-Z, a-z, "
                                                       "0-9, + and / in groups of four, = at "
                                                       "the end)")
                                            .arg(index + 1));
@@ -39,7 +39,7 @@ int RunDecryptCommand(const QStringList& arguments) {
     }
     const EntryDecipherer decipherer(options->key);
     for (const QString& stored : options->texts) {
-        PrintLine(decipherer.DecryptThis(stored));
+        printLine(decipherer.DecryptThis(stored));
     }
     return 0;
 }

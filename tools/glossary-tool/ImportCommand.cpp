@@ -31,11 +31,11 @@ struct ImportArguments {
     QString editionDir;
 };
 
-constexpr std::array knownOptions = {OptionSpec{"--format", true}, OptionSpec{"--lang1", true},
+constexpr std::array KnownOptions = {OptionSpec{"--format", true}, OptionSpec{"--lang1", true},
                                      OptionSpec{"--lang2", true}, OptionSpec{"--notes-from", true}};
 
 std::optional<ImportArguments> parseArguments(const QStringList& arguments, QString& problem) {
-    const std::optional<CommandLine> line = ParseCommandLine(arguments, knownOptions, problem);
+    const std::optional<CommandLine> line = parseCommandLine(arguments, KnownOptions, problem);
     if (!line) {
         return std::nullopt;
     }
@@ -83,43 +83,43 @@ std::optional<QString> editionFolderProblem(const QString& path) {
 
 } // namespace
 
-int RunImportCommand(const QStringList& arguments) {
+int runImportCommand(const QStringList& arguments) {
     QString problem;
     const std::optional<ImportArguments> parsed = parseArguments(arguments, problem);
     if (!parsed) {
-        return UsageError(SubcommandNamed("import"), problem);
+        return usageError(subcommandNamed("import"), problem);
     }
     if (const std::optional<QString> folderProblem = editionFolderProblem(parsed->editionDir)) {
-        std::cerr << PrintableUtf8(
-                         EditionSourceError::Located(parsed->editionDir, 0, *folderProblem))
+        std::cerr << printableUtf8(
+                         EditionSourceError::located(parsed->editionDir, 0, *folderProblem))
                   << '\n';
         return 1;
     }
     const QString glossaryPath = QDir(parsed->editionDir).filePath(QStringLiteral("glossary.tsv"));
-    if (const std::optional<QString> refusal = ReplaceableFileProblem(glossaryPath)) {
-        std::cerr << "glossary-tool: " << PrintableUtf8(*refusal) << '\n';
+    if (const std::optional<QString> refusal = replaceableFileProblem(glossaryPath)) {
+        std::cerr << "glossary-tool: " << printableUtf8(*refusal) << '\n';
         return 1;
     }
     try {
         // The edition's settings decide its rules (one language or two, a key or none).
-        const EditionSettings settings = ReadEditionFolderSettings(parsed->editionDir);
+        const EditionSettings settings = readEditionFolderSettings(parsed->editionDir);
         const std::optional<QString> notesLanguage =
-            NotesLanguageFor(parsed->notesFrom, settings, parsed->lang1, problem);
+            notesLanguageFor(parsed->notesFrom, settings, parsed->lang1, problem);
         if (!notesLanguage) {
-            return UsageError(SubcommandNamed("import"), problem);
+            return usageError(subcommandNamed("import"), problem);
         }
         ImportedGlossary glossary =
             parsed->format == QLatin1String("tbx")
-                ? ReadTbxGlossary(parsed->file, parsed->lang1, parsed->lang2, *notesLanguage)
-                : ReadCatTsvGlossary(parsed->file, parsed->lang1, parsed->lang2);
-        const int droppedNotes = DropNotesForEdition(glossary, settings);
-        const QByteArray text = EditionGlossaryTsv(parsed->file, glossary, settings);
-        if (!WriteFileIfChanged(glossaryPath, text.toStdString(), problem)) {
-            std::cerr << PrintableUtf8(problem) << '\n';
+                ? readTbxGlossary(parsed->file, parsed->lang1, parsed->lang2, *notesLanguage)
+                : readCatTsvGlossary(parsed->file, parsed->lang1, parsed->lang2);
+        const int droppedNotes = dropNotesForEdition(glossary, settings);
+        const QByteArray text = editionGlossaryTsv(parsed->file, glossary, settings);
+        if (!writeFileIfChanged(glossaryPath, text.toStdString(), problem)) {
+            std::cerr << printableUtf8(problem) << '\n';
             return 1;
         }
-        for (const QString& notice : ImportNotices(parsed->file, glossary, droppedNotes)) {
-            std::cerr << PrintableUtf8(notice) << '\n';
+        for (const QString& notice : importNotices(parsed->file, glossary, droppedNotes)) {
+            std::cerr << printableUtf8(notice) << '\n';
         }
         std::cout << "pairs: " << glossary.pairs.size() << '\n';
     } catch (const EditionSourceError& error) {

@@ -12,38 +12,38 @@ namespace glossary::tool {
 
 namespace {
 
-constexpr std::array knownOptions = {OptionSpec{"--key", true}};
+constexpr std::array KnownOptions = {OptionSpec{"--key", true}};
 
 } // namespace
 
-std::optional<KeyOptions> ParseKeyOptions(const Subcommand& command, const QStringList& arguments) {
+std::optional<KeyOptions> parseKeyOptions(const Subcommand& command, const QStringList& arguments) {
     QString problem;
-    const std::optional<CommandLine> line = ParseCommandLine(arguments, knownOptions, problem);
+    const std::optional<CommandLine> line = parseCommandLine(arguments, KnownOptions, problem);
     if (!line) {
-        UsageError(command, problem);
+        usageError(command, problem);
         return std::nullopt;
     }
     if (!line->has("--key")) {
-        UsageError(command, QStringLiteral("expected --key KEY_JSON"));
+        usageError(command, QStringLiteral("expected --key KEY_JSON"));
         return std::nullopt;
     }
     const QString keyPath = line->value("--key");
     try {
-        return KeyOptions{ReadEditionKey(keyPath), line->positional};
+        return KeyOptions{readEditionKey(keyPath), line->positional};
     } catch (const EditionSourceError& error) {
         // Named without its path: a key typed in place of the path must not reach the screen.
         // The problems name the setting, never its value.
         const QString source =
-            keyPath == StandardInputPath ? SourceName(keyPath) : QStringLiteral("<--key file>");
-        std::cerr << PrintableUtf8(
-                         EditionSourceError::Located(source, error.line(), error.problem()))
+            keyPath == StandardInputPath ? sourceName(keyPath) : QStringLiteral("<--key file>");
+        std::cerr << printableUtf8(
+                         EditionSourceError::located(source, error.line(), error.problem()))
                   << '\n';
         return std::nullopt;
     }
 }
 
-void PrintLine(const QString& text) {
-    std::cout << PrintableUtf8(text) << '\n';
+void printLine(const QString& text) {
+    std::cout << printableUtf8(text) << '\n';
 }
 
 } // namespace glossary::tool

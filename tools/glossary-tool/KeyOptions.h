@@ -18,10 +18,10 @@ struct KeyOptions {
 };
 
 // Parses the options and reads the key; on a problem prints it and gives nothing.
-std::optional<KeyOptions> ParseKeyOptions(const Subcommand& command, const QStringList& arguments);
+std::optional<KeyOptions> parseKeyOptions(const Subcommand& command, const QStringList& arguments);
 
 // Writes one text and a line end to standard output as UTF-8, control and direction
 // characters escaped.
-void PrintLine(const QString& text);
+void printLine(const QString& text);
 
 } // namespace glossary::tool

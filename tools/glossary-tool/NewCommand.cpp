@@ -24,7 +24,7 @@ namespace glossary::tool {
 
 namespace {
 
-constexpr std::array knownOptions = {
+constexpr std::array KnownOptions = {
     OptionSpec{"--lang1", true},        OptionSpec{"--lang2", true},
     OptionSpec{"--from", true},         OptionSpec{"--format", true},
     OptionSpec{"--publisher", true},    OptionSpec{"--title1", true},
@@ -40,7 +40,7 @@ std::optional<QString> optionalValue(const CommandLine& line, const char* name) 
 
 std::optional<NewEditionRequest> parseArguments(const QStringList& arguments, QString& outDir,
                                                 QString& problem) {
-    const std::optional<CommandLine> line = ParseCommandLine(arguments, knownOptions, problem);
+    const std::optional<CommandLine> line = parseCommandLine(arguments, KnownOptions, problem);
     if (!line) {
         return std::nullopt;
     }
@@ -115,11 +115,11 @@ bool writeFile(const QDir& folder, const QString& name, const QByteArray& conten
     QFile file(folder.filePath(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
         !file.flush()) {
-        problem = QStringLiteral("cannot write %1: %2").arg(file.fileName(), ReasonOf(file));
+        problem = QStringLiteral("cannot write %1: %2").arg(file.fileName(), reasonOf(file));
         return false;
     }
-    return TakeOverOwnership(file.handle(), QDir(place).filePath(name), false, problem) &&
-           SyncToDisk(file.handle(), file.fileName(), problem);
+    return takeOverOwnership(file.handle(), QDir(place).filePath(name), false, problem) &&
+           syncToDisk(file.handle(), file.fileName(), problem);
 }
 
 #ifndef _WIN32
@@ -127,8 +127,8 @@ bool writeFile(const QDir& folder, const QString& name, const QByteArray& conten
 // 0700 of a temporary folder.
 bool takeOverFolder(const QString& staging, const QString& place, QString& problem) {
     const int folder = ::open(QFile::encodeName(staging).constData(), O_RDONLY | O_CLOEXEC);
-    const bool taken = folder >= 0 && TakeOverOwnership(folder, place, true, problem) &&
-                       SyncToDisk(folder, staging, problem);
+    const bool taken = folder >= 0 && takeOverOwnership(folder, place, true, problem) &&
+                       syncToDisk(folder, staging, problem);
     if (folder >= 0) {
         ::close(folder);
     }
@@ -144,7 +144,7 @@ bool takeOverFolder(const QString&, const QString&, QString&) {
 // never leaves a folder verify refuses; a fault names the file as it would be in outDir.
 bool checkStaged(const QString& staging, const QString& outDir, QString& problem) {
     try {
-        ReadEditionFolder(staging);
+        readEditionFolder(staging);
         return true;
     } catch (const EditionSourceError& error) {
         problem = QString::fromUtf8(error.what()).replace(staging, outDir);
@@ -205,31 +205,31 @@ bool writeEdition(const QString& outDir, const NewEditionFiles& files, QString& 
 
 } // namespace
 
-int RunNewCommand(const QStringList& arguments) {
+int runNewCommand(const QStringList& arguments) {
     QString problem;
     QString outDir;
     const std::optional<NewEditionRequest> request = parseArguments(arguments, outDir, problem);
     if (!request) {
-        return UsageError(SubcommandNamed("new"), problem);
+        return usageError(subcommandNamed("new"), problem);
     }
     if (const std::optional<QString> refusal = newFolderProblem(outDir)) {
-        std::cerr << "glossary-tool: " << PrintableUtf8(*refusal) << '\n';
+        std::cerr << "glossary-tool: " << printableUtf8(*refusal) << '\n';
         return 1;
     }
     const std::optional<WindowFontMeasure> font = WindowFontMeasure::load(problem);
     if (!font) {
-        std::cerr << "glossary-tool: cannot measure the interface texts: " << PrintableUtf8(problem)
+        std::cerr << "glossary-tool: cannot measure the interface texts: " << printableUtf8(problem)
                   << '\n';
         return 1;
     }
     try {
-        const NewEditionFiles files = MakeNewEdition(*request, *font);
+        const NewEditionFiles files = makeNewEdition(*request, *font);
         if (!writeEdition(outDir, files, problem)) {
-            std::cerr << "glossary-tool: " << PrintableUtf8(problem) << '\n';
+            std::cerr << "glossary-tool: " << printableUtf8(problem) << '\n';
             return 1;
         }
         for (const QString& notice : files.notices) {
-            std::cerr << PrintableUtf8(notice) << '\n';
+            std::cerr << printableUtf8(notice) << '\n';
         }
         std::cout << "pairs: " << files.pairCount << '\n';
     } catch (const EditionSourceError& error) {

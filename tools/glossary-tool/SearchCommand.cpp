@@ -51,7 +51,7 @@ struct SearchRequest {
     InterfaceLanguage interface = InterfaceLanguage::A;
 };
 
-constexpr std::array knownOptions = {
+constexpr std::array KnownOptions = {
     OptionSpec{"--whole-words", false},
     OptionSpec{"--case-sensitive", false},
     OptionSpec{"--respect-accents", false},
@@ -61,9 +61,9 @@ constexpr std::array knownOptions = {
 };
 
 // Reads the arguments; returns the problem to report, or nothing when they are complete.
-std::optional<QString> ParseArguments(const QStringList& arguments, SearchRequest& request) {
+std::optional<QString> parseArguments(const QStringList& arguments, SearchRequest& request) {
     QString problem;
-    const std::optional<CommandLine> line = ParseCommandLine(arguments, knownOptions, problem);
+    const std::optional<CommandLine> line = parseCommandLine(arguments, KnownOptions, problem);
     if (!line) {
         return problem;
     }
@@ -102,62 +102,62 @@ std::optional<QString> ParseArguments(const QStringList& arguments, SearchReques
     return std::nullopt;
 }
 
-SearchOptions OptionsFor(const SearchRequest& request, const EditionConstants& constants) {
-    SearchOptions options = StartUpSearchOptions(constants);
-    options.WholeWordsOnly = request.wholeWords.value_or(false);
-    options.CaseSensitive = request.caseSensitive.value_or(false);
+SearchOptions optionsFor(const SearchRequest& request, const EditionConstants& constants) {
+    SearchOptions options = startUpSearchOptions(constants);
+    options.wholeWordsOnly = request.wholeWords.value_or(false);
+    options.caseSensitive = request.caseSensitive.value_or(false);
     if (*request.respectAccents) {
-        options.IgnoreAccents = false;
+        options.ignoreAccents = false;
     }
     if (request.languages) {
-        options.SearchInLang1 = *request.languages != QStringLiteral("2");
-        options.SearchInLang2 = *request.languages != QStringLiteral("1");
+        options.searchInLang1 = *request.languages != QStringLiteral("2");
+        options.searchInLang2 = *request.languages != QStringLiteral("1");
     }
-    options.Order = request.order.value_or(DisplayOrder::Lang1First);
+    options.order = request.order.value_or(DisplayOrder::Lang1First);
     return options;
 }
 
 // The rows found, then the count label. Nothing found lists no rows: the window would list
 // the whole glossary under the label.
-std::string ListingOf(const SearchController& controller, const FullSearchOutcome& outcome) {
-    const bool twoLanguages = controller.Constants().LanguageCount == 2;
+std::string listingOf(const SearchController& controller, const FullSearchOutcome& outcome) {
+    const bool twoLanguages = controller.constants().LanguageCount == 2;
     QString listing;
-    for (const ResultRow& row : outcome.Rows) {
-        listing += PrintableText(row.Caption);
+    for (const ResultRow& row : outcome.rows) {
+        listing += printableText(row.caption);
         if (twoLanguages) {
-            listing += u'\t' + PrintableText(row.SubItem);
+            listing += u'\t' + printableText(row.subItem);
         }
         listing += u'\n';
     }
-    listing += PrintableText(controller.CountLabel()) + u'\n';
+    listing += printableText(controller.countLabel()) + u'\n';
     return listing.toStdString();
 }
 
 } // namespace
 
-int RunSearchCommand(const QStringList& arguments) {
-    const Subcommand& command = SubcommandNamed("search");
+int runSearchCommand(const QStringList& arguments) {
+    const Subcommand& command = subcommandNamed("search");
     SearchRequest request;
-    if (const std::optional<QString> problem = ParseArguments(arguments, request)) {
-        return UsageError(command, *problem);
+    if (const std::optional<QString> problem = parseArguments(arguments, request)) {
+        return usageError(command, *problem);
     }
     QLocale::setDefault(QLocale::c());
     try {
-        const PlainEdition edition(ReadEditionFolder(request.editionDir));
+        const PlainEdition edition(readEditionFolder(request.editionDir));
         SearchController controller(edition.edition());
-        controller.SetInterfaceLanguage(request.interface);
-        const SearchMessages& messages = controller.Messages();
+        controller.setInterfaceLanguage(request.interface);
+        const SearchMessages& messages = controller.messages();
         const FullSearchOutcome outcome = controller.FullSearch(
-            OptionsFor(request, controller.Constants()),
-            DroppedSearchText(request.text, controller.Constants().SearchTextMaxLength));
-        if (outcome.TooShort) {
-            std::cerr << PrintableUtf8(messages.msgMinSearchLength) << '\n';
+            optionsFor(request, controller.constants()),
+            droppedSearchText(request.text, controller.constants().SearchTextMaxLength));
+        if (outcome.tooShort) {
+            std::cerr << printableUtf8(messages.msgMinSearchLength) << '\n';
             return TooShortStatus;
         }
-        if (outcome.CapReached) {
-            std::cerr << PrintableUtf8(messages.msgTooManyMatches) << '\n';
+        if (outcome.capReached) {
+            std::cerr << printableUtf8(messages.msgTooManyMatches) << '\n';
         }
-        std::cout << ListingOf(controller, outcome) << std::flush;
+        std::cout << listingOf(controller, outcome) << std::flush;
     } catch (const EditionSourceError& error) {
         std::cerr << error.what() << '\n';
         return 1;

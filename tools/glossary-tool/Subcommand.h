@@ -14,21 +14,21 @@ struct Subcommand {
     int (*run)(const QStringList& arguments);
 };
 
-std::span<const Subcommand> Subcommands();
+std::span<const Subcommand> subcommands();
 
 // The subcommand of that name, or nothing.
-const Subcommand* FindSubcommand(QStringView name);
+const Subcommand* findSubcommand(QStringView name);
 
-const Subcommand& SubcommandNamed(const char* name);
+const Subcommand& subcommandNamed(const char* name);
 
 // Prints "glossary-tool: <problem>" and the usage of a subcommand on standard error, with
 // control and direction characters of the problem escaped; returns exit status 1.
-int UsageError(const Subcommand& command, const QString& problem);
+int usageError(const Subcommand& command, const QString& problem);
 
 // Prints the usage and help of a subcommand on standard output; returns exit status 0.
-int PrintSubcommandHelp(const Subcommand& command);
+int printSubcommandHelp(const Subcommand& command);
 
 // Prints every usage and the input bounds on the stream given; returns nothing.
-void PrintOverview(std::ostream& out);
+void printOverview(std::ostream& out);
 
 } // namespace glossary::tool

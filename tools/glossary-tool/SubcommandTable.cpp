@@ -9,18 +9,18 @@
 
 namespace glossary::tool {
 
-int RunBuildCommand(const QStringList& arguments);
-int RunVerifyCommand(const QStringList& arguments);
-int RunEncryptCommand(const QStringList& arguments);
-int RunDecryptCommand(const QStringList& arguments);
-int RunSearchCommand(const QStringList& arguments);
-int RunSynthCommand(const QStringList& arguments);
-int RunImportCommand(const QStringList& arguments);
-int RunNewCommand(const QStringList& arguments);
+int runBuildCommand(const QStringList& arguments);
+int runVerifyCommand(const QStringList& arguments);
+int runEncryptCommand(const QStringList& arguments);
+int runDecryptCommand(const QStringList& arguments);
+int runSearchCommand(const QStringList& arguments);
+int runSynthCommand(const QStringList& arguments);
+int runImportCommand(const QStringList& arguments);
+int runNewCommand(const QStringList& arguments);
 
 namespace {
 
-const std::array subcommands = {
+const std::array Subcommands = {
     Subcommand{"build", "build EDITION_DIR OUT_DIR [--symbol NAME]",
                "Checks the edition folder as verify does and writes OUT_DIR/NAME.cpp, which\n"
                "defines const glossary::Edition& glossary::editions::glossary_NAME(). NAME\n"
@@ -31,7 +31,7 @@ const std::array subcommands = {
                "its owner and mode, and only if build wrote it (its first line says so). A\n"
                "symbolic link, folder or special file at OUT_DIR/NAME.cpp is refused, and a\n"
                "failed run removes the folders it made.",
-               RunBuildCommand},
+               runBuildCommand},
     Subcommand{"verify", "verify EDITION_DIR",
                "Checks edition.json, key.json, glossary.tsv and, when the folder has one,\n"
                "packaging.json, and prints the number of pairs, both first-letter tables and\n"
@@ -43,17 +43,17 @@ const std::array subcommands = {
                "language-name and search-button width is what its text needs (up to 4 and 16\n"
                "pixels more) and both titles fit the about panel. A fault is reported as\n"
                "file:line: problem, with exit status 1.",
-               RunVerifyCommand},
+               runVerifyCommand},
     Subcommand{"encrypt", "encrypt --key KEY_JSON [--] TERM...",
                "Prints the stored form of each term, one a line, under the key of a key.json.\n"
                "KEY_JSON \"-\" reads the key from standard input; a key is never given on the\n"
                "command line, and problems never repeat KEY_JSON.",
-               RunEncryptCommand},
+               runEncryptCommand},
     Subcommand{"decrypt", "decrypt --key KEY_JSON [--] STORED...",
                "Prints the shown text of each stored text, one a line, under the key of a\n"
                "key.json (\"-\": standard input). A stored text that is not Base64 is refused.\n"
                "Control and direction characters in what is printed are shown as \\uXXXX.",
-               RunDecryptCommand},
+               runDecryptCommand},
     Subcommand{"search",
                "search EDITION_DIR [--whole-words] [--case-sensitive] [--respect-accents] "
                "[--in 1|2|both] [--order 1|2] [--interface A|B] [--] TEXT",
@@ -64,7 +64,7 @@ const std::array subcommands = {
                "rules whatever the locale (LC_ALL), so that every environment gets the same\n"
                "rows. Control and direction characters in what is printed are shown as\n"
                "\\uXXXX.",
-               RunSearchCommand},
+               runSearchCommand},
     Subcommand{"synth", "synth --pairs N --seed S OUT_DIR",
                "Writes a synthetic keyed edition of N pairs (1 to 1,000,000) made from seed S\n"
                "into OUT_DIR, with synth-manifest.txt listing the SHA-256 of its three files.\n"
@@ -73,7 +73,7 @@ const std::array subcommands = {
                "missing manifest, a symbolic link) is refused before any change. The edition\n"
                "is written beside OUT_DIR, flushed to the disk and moved into place when\n"
                "complete, keeping the owner and mode of the folder it replaces.",
-               RunSynthCommand},
+               runSynthCommand},
     Subcommand{
         "import",
         "import --format tbx|tsv --lang1 CODE --lang2 CODE [--notes-from LANG|none] FILE "
@@ -99,7 +99,7 @@ const std::array subcommands = {
         "\"en-GB\" and \"en-US\" terms, \"en-GB\" takes \"en-GB\" and \"en\" ones but never\n"
         "\"en-US\"; only elements of TBX (no namespace, or TBX's own) count. FILE \"-\"\n"
         "reads standard input; write ./- for a file named \"-\".",
-        RunImportCommand},
+        runImportCommand},
     Subcommand{"new",
                "new EDITION_DIR --lang1 CODE --lang2 CODE --from TERMBASE --publisher TEXT "
                "--title1 TEXT --title2 TEXT [--notes-from LANG|none] [--package-name NAME] "
@@ -121,17 +121,17 @@ const std::array subcommands = {
                "under www.example.org is used. EDITION_DIR must not exist or be empty; the\n"
                "edition is written beside it, checked as verify checks it, and moved into place\n"
                "only when complete, so that a failed run leaves nothing behind.",
-               RunNewCommand},
+               runNewCommand},
 };
 
 } // namespace
 
-std::span<const Subcommand> Subcommands() {
-    return subcommands;
+std::span<const Subcommand> subcommands() {
+    return Subcommands;
 }
 
-const Subcommand* FindSubcommand(QStringView name) {
-    for (const Subcommand& command : subcommands) {
+const Subcommand* findSubcommand(QStringView name) {
+    for (const Subcommand& command : Subcommands) {
         if (name == QLatin1String(command.name)) {
             return &command;
         }
@@ -139,36 +139,36 @@ const Subcommand* FindSubcommand(QStringView name) {
     return nullptr;
 }
 
-const Subcommand& SubcommandNamed(const char* name) {
-    for (const Subcommand& command : subcommands) {
+const Subcommand& subcommandNamed(const char* name) {
+    for (const Subcommand& command : Subcommands) {
         if (std::strcmp(command.name, name) == 0) {
             return command;
         }
     }
-    return subcommands.front();
+    return Subcommands.front();
 }
 
-int UsageError(const Subcommand& command, const QString& problem) {
-    std::cerr << "glossary-tool: " << PrintableUtf8(problem) << "\nusage: glossary-tool "
+int usageError(const Subcommand& command, const QString& problem) {
+    std::cerr << "glossary-tool: " << printableUtf8(problem) << "\nusage: glossary-tool "
               << command.usage << "\n(glossary-tool " << command.name << " --help tells more)\n";
     return 1;
 }
 
-int PrintSubcommandHelp(const Subcommand& command) {
+int printSubcommandHelp(const Subcommand& command) {
     std::cout << "usage: glossary-tool " << command.usage << "\n\n" << command.help << "\n\n";
-    PrintOverview(std::cout);
+    printOverview(std::cout);
     return 0;
 }
 
-void PrintOverview(std::ostream& out) {
-    constexpr qint64 mebibyte = 1024 * 1024;
+void printOverview(std::ostream& out) {
+    constexpr qint64 Mebibyte = 1024 * 1024;
     out << "Inputs are regular files (a folder, device, pipe or kernel file is refused;\n"
            "\"-\" for standard input where a command says so, ./- for a file named \"-\"),\n"
            "UTF-8 unless said otherwise, within these bounds:\n"
-        << "  glossary.tsv: " << GlossaryTsvMaxBytes / mebibyte
-        << " MiB; an imported file: " << ImportFileMaxBytes / mebibyte << " MiB; either at most "
+        << "  glossary.tsv: " << GlossaryTsvMaxBytes / Mebibyte
+        << " MiB; an imported file: " << ImportFileMaxBytes / Mebibyte << " MiB; either at most "
         << GlossaryMaxPairs << " pairs\n"
-        << "  edition.json: " << EditionJsonMaxBytes / mebibyte
+        << "  edition.json: " << EditionJsonMaxBytes / Mebibyte
         << " MiB; key.json: " << KeyJsonMaxBytes / 1024 << " KiB (also from standard input)\n"
         << "  packaging.json: " << PackagingJsonMaxBytes / 1024 << " KiB\n"
         << "  a term: " << TermMaxLength << " UTF-16 code units; notes: " << NotesMaxLength

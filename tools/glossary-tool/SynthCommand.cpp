@@ -26,14 +26,14 @@ namespace glossary::tool {
 
 namespace {
 
-constexpr int mostPairs = 1000000;
+constexpr int MostPairs = 1000000;
 
 // What synth writes into its folder: the edition, and a manifest of it by which a later run
 // knows the folder as its own, unchanged since.
-const QStringList editionFiles = {QStringLiteral("edition.json"), QStringLiteral("key.json"),
-                                  QStringLiteral("glossary.tsv")};
-const QString manifestName = QStringLiteral("synth-manifest.txt");
-const QByteArray manifestTitle =
+const QStringList EditionFileNames = {QStringLiteral("edition.json"), QStringLiteral("key.json"),
+                                      QStringLiteral("glossary.tsv")};
+const QString ManifestName = QStringLiteral("synth-manifest.txt");
+const QByteArray ManifestTitle =
     "glossary-tool synth wrote this folder and replaces it while these files are unchanged:\n";
 
 QByteArray digestOf(const QByteArray& content) {
@@ -42,9 +42,9 @@ QByteArray digestOf(const QByteArray& content) {
 
 // "<SHA-256>  <name>" for each file, under the title.
 QByteArray manifestOf(const QList<QByteArray>& contents) {
-    QByteArray manifest = manifestTitle;
-    for (qsizetype index = 0; index < editionFiles.size(); ++index) {
-        manifest += digestOf(contents[index]) + "  " + editionFiles[index].toUtf8() + '\n';
+    QByteArray manifest = ManifestTitle;
+    for (qsizetype index = 0; index < EditionFileNames.size(); ++index) {
+        manifest += digestOf(contents[index]) + "  " + EditionFileNames[index].toUtf8() + '\n';
     }
     return manifest;
 }
@@ -55,10 +55,10 @@ struct SynthArguments {
     QString outDir;
 };
 
-constexpr std::array knownOptions = {OptionSpec{"--pairs", true}, OptionSpec{"--seed", true}};
+constexpr std::array KnownOptions = {OptionSpec{"--pairs", true}, OptionSpec{"--seed", true}};
 
 std::optional<SynthArguments> parseArguments(const QStringList& arguments, QString& problem) {
-    const std::optional<CommandLine> line = ParseCommandLine(arguments, knownOptions, problem);
+    const std::optional<CommandLine> line = parseCommandLine(arguments, KnownOptions, problem);
     if (!line) {
         return std::nullopt;
     }
@@ -69,8 +69,8 @@ std::optional<SynthArguments> parseArguments(const QStringList& arguments, QStri
     SynthArguments parsed;
     bool isNumber = false;
     parsed.pairCount = line->value("--pairs").toInt(&isNumber);
-    if (!isNumber || parsed.pairCount < 1 || parsed.pairCount > mostPairs) {
-        problem = QStringLiteral("--pairs must be a number from 1 to %1").arg(mostPairs);
+    if (!isNumber || parsed.pairCount < 1 || parsed.pairCount > MostPairs) {
+        problem = QStringLiteral("--pairs must be a number from 1 to %1").arg(MostPairs);
         return std::nullopt;
     }
     parsed.seed = line->value("--seed").toULongLong(&isNumber);
@@ -84,7 +84,7 @@ std::optional<SynthArguments> parseArguments(const QStringList& arguments, QStri
 }
 
 QByteArray keyJson(std::uint64_t seed) {
-    SyntheticKey key = SyntheticKeyFor(seed);
+    SyntheticKey key = syntheticKeyFor(seed);
     QByteArray json = QByteArrayLiteral("{\"EditionKeyHex\": \"") + key.editionKeyHex.toLatin1() +
                       QByteArrayLiteral("\", \"PassPhrasePrefix\": \"") +
                       key.passPhrasePrefix.toLatin1() + QByteArrayLiteral("\"}\n");
@@ -107,11 +107,11 @@ bool writeFile(const QDir& folder, const QString& name, const QByteArray& conten
     QFile file(folder.filePath(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
         !file.flush()) {
-        problem = QStringLiteral("cannot write %1: %2").arg(file.fileName(), ReasonOf(file));
+        problem = QStringLiteral("cannot write %1: %2").arg(file.fileName(), reasonOf(file));
         return false;
     }
-    return TakeOverOwnership(file.handle(), QDir(replacedFolder).filePath(name), false, problem) &&
-           SyncToDisk(file.handle(), file.fileName(), problem);
+    return takeOverOwnership(file.handle(), QDir(replacedFolder).filePath(name), false, problem) &&
+           syncToDisk(file.handle(), file.fileName(), problem);
 }
 
 // Why the folder's edition files differ from what its manifest lists, or nothing.
@@ -122,18 +122,18 @@ std::optional<QString> changedSinceSynth(const QString& outDir) {
             .arg(outDir, why);
     };
     try {
-        const QByteArray manifest = ReadInputBytes(folder.filePath(manifestName), KeyJsonMaxBytes);
+        const QByteArray manifest = readInputBytes(folder.filePath(ManifestName), KeyJsonMaxBytes);
         QList<QByteArray> contents;
-        for (const QString& name : editionFiles) {
+        for (const QString& name : EditionFileNames) {
             const QString path = folder.filePath(name);
-            contents.append(QFileInfo::exists(path) ? ReadInputBytes(path, GlossaryTsvMaxBytes)
+            contents.append(QFileInfo::exists(path) ? readInputBytes(path, GlossaryTsvMaxBytes)
                                                     : QByteArray());
         }
         if (manifest != manifestOf(contents)) {
-            return notOwn(QStringLiteral("holds files that differ from its %1").arg(manifestName));
+            return notOwn(QStringLiteral("holds files that differ from its %1").arg(ManifestName));
         }
     } catch (const EditionSourceError& error) {
-        return notOwn(QStringLiteral("has no readable %1 (%2)").arg(manifestName, error.problem()));
+        return notOwn(QStringLiteral("has no readable %1 (%2)").arg(ManifestName, error.problem()));
     }
     return std::nullopt;
 }
@@ -161,12 +161,12 @@ std::optional<QString> replaceProblem(const QString& outDir) {
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     for (const QFileInfo& entry : entries) {
         const bool own =
-            editionFiles.contains(entry.fileName()) || entry.fileName() == manifestName;
+            EditionFileNames.contains(entry.fileName()) || entry.fileName() == ManifestName;
         if (!own || entry.isSymLink() || !entry.isFile()) {
             return QStringLiteral("%1 holds %2, which synth did not write; it replaces only a "
                                   "folder holding nothing but edition.json, key.json, "
                                   "glossary.tsv and %3")
-                .arg(outDir, entry.fileName(), manifestName);
+                .arg(outDir, entry.fileName(), ManifestName);
         }
     }
     // An empty folder holds nothing to lose.
@@ -176,7 +176,7 @@ std::optional<QString> replaceProblem(const QString& outDir) {
 // Removes a folder synth made: its own files by name (a link is removed, never followed),
 // then the folder, which must then be empty.
 bool removeEditionFolder(const QString& path) {
-    for (const QString& name : editionFiles + QStringList{manifestName}) {
+    for (const QString& name : EditionFileNames + QStringList{ManifestName}) {
         const QString file = QDir(path).filePath(name);
         if (QFileInfo(file).exists() && !QFile::remove(file)) {
             return false;
@@ -213,7 +213,7 @@ bool moveIntoPlace(QTemporaryDir& staging, const QString& outDir, QString& probl
 #ifndef _WIN32
 bool syncFolder(const QString& path, QString& problem) {
     const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    const bool synced = folder >= 0 && SyncToDisk(folder, path, problem);
+    const bool synced = folder >= 0 && syncToDisk(folder, path, problem);
     if (folder >= 0) {
         ::close(folder);
     }
@@ -224,8 +224,8 @@ bool syncFolder(const QString& path, QString& problem) {
 // mode under the umask when there is none), not the 0700 of a temporary folder.
 bool takeOverFolder(const QString& staging, const QString& outDir, QString& problem) {
     const int folder = ::open(QFile::encodeName(staging).constData(), O_RDONLY | O_CLOEXEC);
-    const bool taken = folder >= 0 && TakeOverOwnership(folder, outDir, true, problem) &&
-                       SyncToDisk(folder, staging, problem);
+    const bool taken = folder >= 0 && takeOverOwnership(folder, outDir, true, problem) &&
+                       syncToDisk(folder, staging, problem);
     if (folder >= 0) {
         ::close(folder);
     }
@@ -261,10 +261,10 @@ bool writeEdition(const QString& outDir, const EditionFiles& files, QString& pro
     const QDir folder(staging.path());
     const QString place = target.absoluteFilePath();
     const bool written =
-        writeFile(folder, editionFiles[0], files.edition, place, problem) &&
-        writeFile(folder, editionFiles[2], files.glossary, place, problem) &&
-        writeFile(folder, editionFiles[1], files.key, place, problem) &&
-        writeFile(folder, manifestName, manifestOf({files.edition, files.key, files.glossary}),
+        writeFile(folder, EditionFileNames[0], files.edition, place, problem) &&
+        writeFile(folder, EditionFileNames[2], files.glossary, place, problem) &&
+        writeFile(folder, EditionFileNames[1], files.key, place, problem) &&
+        writeFile(folder, ManifestName, manifestOf({files.edition, files.key, files.glossary}),
                   place, problem) &&
         takeOverFolder(staging.path(), place, problem) && moveIntoPlace(staging, place, problem) &&
         syncFolder(target.absolutePath(), problem);
@@ -276,14 +276,14 @@ bool writeEdition(const QString& outDir, const EditionFiles& files, QString& pro
 
 } // namespace
 
-int RunSynthCommand(const QStringList& arguments) {
+int runSynthCommand(const QStringList& arguments) {
     QString problem;
     const std::optional<SynthArguments> parsed = parseArguments(arguments, problem);
     if (!parsed) {
-        return UsageError(SubcommandNamed("synth"), problem);
+        return usageError(subcommandNamed("synth"), problem);
     }
     if (const std::optional<QString> refusal = replaceProblem(parsed->outDir)) {
-        std::cerr << "glossary-tool: " << PrintableUtf8(*refusal) << '\n';
+        std::cerr << "glossary-tool: " << printableUtf8(*refusal) << '\n';
         return 1;
     }
     QFile edition(QStringLiteral(":/synth/edition.json"));
@@ -293,9 +293,9 @@ int RunSynthCommand(const QStringList& arguments) {
     }
     const EditionFiles files{
         edition.readAll(), keyJson(parsed->seed),
-        GlossaryTsvText(SyntheticGlossaryRows(parsed->pairCount, parsed->seed)).toUtf8()};
+        glossaryTsvText(syntheticGlossaryRows(parsed->pairCount, parsed->seed)).toUtf8()};
     if (!writeEdition(parsed->outDir, files, problem)) {
-        std::cerr << "glossary-tool: " << PrintableUtf8(problem) << '\n';
+        std::cerr << "glossary-tool: " << printableUtf8(problem) << '\n';
         return 1;
     }
     return 0;

@@ -24,18 +24,18 @@ void printFirstLetters(const char* caption, const std::vector<ArrangedFirstLette
 
 } // namespace
 
-int RunVerifyCommand(const QStringList& arguments) {
+int runVerifyCommand(const QStringList& arguments) {
     QString problem;
-    const std::optional<CommandLine> line = ParseCommandLine(arguments, {}, problem);
+    const std::optional<CommandLine> line = parseCommandLine(arguments, {}, problem);
     if (!line || line->positional.size() != 1) {
-        return UsageError(SubcommandNamed("verify"),
+        return usageError(subcommandNamed("verify"),
                           line ? QStringLiteral("expected an edition folder") : problem);
     }
     try {
-        const EditionSource source = ReadEditionFolder(line->positional.front());
+        const EditionSource source = readEditionFolder(line->positional.front());
         QString fontProblem;
         const std::optional<WindowFontMeasure> font = WindowFontMeasure::load(fontProblem);
-        CheckDerivedValues(line->positional.front(), source, font ? &*font : nullptr);
+        checkDerivedValues(line->positional.front(), source, font ? &*font : nullptr);
         const ArrangedGlossary& glossary = source.glossary;
         std::cout << "pairs: " << glossary.lang1Entries.size() << '\n'
                   << "lang1 letter groups: " << glossary.lang1FirstLetters.size() << '\n'
@@ -43,13 +43,13 @@ int RunVerifyCommand(const QStringList& arguments) {
                   << "key: " << (source.settings.hasKey() ? "yes" : "none") << '\n'
                   << "packaging: "
                   << (source.settings.packaging
-                          ? source.settings.packaging->PackageName.toStdString()
+                          ? source.settings.packaging->packageName.toStdString()
                           : std::string("none"))
                   << '\n';
         printFirstLetters("lang1", glossary.lang1FirstLetters);
         printFirstLetters("lang2", glossary.lang2FirstLetters);
         if (!font) {
-            std::cout << "widths: not measured (" << PrintableUtf8(fontProblem) << ")\n";
+            std::cout << "widths: not measured (" << printableUtf8(fontProblem) << ")\n";
         }
     } catch (const EditionSourceError& error) {
         std::cerr << error.what() << '\n';

@@ -22,11 +22,11 @@ namespace {
 
 void printUsage(std::ostream& out) {
     out << "usage:\n";
-    for (const glossary::tool::Subcommand& command : glossary::tool::Subcommands()) {
+    for (const glossary::tool::Subcommand& command : glossary::tool::subcommands()) {
         out << "  glossary-tool " << command.usage << '\n';
     }
     out << "  glossary-tool help [COMMAND]    (also --help, -h, COMMAND --help)\n\n";
-    glossary::tool::PrintOverview(out);
+    glossary::tool::printOverview(out);
 }
 
 // "help", "--help" and "-h" alone, or "help COMMAND": usage on standard output.
@@ -37,10 +37,10 @@ std::optional<int> answerHelp(int argc, char* argv[]) {
     }
     if (argc == 3 && first == "help") {
         const QString name = QString::fromUtf8(argv[2]);
-        if (const glossary::tool::Subcommand* command = glossary::tool::FindSubcommand(name)) {
-            return glossary::tool::PrintSubcommandHelp(*command);
+        if (const glossary::tool::Subcommand* command = glossary::tool::findSubcommand(name)) {
+            return glossary::tool::printSubcommandHelp(*command);
         }
-        std::cerr << "glossary-tool: unknown command \"" << glossary::tool::PrintableUtf8(name)
+        std::cerr << "glossary-tool: unknown command \"" << glossary::tool::printableUtf8(name)
                   << "\"\n";
         return 1;
     }
@@ -51,7 +51,7 @@ std::optional<int> answerHelp(int argc, char* argv[]) {
 #ifdef Q_OS_WIN
 // Windows hands main its arguments in the ANSI code page, which loses every character outside
 // it; the wide command line has them whole.
-QStringList WideArguments() {
+QStringList wideArguments() {
     int count = 0;
     LPWSTR* const arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     QStringList list;
@@ -64,15 +64,15 @@ QStringList WideArguments() {
 #endif
 
 // The arguments after the command name, or the 1-based position of one that is not UTF-8.
-std::optional<QStringList> CommandArguments(int argc, char* argv[], int& badArgument) {
+std::optional<QStringList> commandArguments(int argc, char* argv[], int& badArgument) {
 #ifdef Q_OS_WIN
-    if (const QStringList all = WideArguments(); all.size() == argc) {
+    if (const QStringList all = wideArguments(); all.size() == argc) {
         return all.mid(2);
     }
 #endif
     QStringList arguments;
     for (int index = 2; index < argc; ++index) {
-        const std::optional<QString> argument = glossary::tool::DecodeUtf8Strictly(argv[index]);
+        const std::optional<QString> argument = glossary::tool::decodeUtf8Strictly(argv[index]);
         if (!argument) {
             badArgument = index - 1;
             return std::nullopt;
@@ -85,12 +85,12 @@ std::optional<QStringList> CommandArguments(int argc, char* argv[], int& badArgu
 // Writes what a command printed to standard output in one checked piece: a full disk, a closed
 // pipe or /dev/full must end in an error and a non-zero status, never in a silent success.
 bool writeStandardOutput(const std::string& text) {
-    constexpr int kStandardOutputDescriptor = 1;
+    constexpr int KStandardOutputDescriptor = 1;
     QFile out;
     if (text.empty()) {
         return true;
     }
-    if (!out.open(kStandardOutputDescriptor, QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+    if (!out.open(KStandardOutputDescriptor, QIODevice::WriteOnly | QIODevice::Unbuffered) ||
         out.write(text.data(), static_cast<qint64>(text.size())) !=
             static_cast<qint64>(text.size()) ||
         !out.flush()) {
@@ -137,20 +137,20 @@ int runCommand(int argc, char* argv[]) {
         return *status;
     }
     const QString name = QString::fromUtf8(argv[1]);
-    const glossary::tool::Subcommand* command = glossary::tool::FindSubcommand(name);
+    const glossary::tool::Subcommand* command = glossary::tool::findSubcommand(name);
     if (command == nullptr) {
-        std::cerr << "glossary-tool: unknown command \"" << glossary::tool::PrintableUtf8(name)
+        std::cerr << "glossary-tool: unknown command \"" << glossary::tool::printableUtf8(name)
                   << "\" (glossary-tool --help lists the commands)\n";
         return 1;
     }
     int badArgument = 0;
-    const std::optional<QStringList> arguments = CommandArguments(argc, argv, badArgument);
+    const std::optional<QStringList> arguments = commandArguments(argc, argv, badArgument);
     if (!arguments) {
-        return glossary::tool::UsageError(
+        return glossary::tool::usageError(
             *command, QStringLiteral("argument %1 is not valid UTF-8").arg(badArgument));
     }
-    if (glossary::tool::AsksForHelp(*arguments)) {
-        return glossary::tool::PrintSubcommandHelp(*command);
+    if (glossary::tool::asksForHelp(*arguments)) {
+        return glossary::tool::printSubcommandHelp(*command);
     }
     return command->run(*arguments);
 }

@@ -31,14 +31,14 @@ std::vector<SortableTerm> sortedTerms(const QString& glossaryPath,
     terms.reserve(rows.size());
     for (const GlossaryRow& row : rows) {
         const QString& term = row.*language;
-        const std::optional<char16_t> letter = LetterGroupOf(term, letters);
+        const std::optional<char16_t> letter = letterGroupOf(term, letters);
         if (!letter) {
             throw EditionSourceError(glossaryPath, row.line,
                                      QStringLiteral("%1 term \"%2\" does not begin with a letter "
                                                     "a to z after accent folding")
                                          .arg(QLatin1String(columnName), term));
         }
-        terms.push_back({*letter, DictionarySortKey(term), &term, row.pairId});
+        terms.push_back({*letter, dictionarySortKey(term), &term, row.pairId});
     }
     std::sort(terms.begin(), terms.end(), comesBefore);
     return terms;
@@ -80,7 +80,7 @@ void linkPartners(std::vector<ArrangedEntry>& entries, const std::vector<int>& p
 
 } // namespace
 
-ArrangedGlossary ArrangeGlossary(const QString& glossaryPath, const std::vector<GlossaryRow>& rows,
+ArrangedGlossary arrangeGlossary(const QString& glossaryPath, const std::vector<GlossaryRow>& rows,
                                  const LetterRules& letters) {
     ArrangedGlossary glossary;
     glossary.lang1Entries =

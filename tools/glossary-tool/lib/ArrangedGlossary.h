@@ -35,7 +35,7 @@ struct ArrangedGlossary {
 // Sorts and links the rows (whose IDs are already checked to be 0 to N-1, each once).
 // Throws EditionSourceError naming glossaryPath and the row's line for a term that does not
 // begin with a letter a to z after folding by the edition's letters.
-ArrangedGlossary ArrangeGlossary(const QString& glossaryPath, const std::vector<GlossaryRow>& rows,
-                                 const LetterRules& letters = LetterRules::Basic());
+ArrangedGlossary arrangeGlossary(const QString& glossaryPath, const std::vector<GlossaryRow>& rows,
+                                 const LetterRules& letters = LetterRules::basic());
 
 } // namespace glossary::tool

@@ -29,7 +29,7 @@ public:
 private:
     [[noreturn]] static void fail(const QString& path, const QString& section, const QString& name,
                                   const QString& problem) {
-        throw EditionSourceError(path, SettingLineOf(path, section, name), problem);
+        throw EditionSourceError(path, settingLineOf(path, section, name), problem);
     }
 
     QString m_edition;
@@ -42,10 +42,10 @@ private:
 // glossary that grows or shrinks afterwards would otherwise describe itself wrongly.
 void checkPairCounts(const SettingsFiles& files, const EditionConstants& constants,
                      std::size_t pairCount) {
-    static const QRegularExpression number(QStringLiteral("[0-9]+(?:[,.\u00A0\u202F'][0-9]{3})*"));
+    static const QRegularExpression Number(QStringLiteral("[0-9]+(?:[,.\u00A0\u202F'][0-9]{3})*"));
     for (const auto& [name, text] : {std::pair{"AboutDescIntA", &constants.AboutDescIntA},
                                      std::pair{"AboutDescIntB", &constants.AboutDescIntB}}) {
-        for (const QRegularExpressionMatch& match : number.globalMatch(*text)) {
+        for (const QRegularExpressionMatch& match : Number.globalMatch(*text)) {
             const QString digits =
                 match.captured().remove(QRegularExpression(QStringLiteral("[^0-9]")));
             if (digits != QString::number(pairCount)) {
@@ -64,11 +64,11 @@ void checkPairCounts(const SettingsFiles& files, const EditionConstants& constan
 // The language a name names in any of the tool's text sets ("Inglese", "English": en), or
 // nothing for a name the sets do not hold.
 QString languageNamed(const QString& name) {
-    static const QHash<QString, QString> languages = [] {
+    static const QHash<QString, QString> Languages = [] {
         QHash<QString, QString> byName;
         QString problem;
-        for (const QString& language : TextSetLanguages()) {
-            if (const std::optional<TextSet> set = TextSetFor(language, problem)) {
+        for (const QString& language : textSetLanguages()) {
+            if (const std::optional<TextSet> set = textSetFor(language, problem)) {
                 for (auto entry = set->languageNames.begin(); entry != set->languageNames.end();
                      ++entry) {
                     byName.insert(entry.value().toLower(), entry.key());
@@ -77,7 +77,7 @@ QString languageNamed(const QString& name) {
         }
         return byName;
     }();
-    return languages.value(name.trimmed().toLower());
+    return Languages.value(name.trimmed().toLower());
 }
 
 // Interface A speaks language 1 and names language 2, interface B the other way round; a
@@ -101,7 +101,7 @@ void checkLanguagesNotSwapped(const SettingsFiles& files, const EditionSettings&
     };
     for (const NameOf& named : names) {
         const QString language = languageNamed(named.text);
-        if (!language.isEmpty() && language != PrimaryLanguageOf(named.tag)) {
+        if (!language.isEmpty() && language != primaryLanguageOf(named.tag)) {
             files.failEdition(named.section, named.name,
                               QStringLiteral("%1 \"%2\" names another language than %3 \"%4\" "
                                              "(interface A speaks language 1, interface B "
@@ -200,18 +200,18 @@ void checkTextWidths(const SettingsFiles& files, const EditionSettings& settings
 // The two languages a name ends with ("electrical-glossary-it-en", "GlossaryItEn"), when both
 // are languages the tool has texts for; otherwise nothing.
 std::optional<std::pair<QString, QString>> languagePairIn(const QString& name) {
-    static const QRegularExpression hyphenated(QStringLiteral("-([a-z]{2})-([a-z]{2})$"));
-    static const QRegularExpression camelCase(QStringLiteral("([A-Z][a-z])([A-Z][a-z])$"));
-    QRegularExpressionMatch match = hyphenated.match(name);
+    static const QRegularExpression Hyphenated(QStringLiteral("-([a-z]{2})-([a-z]{2})$"));
+    static const QRegularExpression CamelCase(QStringLiteral("([A-Z][a-z])([A-Z][a-z])$"));
+    QRegularExpressionMatch match = Hyphenated.match(name);
     if (!match.hasMatch()) {
-        match = camelCase.match(name);
+        match = CamelCase.match(name);
     }
     if (!match.hasMatch()) {
         return std::nullopt;
     }
     const QString first = match.captured(1).toLower();
     const QString second = match.captured(2).toLower();
-    const QStringList known = TextSetLanguages();
+    const QStringList known = textSetLanguages();
     if (!known.contains(first) || !known.contains(second)) {
         return std::nullopt;
     }
@@ -222,19 +222,19 @@ void checkPackagingAgrees(const SettingsFiles& files, const EditionSettings& set
     const PackagingSettings& packaging = *settings.packaging;
     const EditionConstants& constants = settings.constants;
     for (const auto& [name, packaged, titleName, title] :
-         {std::tuple{"NameLang1", &packaging.NameLang1, "AppTitleIntA", &constants.AppTitleIntA},
-          std::tuple{"NameLang2", &packaging.NameLang2, "AppTitleIntB", &constants.AppTitleIntB}}) {
+         {std::tuple{"NameLang1", &packaging.nameLang1, "AppTitleIntA", &constants.AppTitleIntA},
+          std::tuple{"NameLang2", &packaging.nameLang2, "AppTitleIntB", &constants.AppTitleIntB}}) {
         if (*packaged != *title) {
             files.failPackaging(name,
                                 QStringLiteral("%1 must be the edition's %2 \"%3\"")
                                     .arg(QLatin1String(name), QLatin1String(titleName), *title));
         }
     }
-    const std::pair edition{PrimaryLanguageOf(constants.Lang1Tag),
-                            PrimaryLanguageOf(constants.Lang2Tag)};
+    const std::pair edition{primaryLanguageOf(constants.Lang1Tag),
+                            primaryLanguageOf(constants.Lang2Tag)};
     for (const auto& [name, value] :
-         {std::pair{"PackageName", &packaging.PackageName},
-          std::pair{"ProgramName", &packaging.ProgramName}, std::pair{"AppId", &packaging.AppId}}) {
+         {std::pair{"PackageName", &packaging.packageName},
+          std::pair{"ProgramName", &packaging.programName}, std::pair{"AppId", &packaging.appId}}) {
         const std::optional<std::pair<QString, QString>> named = languagePairIn(*value);
         if (named && *named != edition) {
             files.failPackaging(name, QStringLiteral("%1 names the languages %2 and %3, but the "
@@ -247,7 +247,7 @@ void checkPackagingAgrees(const SettingsFiles& files, const EditionSettings& set
 
 } // namespace
 
-void CheckDerivedValues(const QString& editionDir, const EditionSource& source,
+void checkDerivedValues(const QString& editionDir, const EditionSource& source,
                         const WindowFontMeasure* font) {
     const SettingsFiles files(editionDir);
     const EditionSettings& settings = source.settings;

@@ -23,7 +23,7 @@ inline constexpr int NotesWidthMost = 303;
 // the notes widths; packaging.json against edition.json (names, languages); and, with the
 // window's font, every width that depends on a text and whether the titles fit the about
 // panel. Throws EditionSourceError naming the file and line of the setting at fault.
-void CheckDerivedValues(const QString& editionDir, const EditionSource& source,
+void checkDerivedValues(const QString& editionDir, const EditionSource& source,
                         const WindowFontMeasure* font);
 
 } // namespace glossary::tool

@@ -4,7 +4,7 @@
 
 namespace glossary::tool {
 
-std::optional<char16_t> LetterGroupOf(const QString& term, const LetterRules& letters) {
+std::optional<char16_t> letterGroupOf(const QString& term, const LetterRules& letters) {
     const QString folded = FoldAccents(term, letters);
     if (folded.isEmpty()) {
         return std::nullopt;
@@ -19,7 +19,7 @@ std::optional<char16_t> LetterGroupOf(const QString& term, const LetterRules& le
     return first;
 }
 
-QString DictionarySortKey(const QString& term) {
+QString dictionarySortKey(const QString& term) {
     QString key = term.normalized(QString::NormalizationForm_D);
     key.removeIf([](QChar c) { return c.unicode() >= 0x0300 && c.unicode() <= 0x036F; });
     key.replace(QChar(0x00E6), QLatin1String("ae"));

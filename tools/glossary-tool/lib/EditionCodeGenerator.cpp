@@ -30,7 +30,7 @@ void appendUniversalCharacter(std::string& out, char32_t codePoint) {
 
 // MSVC refuses a single string literal longer than 16 KiB; adjacent pieces are joined
 // by every compiler (MSVC up to 64 KiB in all).
-constexpr std::size_t literalPieceLength = 2000;
+constexpr std::size_t LiteralPieceLength = 2000;
 
 // A u"" literal of the text; everything outside printable ASCII is escaped so that the
 // generated file is plain ASCII whatever the compiler's source character set. Long texts are
@@ -39,7 +39,7 @@ std::string utf16Literal(const QString& text) {
     std::string out = "u\"";
     std::size_t pieceStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (out.size() - pieceStart >= literalPieceLength) {
+        if (out.size() - pieceStart >= LiteralPieceLength) {
             out += "\" u\"";
             pieceStart = out.size() - 2;
         }
@@ -107,7 +107,7 @@ void appendEntries(std::string& out, const char* name, const std::vector<Arrange
     out += name;
     out += "[] = {\n";
     for (const ArrangedEntry& entry : entries) {
-        out += "    {" + utf16Literal(storedForm.StoredFormOf(entry.term)) + ", " +
+        out += "    {" + utf16Literal(storedForm.storedFormOf(entry.term)) + ", " +
                std::to_string(entry.partnerIndex) + ", " + letterLiteral(entry.letter) + ", " +
                std::to_string(entry.pairId) + "},\n";
     }
@@ -130,12 +130,12 @@ void appendNotes(std::string& out, const std::vector<QString>& notes,
                  const StoredTextMaker& storedForm) {
     out += "constexpr std::u16string_view notes[] = {\n";
     for (const QString& text : notes) {
-        out += "    " + utf16Literal(storedForm.StoredFormOf(text)) + ",\n";
+        out += "    " + utf16Literal(storedForm.storedFormOf(text)) + ",\n";
     }
     out += "};\n\n";
 }
 
-constexpr const char* prologue = R"(
+constexpr const char* Prologue = R"(
 
 #include "edition/Edition.h"
 
@@ -146,7 +146,7 @@ constexpr const char* prologue = R"(
 )";
 
 // The texts are static literals, so they are wrapped without being copied.
-constexpr const char* staticTextFunction = R"(
+constexpr const char* StaticTextFunction = R"(
 namespace {
 
 QString staticText(std::u16string_view literal) {
@@ -158,41 +158,41 @@ QString staticText(std::u16string_view literal) {
 
 } // namespace
 
-std::optional<QString> EditionSymbolProblem(const QString& symbol) {
-    static const QRegularExpression identifier(QStringLiteral("^[a-z][A-Za-z0-9_]*$"));
+std::optional<QString> editionSymbolProblem(const QString& symbol) {
+    static const QRegularExpression Identifier(QStringLiteral("^[a-z][A-Za-z0-9_]*$"));
     // Names a Windows file cannot have, whatever its extension; the name is also the file's.
-    static const QRegularExpression deviceName(
+    static const QRegularExpression DeviceName(
         QStringLiteral("^(con|prn|aux|nul|com[0-9]|lpt[0-9])$"),
         QRegularExpression::CaseInsensitiveOption);
     if (symbol.size() > SymbolMaxLength) {
         return QStringLiteral("is longer than %1 characters").arg(SymbolMaxLength);
     }
-    if (!identifier.match(symbol).hasMatch()) {
+    if (!Identifier.match(symbol).hasMatch()) {
         return QStringLiteral("is not a C++ identifier beginning with a lower-case letter a to z");
     }
     if (symbol.contains(QStringLiteral("__"))) {
         return QStringLiteral("holds \"__\", which C++ reserves");
     }
-    if (deviceName.match(symbol).hasMatch()) {
+    if (DeviceName.match(symbol).hasMatch()) {
         return QStringLiteral("is a device name on Windows, where %1.cpp cannot be a file")
             .arg(symbol);
     }
     return std::nullopt;
 }
 
-std::string EditionFunctionName(const QString& symbol) {
+std::string editionFunctionName(const QString& symbol) {
     return "glossary_" + symbol.toStdString();
 }
 
-std::string GenerateEditionCode(const EditionSource& source, const StoredTextMaker& storedForm,
+std::string generateEditionCode(const EditionSource& source, const StoredTextMaker& storedForm,
                                 const QString& symbol) {
     const ArrangedGlossary& glossary = source.glossary;
-    const std::string function = EditionFunctionName(symbol);
+    const std::string function = editionFunctionName(symbol);
     // The edition's parts live in a namespace of their own, so that editions can share a
     // translation unit (as in a unity build).
     const std::string parts = "glossary_parts_" + symbol.toStdString();
-    std::string out = std::string(GeneratedCodeMark) + prologue;
-    out += "namespace glossary::editions::" + parts + " {\n" + staticTextFunction;
+    std::string out = std::string(GeneratedCodeMark) + Prologue;
+    out += "namespace glossary::editions::" + parts + " {\n" + StaticTextFunction;
     appendEntries(out, "lang1Entries", glossary.lang1Entries, storedForm);
     appendEntries(out, "lang2Entries", glossary.lang2Entries, storedForm);
     appendNotes(out, glossary.notes, storedForm);
@@ -204,10 +204,10 @@ std::string GenerateEditionCode(const EditionSource& source, const StoredTextMak
     out += "const Edition& " + function + "() {\n";
     out += "    using namespace " + parts + ";\n";
     out += "    static const Edition edition{\n";
-    appendFields(out, "EditionConstants", source.settings.constants, EditionConstantFields());
+    appendFields(out, "EditionConstants", source.settings.constants, editionConstantFields());
     appendKeySettings(out, source.settings.key);
-    appendFields(out, "InterfaceStrings", source.settings.interfaceA, InterfaceStringFields());
-    appendFields(out, "InterfaceStrings", source.settings.interfaceB, InterfaceStringFields());
+    appendFields(out, "InterfaceStrings", source.settings.interfaceA, interfaceStringFields());
+    appendFields(out, "InterfaceStrings", source.settings.interfaceB, interfaceStringFields());
     out += "        lang1Entries,\n        lang2Entries,\n        notes,\n"
            "        lang1FirstLetters,\n        lang2FirstLetters,\n    };\n";
     out += "    return edition;\n}\n\n} // namespace glossary::editions\n";

@@ -21,16 +21,16 @@ inline constexpr std::string_view GeneratedCodeMark =
 // single underscores, at most SymbolMaxLength long, and not a Windows device name (it also
 // names the generated file). The name cannot collide with a keyword or a macro: the code
 // uses it only behind the prefix of EditionFunctionName.
-std::optional<QString> EditionSymbolProblem(const QString& symbol);
+std::optional<QString> editionSymbolProblem(const QString& symbol);
 
 // The C++ function a compiled-in edition of that symbol defines in glossary::editions:
 // "glossary_" and the symbol, a prefix that no header the generated code includes uses.
-std::string EditionFunctionName(const QString& symbol);
+std::string editionFunctionName(const QString& symbol);
 
 // The C++ source that compiles an edition into a program: static data for every record and
 // text, and `const glossary::Edition& glossary::editions::glossary_<symbol>()`. Terms and
 // notes are written in stored form.
-std::string GenerateEditionCode(const EditionSource& source, const StoredTextMaker& storedForm,
+std::string generateEditionCode(const EditionSource& source, const StoredTextMaker& storedForm,
                                 const QString& symbol);
 
 } // namespace glossary::tool

@@ -7,7 +7,7 @@ namespace glossary::tool {
 
 namespace {
 
-const std::array constantFields = {
+const std::array ConstantFields = {
     ConstantField{"Lang2NameIntA", &EditionConstants::Lang2NameIntA},
     ConstantField{"Lang2NameWidthIntA", &EditionConstants::Lang2NameWidthIntA},
     ConstantField{"Lang1NameIntB", &EditionConstants::Lang1NameIntB},
@@ -45,7 +45,7 @@ const std::array constantFields = {
     ConstantField{"WebAddress", &EditionConstants::WebAddress},
 };
 
-const std::array interfaceFields = {
+const std::array InterfaceFields = {
     InterfaceField{"OwnLanguageName", &InterfaceStrings::OwnLanguageName},
     InterfaceField{"OwnLanguageNameWidth", &InterfaceStrings::OwnLanguageNameWidth},
     InterfaceField{"SearchButtonWidth", &InterfaceStrings::SearchButtonWidth},
@@ -80,38 +80,38 @@ const std::array interfaceFields = {
     InterfaceField{"WarrantyText2", &InterfaceStrings::WarrantyText2},
 };
 
-const std::array packagingFields = {
-    PackagingField{"PackageName", &PackagingSettings::PackageName},
-    PackagingField{"ProgramName", &PackagingSettings::ProgramName},
-    PackagingField{"AppId", &PackagingSettings::AppId},
-    PackagingField{"NameLang1", &PackagingSettings::NameLang1},
-    PackagingField{"NameLang2", &PackagingSettings::NameLang2},
-    PackagingField{"SummaryLang1", &PackagingSettings::SummaryLang1},
-    PackagingField{"SummaryLang2", &PackagingSettings::SummaryLang2},
-    PackagingField{"DescriptionLang1", &PackagingSettings::DescriptionLang1},
-    PackagingField{"DescriptionLang2", &PackagingSettings::DescriptionLang2},
-    PackagingField{"KeywordsLang1", &PackagingSettings::KeywordsLang1},
-    PackagingField{"KeywordsLang2", &PackagingSettings::KeywordsLang2},
-    PackagingField{"Publisher", &PackagingSettings::Publisher},
-    PackagingField{"Maintainer", &PackagingSettings::Maintainer},
-    PackagingField{"Homepage", &PackagingSettings::Homepage},
-    PackagingField{"License", &PackagingSettings::License},
-    PackagingField{"ReleaseDate", &PackagingSettings::ReleaseDate},
-    PackagingField{"Screenshot", &PackagingSettings::Screenshot},
+const std::array PackagingFields = {
+    PackagingField{"PackageName", &PackagingSettings::packageName},
+    PackagingField{"ProgramName", &PackagingSettings::programName},
+    PackagingField{"AppId", &PackagingSettings::appId},
+    PackagingField{"NameLang1", &PackagingSettings::nameLang1},
+    PackagingField{"NameLang2", &PackagingSettings::nameLang2},
+    PackagingField{"SummaryLang1", &PackagingSettings::summaryLang1},
+    PackagingField{"SummaryLang2", &PackagingSettings::summaryLang2},
+    PackagingField{"DescriptionLang1", &PackagingSettings::descriptionLang1},
+    PackagingField{"DescriptionLang2", &PackagingSettings::descriptionLang2},
+    PackagingField{"KeywordsLang1", &PackagingSettings::keywordsLang1},
+    PackagingField{"KeywordsLang2", &PackagingSettings::keywordsLang2},
+    PackagingField{"Publisher", &PackagingSettings::publisher},
+    PackagingField{"Maintainer", &PackagingSettings::maintainer},
+    PackagingField{"Homepage", &PackagingSettings::homepage},
+    PackagingField{"License", &PackagingSettings::license},
+    PackagingField{"ReleaseDate", &PackagingSettings::releaseDate},
+    PackagingField{"Screenshot", &PackagingSettings::screenshot},
 };
 
 } // namespace
 
-std::span<const ConstantField> EditionConstantFields() {
-    return constantFields;
+std::span<const ConstantField> editionConstantFields() {
+    return ConstantFields;
 }
 
-std::span<const InterfaceField> InterfaceStringFields() {
-    return interfaceFields;
+std::span<const InterfaceField> interfaceStringFields() {
+    return InterfaceFields;
 }
 
-std::span<const PackagingField> PackagingSettingFields() {
-    return packagingFields;
+std::span<const PackagingField> packagingSettingFields() {
+    return PackagingFields;
 }
 
 } // namespace glossary::tool

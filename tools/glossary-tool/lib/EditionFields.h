@@ -25,12 +25,12 @@ using InterfaceField = FieldDescriptor<InterfaceStrings>;
 using PackagingField = FieldDescriptor<PackagingSettings>;
 
 // Every field of EditionConstants, in declaration order.
-std::span<const ConstantField> EditionConstantFields();
+std::span<const ConstantField> editionConstantFields();
 
 // Every field of InterfaceStrings, in declaration order.
-std::span<const InterfaceField> InterfaceStringFields();
+std::span<const InterfaceField> interfaceStringFields();
 
 // Every field of PackagingSettings, in declaration order.
-std::span<const PackagingField> PackagingSettingFields();
+std::span<const PackagingField> packagingSettingFields();
 
 } // namespace glossary::tool

@@ -12,23 +12,23 @@ namespace glossary::tool {
 // checks it so that a package never carries a name or text the tool would refuse. The
 // version is not here: it is the edition's VersionNumber and VersionLetter.
 struct PackagingSettings {
-    QString PackageName;
-    QString ProgramName;
-    QString AppId;
-    QString NameLang1;
-    QString NameLang2;
-    QString SummaryLang1;
-    QString SummaryLang2;
-    QString DescriptionLang1;
-    QString DescriptionLang2;
-    QString KeywordsLang1;
-    QString KeywordsLang2;
-    QString Publisher;
-    QString Maintainer;
-    QString Homepage;
-    QString License;
-    QString ReleaseDate;
-    QString Screenshot;
+    QString packageName;
+    QString programName;
+    QString appId;
+    QString nameLang1;
+    QString nameLang2;
+    QString summaryLang1;
+    QString summaryLang2;
+    QString descriptionLang1;
+    QString descriptionLang2;
+    QString keywordsLang1;
+    QString keywordsLang2;
+    QString publisher;
+    QString maintainer;
+    QString homepage;
+    QString license;
+    QString releaseDate;
+    QString screenshot;
 };
 
 // The settings of an edition folder: edition.json's constants and interface tables with the

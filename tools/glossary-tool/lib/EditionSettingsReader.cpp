@@ -104,10 +104,10 @@ private:
                     QChar(static_cast<char16_t>(m_text.mid(m_at + 1, 4).toUShort(nullptr, 16)));
                 m_at += 4;
             } else {
-                static const QString plain = QStringLiteral("bfnrt");
-                static const QString decoded = QStringLiteral("\b\f\n\r\t");
-                const qsizetype which = plain.indexOf(escaped);
-                value += which < 0 ? escaped : decoded[which];
+                static const QString Plain = QStringLiteral("bfnrt");
+                static const QString Decoded = QStringLiteral("\b\f\n\r\t");
+                const qsizetype which = Plain.indexOf(escaped);
+                value += which < 0 ? escaped : Decoded[which];
             }
         }
         return value;
@@ -139,7 +139,7 @@ private:
 class JsonSettingsFile {
 public:
     JsonSettingsFile(const QString& path, qint64 maxBytes)
-        : m_path(SourceName(path)), m_text(ReadUtf8Text(path, maxBytes)) {
+        : m_path(sourceName(path)), m_text(readUtf8Text(path, maxBytes)) {
         const QByteArray utf8 = m_text.toUtf8();
         QJsonParseError parseError{};
         const QJsonDocument document = QJsonDocument::fromJson(utf8, &parseError);
@@ -160,8 +160,8 @@ public:
 
     // Whether a number is written as a JSON integer ("2", not "2.0" or "2e0").
     bool isWrittenAsInteger(const QString& section, const QString& name) const {
-        static const QRegularExpression integer(QStringLiteral("^-?(0|[1-9][0-9]*)$"));
-        return integer.match(m_members.numberText(section, name)).hasMatch();
+        static const QRegularExpression Integer(QStringLiteral("^-?(0|[1-9][0-9]*)$"));
+        return Integer.match(m_members.numberText(section, name)).hasMatch();
     }
 
     const QJsonObject& root() const { return m_root; }
@@ -226,7 +226,7 @@ void assignSetting(const JsonSettingsFile& file, int line, const QString& sectio
         }
         record.*(*text) = value.toString();
         if (const std::optional<QString> problem =
-                EditionTextProblem(record.*(*text), SettingTextMaxLength, LineBreaks::AsCrLf)) {
+                editionTextProblem(record.*(*text), SettingTextMaxLength, LineBreaks::AsCrLf)) {
             file.fail(line, QStringLiteral("setting \"%1\" %2").arg(name, *problem));
         }
     } else if (const auto* integer = std::get_if<int Record::*>(&member)) {
@@ -297,7 +297,7 @@ void checkConstants(const JsonSettingsFile& file, const EditionConstants& consta
     }
     for (const auto& [name, tag] :
          {std::pair{"Lang1Tag", &constants.Lang1Tag}, std::pair{"Lang2Tag", &constants.Lang2Tag}}) {
-        if (const std::optional<QString> problem = LanguageTagProblem(*tag)) {
+        if (const std::optional<QString> problem = languageTagProblem(*tag)) {
             file.fail(file.lineOf(section, QLatin1String(name)),
                       QStringLiteral("%1 %2").arg(QLatin1String(name), *problem));
         }
@@ -341,7 +341,7 @@ struct PackagingRule {
     const char* problem;
 };
 
-const std::array packagingRules = {
+const std::array PackagingRules = {
     PackagingRule{"PackageName", R"(^[a-z0-9][a-z0-9+.-]+$)",
                   "must be a Debian package name: lower-case letters a to z, digits, '+', '-' "
                   "and '.', beginning with a letter or digit, at least 2 characters"},
@@ -380,7 +380,7 @@ const std::array packagingRules = {
 };
 
 QString packagingValue(const PackagingSettings& packaging, const char* name) {
-    for (const PackagingField& field : PackagingSettingFields()) {
+    for (const PackagingField& field : packagingSettingFields()) {
         if (std::strcmp(field.name, name) == 0) {
             return packaging.*std::get<QString PackagingSettings::*>(field.member);
         }
@@ -392,17 +392,17 @@ QString packagingValue(const PackagingSettings& packaging, const char* name) {
 // are 2.0.7a, and 2.0.7.1 on Windows), so both must be shaped for that.
 void checkPackageVersion(const JsonSettingsFile& editionFile, const EditionConstants& constants) {
     const QString section = QStringLiteral("constants");
-    static const QRegularExpression number(QStringLiteral(R"(^[0-9]{1,5}(\.[0-9]{1,5}){0,2}$)"));
+    static const QRegularExpression Number(QStringLiteral(R"(^[0-9]{1,5}(\.[0-9]{1,5}){0,2}$)"));
     const QStringList fields = constants.VersionNumber.split(u'.');
-    if (!number.match(constants.VersionNumber).hasMatch() ||
+    if (!Number.match(constants.VersionNumber).hasMatch() ||
         std::any_of(fields.begin(), fields.end(),
                     [](const QString& field) { return field.toInt() > 65535; })) {
         editionFile.fail(editionFile.lineOf(section, QStringLiteral("VersionNumber")),
                          QStringLiteral("VersionNumber must be one to three numbers from 0 to "
                                         "65535 separated by '.' for the packages"));
     }
-    static const QRegularExpression letter(QStringLiteral("^[a-z]?$"));
-    if (!letter.match(constants.VersionLetter).hasMatch()) {
+    static const QRegularExpression Letter(QStringLiteral("^[a-z]?$"));
+    if (!Letter.match(constants.VersionLetter).hasMatch()) {
         editionFile.fail(editionFile.lineOf(section, QStringLiteral("VersionLetter")),
                          QStringLiteral("VersionLetter must be empty or one letter a to z for "
                                         "the packages"));
@@ -412,11 +412,11 @@ void checkPackageVersion(const JsonSettingsFile& editionFile, const EditionConst
 // The packages mark their translated texts with the edition's languages: a desktop entry's
 // locale (Name[de_AT]) and AppStream's xml:lang take a language and a region, nothing more.
 void checkPackageLanguages(const JsonSettingsFile& editionFile, const EditionConstants& constants) {
-    static const QRegularExpression localeShape(QStringLiteral("^[a-z]{2,3}(-[A-Z]{2})?$"));
+    static const QRegularExpression LocaleShape(QStringLiteral("^[a-z]{2,3}(-[A-Z]{2})?$"));
     const QString section = QStringLiteral("constants");
     for (const auto& [name, tag] :
          {std::pair{"Lang1Tag", &constants.Lang1Tag}, std::pair{"Lang2Tag", &constants.Lang2Tag}}) {
-        if (!localeShape.match(*tag).hasMatch()) {
+        if (!LocaleShape.match(*tag).hasMatch()) {
             editionFile.fail(editionFile.lineOf(section, QLatin1String(name)),
                              QStringLiteral("%1 must be a language with an optional region, such "
                                             "as \"de\" or \"de-AT\", for the packages")
@@ -427,7 +427,7 @@ void checkPackageLanguages(const JsonSettingsFile& editionFile, const EditionCon
 
 void checkPackaging(const JsonSettingsFile& file, const PackagingSettings& packaging,
                     const JsonSettingsFile& editionFile, const EditionConstants& constants) {
-    for (const PackagingRule& rule : packagingRules) {
+    for (const PackagingRule& rule : PackagingRules) {
         const QString name = QLatin1String(rule.name);
         const QString value = packagingValue(packaging, rule.name);
         const QRegularExpression pattern(QLatin1String(rule.pattern));
@@ -439,12 +439,12 @@ void checkPackaging(const JsonSettingsFile& file, const PackagingSettings& packa
             file.fail(line, QStringLiteral("%1 %2").arg(name, QLatin1String(rule.problem)));
         }
     }
-    if (!QDate::fromString(packaging.ReleaseDate, Qt::ISODate).isValid()) {
+    if (!QDate::fromString(packaging.releaseDate, Qt::ISODate).isValid()) {
         file.fail(file.lineOf(QString(), QStringLiteral("ReleaseDate")),
                   QStringLiteral("ReleaseDate must be a date YYYY-MM-DD"));
     }
     // The Windows version resource names the maker twice, and both must agree.
-    if (!constants.CopyrightLine.contains(packaging.Publisher)) {
+    if (!constants.CopyrightLine.contains(packaging.publisher)) {
         file.fail(file.lineOf(QString(), QStringLiteral("Publisher")),
                   QStringLiteral("Publisher must appear in the edition's CopyrightLine"));
     }
@@ -469,11 +469,11 @@ void readKeySettings(const QString& path, EditionKeySettings& settings) {
         file.fail(1, QStringLiteral("EditionKeyHex and PassPhrasePrefix must both be set or "
                                     "both be empty"));
     }
-    if (!key.isEmpty() && !IsEditionKeyHex(key)) {
+    if (!key.isEmpty() && !isEditionKeyHex(key)) {
         file.fail(file.lineOf(QString(), keyName),
                   QStringLiteral("EditionKeyHex must be 20 hexadecimal digits"));
     }
-    if (!prefix.isEmpty() && !IsPassPhrasePrefix(prefix)) {
+    if (!prefix.isEmpty() && !isPassPhrasePrefix(prefix)) {
         file.fail(file.lineOf(QString(), prefixName),
                   QStringLiteral("PassPhrasePrefix must be 10 ASCII letters or digits"));
     }
@@ -483,25 +483,25 @@ void readKeySettings(const QString& path, EditionKeySettings& settings) {
 
 } // namespace
 
-int SettingLineOf(const QString& jsonPath, const QString& section, const QString& name) {
+int settingLineOf(const QString& jsonPath, const QString& section, const QString& name) {
     return JsonSettingsFile(jsonPath, EditionJsonMaxBytes).lineOf(section, name);
 }
 
-EditionKey ReadEditionKey(const QString& keyJsonPath) {
+EditionKey readEditionKey(const QString& keyJsonPath) {
     EditionKeySettings settings;
     readKeySettings(keyJsonPath, settings);
     if (settings.EditionKeyHex.isEmpty()) {
-        throw EditionSourceError(SourceName(keyJsonPath), 1,
+        throw EditionSourceError(sourceName(keyJsonPath), 1,
                                  QStringLiteral("no key: EditionKeyHex and PassPhrasePrefix "
                                                 "are empty"));
     }
     EditionKey key(settings);
-    WipeText(settings.EditionKeyHex);
-    WipeText(settings.PassPhrasePrefix);
+    wipeText(settings.EditionKeyHex);
+    wipeText(settings.PassPhrasePrefix);
     return key;
 }
 
-EditionSettings ReadEditionSettings(const QString& editionJsonPath, const QString& keyJsonPath,
+EditionSettings readEditionSettings(const QString& editionJsonPath, const QString& keyJsonPath,
                                     const QString& packagingJsonPath) {
     EditionSettings settings;
     const JsonSettingsFile file(editionJsonPath, EditionJsonMaxBytes);
@@ -510,18 +510,18 @@ EditionSettings ReadEditionSettings(const QString& editionJsonPath, const QStrin
     const QString interfaceB = QStringLiteral("interfaceB");
     checkTopLevelMembers(file, {constants, interfaceA, interfaceB});
     readSection<EditionConstants>(file, constants, sectionObject(file, constants),
-                                  EditionConstantFields(), settings.constants);
+                                  editionConstantFields(), settings.constants);
     readSection<InterfaceStrings>(file, interfaceA, sectionObject(file, interfaceA),
-                                  InterfaceStringFields(), settings.interfaceA);
+                                  interfaceStringFields(), settings.interfaceA);
     readSection<InterfaceStrings>(file, interfaceB, sectionObject(file, interfaceB),
-                                  InterfaceStringFields(), settings.interfaceB);
+                                  interfaceStringFields(), settings.interfaceB);
     checkConstants(file, settings.constants);
     readKeySettings(keyJsonPath, settings.key);
     if (!packagingJsonPath.isEmpty()) {
         const JsonSettingsFile packagingFile(packagingJsonPath, PackagingJsonMaxBytes);
         PackagingSettings& packaging = settings.packaging.emplace();
         readSection<PackagingSettings>(packagingFile, QString(), packagingFile.root(),
-                                       PackagingSettingFields(), packaging);
+                                       packagingSettingFields(), packaging);
         checkPackaging(packagingFile, packaging, file, settings.constants);
     }
     return settings;

@@ -9,30 +9,30 @@
 
 namespace glossary::tool {
 
-ArrangedGlossary ArrangeEditionGlossary(const QString& glossaryPath,
+ArrangedGlossary arrangeEditionGlossary(const QString& glossaryPath,
                                         const std::vector<GlossaryRow>& rows,
                                         const EditionSettings& settings) {
     for (const GlossaryRow& row : rows) {
-        CheckRowForEdition(glossaryPath, row, OneLine(row.line), settings);
+        checkRowForEdition(glossaryPath, row, oneLine(row.line), settings);
     }
-    return ArrangeGlossary(glossaryPath, rows, EditionLetters(settings));
+    return arrangeGlossary(glossaryPath, rows, editionLetters(settings));
 }
 
-EditionSettings ReadEditionFolderSettings(const QString& editionDir) {
+EditionSettings readEditionFolderSettings(const QString& editionDir) {
     const QDir folder(editionDir);
     // Only an edition that is packaged has packaging.json; the test editions have none.
     const QString packaging = folder.filePath(QStringLiteral("packaging.json"));
-    return ReadEditionSettings(folder.filePath(QStringLiteral("edition.json")),
+    return readEditionSettings(folder.filePath(QStringLiteral("edition.json")),
                                folder.filePath(QStringLiteral("key.json")),
                                QFileInfo::exists(packaging) ? packaging : QString());
 }
 
-EditionSource ReadEditionFolder(const QString& editionDir) {
+EditionSource readEditionFolder(const QString& editionDir) {
     EditionSource source;
-    source.settings = ReadEditionFolderSettings(editionDir);
+    source.settings = readEditionFolderSettings(editionDir);
     const QString glossaryPath = QDir(editionDir).filePath(QStringLiteral("glossary.tsv"));
     source.glossary =
-        ArrangeEditionGlossary(glossaryPath, ReadGlossaryTsv(glossaryPath), source.settings);
+        arrangeEditionGlossary(glossaryPath, readGlossaryTsv(glossaryPath), source.settings);
     return source;
 }
 

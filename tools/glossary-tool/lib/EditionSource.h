@@ -16,13 +16,13 @@ struct EditionSource {
 // Reads edition.json, key.json, glossary.tsv and packaging.json (when there is one) of an
 // edition folder and checks them all.
 // Throws EditionSourceError at the first fault.
-EditionSource ReadEditionFolder(const QString& editionDir);
+EditionSource readEditionFolder(const QString& editionDir);
 
 // Reads edition.json and key.json of an edition folder, and packaging.json when it has one.
-EditionSettings ReadEditionFolderSettings(const QString& editionDir);
+EditionSettings readEditionFolderSettings(const QString& editionDir);
 
 // Checks rows read from glossaryPath against the rules the settings add, then lays them out.
-ArrangedGlossary ArrangeEditionGlossary(const QString& glossaryPath,
+ArrangedGlossary arrangeEditionGlossary(const QString& glossaryPath,
                                         const std::vector<GlossaryRow>& rows,
                                         const EditionSettings& settings);
 

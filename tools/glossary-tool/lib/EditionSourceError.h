@@ -16,11 +16,11 @@ namespace glossary::tool {
 class EditionSourceError : public std::runtime_error {
 public:
     EditionSourceError(const QString& file, int line, const QString& problem)
-        : std::runtime_error(PrintableUtf8(Located(file, line, problem))), m_line(line),
+        : std::runtime_error(printableUtf8(located(file, line, problem))), m_line(line),
           m_problem(problem) {}
 
     // "file:line: problem", or "file: problem" when the problem is the whole file's.
-    static QString Located(const QString& file, int line, const QString& problem) {
+    static QString located(const QString& file, int line, const QString& problem) {
         return line > 0 ? QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(problem)
                         : QStringLiteral("%1: %2").arg(file, problem);
     }
@@ -55,7 +55,7 @@ private:
             message += fault.what();
             message += '\n';
         }
-        return message + PrintableUtf8(summary);
+        return message + printableUtf8(summary);
     }
 };
 

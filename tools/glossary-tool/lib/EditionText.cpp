@@ -11,12 +11,12 @@ bool isControl(char16_t unit) {
 }
 
 QString unitName(char16_t unit) {
-    return PrintableText(QStringView(&unit, 1));
+    return printableText(QStringView(&unit, 1));
 }
 
 } // namespace
 
-std::optional<QString> EditionTextProblem(QStringView text, qsizetype maxLength,
+std::optional<QString> editionTextProblem(QStringView text, qsizetype maxLength,
                                           LineBreaks breaks) {
     if (text.size() > maxLength) {
         return QStringLiteral("too long: %1 UTF-16 code units, at most %2")

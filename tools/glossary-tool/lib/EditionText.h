@@ -15,6 +15,6 @@ enum class LineBreaks { Refused, AsCrLf };
 // (no unpaired surrogate, which no compiler takes in a string literal) and no control
 // character but the CR LF pairs that breaks allows; raw control characters would reach the
 // window and every terminal that shows the text.
-std::optional<QString> EditionTextProblem(QStringView text, qsizetype maxLength, LineBreaks breaks);
+std::optional<QString> editionTextProblem(QStringView text, qsizetype maxLength, LineBreaks breaks);
 
 } // namespace glossary::tool

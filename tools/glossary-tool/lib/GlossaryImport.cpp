@@ -91,7 +91,7 @@ QString utf8Text(const QString& path, QByteArrayView bytes) {
     QString text;
     text.reserve(bytes.size());
     try {
-        ForEachUtf8Line(path, bytes, [&text](int lineNumber, const QString& line) {
+        forEachUtf8Line(path, bytes, [&text](int lineNumber, const QString& line) {
             if (lineNumber > 1) {
                 text += u'\n';
             }
@@ -116,10 +116,10 @@ QString declaredEncoding(QStringView text) {
         return QString();
     }
     const qsizetype end = text.indexOf(u"?>");
-    static const QRegularExpression encoding(
+    static const QRegularExpression Encoding(
         QStringLiteral(R"re(\sencoding\s*=\s*(?:"([^"]*)"|'([^']*)'))re"));
     const QRegularExpressionMatch match =
-        encoding.match(text.first(end < 0 ? text.size() : end).toString());
+        Encoding.match(text.first(end < 0 ? text.size() : end).toString());
     return match.hasMatch() ? match.captured(1) + match.captured(2) : QString();
 }
 
@@ -369,7 +369,7 @@ struct OpenText {
 };
 
 std::optional<TermStatus> termStatusOf(const QString& value) {
-    static const QHash<QString, TermStatus> statuses = {
+    static const QHash<QString, TermStatus> Statuses = {
         {QStringLiteral("preferredTerm-admn-sts"), TermStatus::Preferred},
         {QStringLiteral("admittedTerm-admn-sts"), TermStatus::Admitted},
         {QStringLiteral("standardizedTerm-admn-sts"), TermStatus::Admitted},
@@ -378,8 +378,8 @@ std::optional<TermStatus> termStatusOf(const QString& value) {
         {QStringLiteral("deprecatedTerm-admn-sts"), TermStatus::NotOffered},
         {QStringLiteral("supersededTerm-admn-sts"), TermStatus::NotOffered},
     };
-    const auto found = statuses.constFind(value);
-    return found == statuses.constEnd() ? std::nullopt : std::optional(*found);
+    const auto found = Statuses.constFind(value);
+    return found == Statuses.constEnd() ? std::nullopt : std::optional(*found);
 }
 
 // The term an entry gives first for a side: its first preferred term, else its first
@@ -652,10 +652,10 @@ private:
 
 bool isHeader(const QStringList& fields, const QString& lang1Code, const QString& lang2Code) {
     // A field that is a language tag, not a term that begins like one ("en-tête").
-    static const QRegularExpression languageTag(
+    static const QRegularExpression LanguageTag(
         QStringLiteral(R"(^\s*[A-Za-z]{2,8}(?:[-_][A-Za-z0-9]{1,8})*\s*$)"));
     const auto tagFor = [](const QString& field, const QString& code) {
-        return languageTag.match(field).hasMatch() && languageMatches(code, field);
+        return LanguageTag.match(field).hasMatch() && languageMatches(code, field);
     };
     const auto same = [](const QString& field, const QString& expected) {
         return field.trimmed().compare(expected, Qt::CaseInsensitive) == 0;
@@ -738,7 +738,7 @@ public:
 
 private:
     [[noreturn]] void throwAll(const QString& summary) const {
-        throw EditionSourceErrors(m_faults, EditionSourceError::Located(m_path, 0, summary));
+        throw EditionSourceErrors(m_faults, EditionSourceError::located(m_path, 0, summary));
     }
 
     QString m_path;
@@ -768,9 +768,9 @@ void dropRepeatedPairs(ImportedGlossary& glossary) {
 
 } // namespace
 
-ImportedGlossary ReadTbxGlossary(const QString& path, const QString& lang1Code,
+ImportedGlossary readTbxGlossary(const QString& path, const QString& lang1Code,
                                  const QString& lang2Code, const QString& notesLanguage) {
-    const QString text = tbxText(path, ReadInputBytes(path, ImportFileMaxBytes));
+    const QString text = tbxText(path, readInputBytes(path, ImportFileMaxBytes));
     MarkupShape(path, text).check();
     ImportedGlossary glossary =
         TbxReader(path, text, TbxLanguages{lang1Code, lang2Code, notesLanguage}).read();
@@ -779,12 +779,12 @@ ImportedGlossary ReadTbxGlossary(const QString& path, const QString& lang1Code,
     return glossary;
 }
 
-ImportedGlossary ReadCatTsvGlossary(const QString& path, const QString& lang1Code,
+ImportedGlossary readCatTsvGlossary(const QString& path, const QString& lang1Code,
                                     const QString& lang2Code) {
     ImportedGlossary glossary;
     bool firstLine = true;
-    ForEachUtf8Line(
-        path, ReadInputBytes(path, ImportFileMaxBytes), [&](int lineNumber, const QString& line) {
+    forEachUtf8Line(
+        path, readInputBytes(path, ImportFileMaxBytes), [&](int lineNumber, const QString& line) {
             if (line.trimmed().isEmpty()) {
                 return;
             }
@@ -812,7 +812,7 @@ ImportedGlossary ReadCatTsvGlossary(const QString& path, const QString& lang1Cod
     return glossary;
 }
 
-QByteArray EditionGlossaryTsv(const QString& path, const ImportedGlossary& glossary,
+QByteArray editionGlossaryTsv(const QString& path, const ImportedGlossary& glossary,
                               const EditionSettings& settings) {
     if (glossary.pairs.empty()) {
         throw EditionSourceError(path, 0, QStringLiteral("no usable term pairs"));
@@ -830,8 +830,8 @@ QByteArray EditionGlossaryTsv(const QString& path, const ImportedGlossary& gloss
         const RowLines lines{pair.lang1Line, pair.lang2Line, pair.notesLine};
         // A row whose texts are unfit is not checked further: each later rule would only
         // restate the same fault.
-        if (faults.passes([&] { CheckRowTexts(path, row, lines); })) {
-            faults.passes([&] { CheckRowForEdition(path, row, lines, settings); });
+        if (faults.passes([&] { checkRowTexts(path, row, lines); })) {
+            faults.passes([&] { checkRowForEdition(path, row, lines, settings); });
             faults.passes([&] { checkNotesWanted(path, row, lines, settings); });
             if (!glossary.termsMayRepeat) {
                 faults.passes(
@@ -851,11 +851,11 @@ QByteArray EditionGlossaryTsv(const QString& path, const ImportedGlossary& gloss
     // The file must read back as verify reads it; the checks above make this hold, and a
     // fault here is the tool's own.
     const QString resultName = QStringLiteral("%1 (as glossary.tsv)").arg(path);
-    ArrangeEditionGlossary(resultName, ParseGlossaryTsv(resultName, bytes), settings);
+    arrangeEditionGlossary(resultName, parseGlossaryTsv(resultName, bytes), settings);
     return bytes;
 }
 
-int DropNotesForEdition(ImportedGlossary& glossary, const EditionSettings& settings) {
+int dropNotesForEdition(ImportedGlossary& glossary, const EditionSettings& settings) {
     if (settings.constants.HasNotes != 0) {
         return 0;
     }
@@ -869,7 +869,7 @@ int DropNotesForEdition(ImportedGlossary& glossary, const EditionSettings& setti
     return dropped;
 }
 
-std::optional<QString> NotesLanguageFor(const std::optional<QString>& notesFrom,
+std::optional<QString> notesLanguageFor(const std::optional<QString>& notesFrom,
                                         const EditionSettings& settings, const QString& lang1,
                                         QString& problem) {
     const bool hasNotes = settings.constants.HasNotes != 0;
@@ -879,9 +879,9 @@ std::optional<QString> NotesLanguageFor(const std::optional<QString>& notesFrom,
     if (*notesFrom == u"none") {
         return QString();
     }
-    static const QRegularExpression languageTag(
+    static const QRegularExpression LanguageTag(
         QStringLiteral(R"(^[A-Za-z]{2,8}(?:-[A-Za-z0-9]{1,8})*$)"));
-    if (!languageTag.match(*notesFrom).hasMatch()) {
+    if (!LanguageTag.match(*notesFrom).hasMatch()) {
         problem = QStringLiteral("--notes-from must be a language tag or none");
         return std::nullopt;
     }
@@ -893,7 +893,7 @@ std::optional<QString> NotesLanguageFor(const std::optional<QString>& notesFrom,
     return *notesFrom;
 }
 
-QStringList ImportNotices(const QString& path, const ImportedGlossary& glossary, int droppedNotes) {
+QStringList importNotices(const QString& path, const ImportedGlossary& glossary, int droppedNotes) {
     QStringList notices;
     if (glossary.skippedEntries > 0) {
         notices << QStringLiteral("%1: skipped %2 entries lacking one of the two languages or "

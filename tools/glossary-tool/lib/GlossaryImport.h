@@ -50,14 +50,14 @@ struct ImportedGlossary {
 // instructions and the DOCTYPE's internal subset read as the parser reads them), and so is
 // a DOCTYPE that declares entities and any entity reference, so that nothing outside the
 // file is pulled in and nothing is dropped. Throws EditionSourceError.
-ImportedGlossary ReadTbxGlossary(const QString& path, const QString& lang1Code,
+ImportedGlossary readTbxGlossary(const QString& path, const QString& lang1Code,
                                  const QString& lang2Code, const QString& notesLanguage = {});
 
 // Reads a CAT-tool glossary: source, target and an optional comment, tab-separated, one pair
 // a line. A first line whose first two fields are language tags matching the two codes (in
 // any case, "IT-it" for "it") or "source" and "target" is a header. Throws
 // EditionSourceError.
-ImportedGlossary ReadCatTsvGlossary(const QString& path, const QString& lang1Code,
+ImportedGlossary readCatTsvGlossary(const QString& path, const QString& lang1Code,
                                     const QString& lang2Code);
 
 // The glossary.tsv of an edition holding the pairs in order, with IDs 0 to N-1, as UTF-8.
@@ -67,22 +67,22 @@ ImportedGlossary ReadCatTsvGlossary(const QString& path, const QString& lang1Cod
 // for an edition without notes (HasNotes 0); the result is then read back by verify's own reader as
 // a last check. Throws EditionSourceError; where several pairs break the rules, EditionSourceErrors
 // with every problem, up to ImportMaxReportedProblems.
-QByteArray EditionGlossaryTsv(const QString& path, const ImportedGlossary& glossary,
+QByteArray editionGlossaryTsv(const QString& path, const ImportedGlossary& glossary,
                               const EditionSettings& settings);
 
 // Empties the notes of every pair for an edition without notes (HasNotes 0); the number of
 // pairs whose notes were dropped, for a warning.
-int DropNotesForEdition(ImportedGlossary& glossary, const EditionSettings& settings);
+int dropNotesForEdition(ImportedGlossary& glossary, const EditionSettings& settings);
 
 // The language whose definitions become an edition's notes, from a --notes-from value:
 // "none" gives an empty text, a language tag itself; without one, the edition's language 1
 // when it has notes and none when it has not. Nothing, with the problem, for notes asked of
 // an edition without notes or a value that is not a language tag.
-std::optional<QString> NotesLanguageFor(const std::optional<QString>& notesFrom,
+std::optional<QString> notesLanguageFor(const std::optional<QString>& notesFrom,
                                         const EditionSettings& settings, const QString& lang1,
                                         QString& problem);
 
 // What an import left out or merged, one line each for the user ("FILE: ..."), or nothing.
-QStringList ImportNotices(const QString& path, const ImportedGlossary& glossary, int droppedNotes);
+QStringList importNotices(const QString& path, const ImportedGlossary& glossary, int droppedNotes);
 
 } // namespace glossary::tool

@@ -17,7 +17,7 @@ void checkTerm(const QString& path, int line, const char* column, const QString&
                                  QStringLiteral("empty %1 term").arg(QLatin1String(column)));
     }
     if (const std::optional<QString> problem =
-            EditionTextProblem(term, TermMaxLength, LineBreaks::Refused)) {
+            editionTextProblem(term, TermMaxLength, LineBreaks::Refused)) {
         throw EditionSourceError(path, line,
                                  QStringLiteral("%1 term %2").arg(QLatin1String(column), *problem));
     }
@@ -33,7 +33,7 @@ void checkTerm(const QString& path, int line, const char* column, const QString&
 
 void checkLetterGroup(const QString& path, int line, const char* column, const QString& term,
                       const LetterRules& letters) {
-    if (!LetterGroupOf(term, letters)) {
+    if (!letterGroupOf(term, letters)) {
         throw EditionSourceError(path, line,
                                  QStringLiteral("%1 term \"%2\" does not begin with a letter "
                                                 "a to z after accent folding")
@@ -51,36 +51,36 @@ void checkNoLineBreakMarker(const QString& path, int line, const QString& text) 
 
 } // namespace
 
-std::optional<QString> LanguageTagProblem(const QString& tag) {
-    static const QRegularExpression wellFormed(
+std::optional<QString> languageTagProblem(const QString& tag) {
+    static const QRegularExpression WellFormed(
         QStringLiteral("^[A-Za-z]{2,3}(-[A-Za-z0-9]{1,8})*$"));
-    if (!wellFormed.match(tag).hasMatch()) {
+    if (!WellFormed.match(tag).hasMatch()) {
         return QStringLiteral("\"%1\" is not a language tag such as \"de\" or \"de-AT\"").arg(tag);
     }
-    if (!LetterRules::KnowsLanguage(tag)) {
+    if (!LetterRules::knowsLanguage(tag)) {
         return QStringLiteral("\"%1\" is a language whose letters are not known; the known "
                               "languages are %2")
-            .arg(tag, LetterRules::KnownLanguages().join(QStringLiteral(", ")));
+            .arg(tag, LetterRules::knownLanguages().join(QStringLiteral(", ")));
     }
     return std::nullopt;
 }
 
-const LetterRules& EditionLetters(const EditionSettings& settings) {
-    return LetterRules::ForLanguages(settings.constants.Lang1Tag, settings.constants.Lang2Tag);
+const LetterRules& editionLetters(const EditionSettings& settings) {
+    return LetterRules::forLanguages(settings.constants.Lang1Tag, settings.constants.Lang2Tag);
 }
 
-void CheckRowTexts(const QString& path, const GlossaryRow& row, const RowLines& lines) {
+void checkRowTexts(const QString& path, const GlossaryRow& row, const RowLines& lines) {
     checkTerm(path, lines.lang1, "lang1", row.lang1);
     checkTerm(path, lines.lang2, "lang2", row.lang2);
     if (const std::optional<QString> problem =
-            EditionTextProblem(row.notes, NotesMaxLength, LineBreaks::AsCrLf)) {
+            editionTextProblem(row.notes, NotesMaxLength, LineBreaks::AsCrLf)) {
         throw EditionSourceError(path, lines.notes, QStringLiteral("notes %1").arg(*problem));
     }
 }
 
-void CheckRowForEdition(const QString& path, const GlossaryRow& row, const RowLines& lines,
+void checkRowForEdition(const QString& path, const GlossaryRow& row, const RowLines& lines,
                         const EditionSettings& settings) {
-    const LetterRules& letters = EditionLetters(settings);
+    const LetterRules& letters = editionLetters(settings);
     checkLetterGroup(path, lines.lang1, "lang1", row.lang1, letters);
     checkLetterGroup(path, lines.lang2, "lang2", row.lang2, letters);
     if (!settings.hasKey()) {

@@ -17,7 +17,7 @@ struct RowLines {
     int notes = 0;
 };
 
-inline RowLines OneLine(int line) {
+inline RowLines oneLine(int line) {
     return {line, line, line};
 }
 
@@ -25,20 +25,20 @@ inline RowLines OneLine(int line) {
 // TermMaxLength and in Unicode normalization form C, notes no longer than NotesMaxLength, and
 // only Unicode scalar values without control characters (notes may break lines). Throws
 // EditionSourceError naming path and line.
-void CheckRowTexts(const QString& path, const GlossaryRow& row, const RowLines& lines);
+void checkRowTexts(const QString& path, const GlossaryRow& row, const RowLines& lines);
 
 // The letters of the edition's two languages, which fold its terms into letter groups and
 // its searches when accents are ignored.
-const LetterRules& EditionLetters(const EditionSettings& settings);
+const LetterRules& editionLetters(const EditionSettings& settings);
 
 // What is wrong with a dictionary language's tag: not a BCP 47 tag ("de", "de-AT"), or a
 // language whose letters the tool has no rules for (the text names those it knows).
-std::optional<QString> LanguageTagProblem(const QString& tag);
+std::optional<QString> languageTagProblem(const QString& tag);
 
 // The rules an edition's settings add: every term goes into a letter group a to z; an edition
 // without a key holds no "#13#10", which it would show as a line break; an edition with one
 // language repeats the lang1 term as lang2. Throws EditionSourceError naming path and line.
-void CheckRowForEdition(const QString& path, const GlossaryRow& row, const RowLines& lines,
+void checkRowForEdition(const QString& path, const GlossaryRow& row, const RowLines& lines,
                         const EditionSettings& settings);
 
 } // namespace glossary::tool

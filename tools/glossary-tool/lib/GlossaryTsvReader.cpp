@@ -12,8 +12,8 @@ namespace glossary::tool {
 
 namespace {
 
-const QString expectedHeader = QStringLiteral("id\tlang1\tlang2\tnotes");
-constexpr qsizetype columnCount = 4;
+const QString ExpectedHeader = QStringLiteral("id\tlang1\tlang2\tnotes");
+constexpr qsizetype ColumnCount = 4;
 
 int parsePairId(const QString& path, int lineNumber, const QString& column) {
     const bool allDigits =
@@ -30,12 +30,12 @@ GlossaryRow parseRow(const QString& path, int lineNumber, const QString& line) {
     // Counted before the line is split, so that a line of millions of tabs costs no more
     // than its own length.
     const qsizetype count = line.count(QLatin1Char('\t')) + 1;
-    if (count < columnCount) {
+    if (count < ColumnCount) {
         throw EditionSourceError(
             path, lineNumber,
             QStringLiteral("missing columns: %1 of 4 (id, lang1, lang2, notes)").arg(count));
     }
-    if (count > columnCount) {
+    if (count > ColumnCount) {
         throw EditionSourceError(
             path, lineNumber,
             QStringLiteral("extra columns: %1 instead of 4 (id, lang1, lang2, notes)").arg(count));
@@ -46,11 +46,11 @@ GlossaryRow parseRow(const QString& path, int lineNumber, const QString& line) {
     row.pairId = parsePairId(path, lineNumber, columns[0]);
     row.lang1 = columns[1];
     row.lang2 = columns[2];
-    if (!UnescapeNotes(columns[3], row.notes)) {
+    if (!unescapeNotes(columns[3], row.notes)) {
         throw EditionSourceError(
             path, lineNumber, QStringLiteral("bad escape in notes: only \\n and \\\\ are allowed"));
     }
-    CheckRowTexts(path, row, OneLine(lineNumber));
+    checkRowTexts(path, row, oneLine(lineNumber));
     return row;
 }
 
@@ -78,7 +78,7 @@ void checkPairIds(const QString& path, const std::vector<GlossaryRow>& rows) {
 
 } // namespace
 
-bool UnescapeNotes(const QString& escaped, QString& text) {
+bool unescapeNotes(const QString& escaped, QString& text) {
     text.clear();
     for (qsizetype i = 0; i < escaped.size(); ++i) {
         if (escaped[i] != u'\\') {
@@ -100,11 +100,11 @@ bool UnescapeNotes(const QString& escaped, QString& text) {
     return true;
 }
 
-std::vector<GlossaryRow> ParseGlossaryTsv(const QString& path, QByteArrayView bytes) {
+std::vector<GlossaryRow> parseGlossaryTsv(const QString& path, QByteArrayView bytes) {
     std::vector<GlossaryRow> rows;
-    ForEachUtf8Line(path, bytes, [&](int lineNumber, const QString& line) {
+    forEachUtf8Line(path, bytes, [&](int lineNumber, const QString& line) {
         if (lineNumber == 1) {
-            if (line != expectedHeader) {
+            if (line != ExpectedHeader) {
                 throw EditionSourceError(
                     path, 1,
                     QStringLiteral("the header must be \"id<TAB>lang1<TAB>lang2<TAB>notes\""));
@@ -128,8 +128,8 @@ std::vector<GlossaryRow> ParseGlossaryTsv(const QString& path, QByteArrayView by
     return rows;
 }
 
-std::vector<GlossaryRow> ReadGlossaryTsv(const QString& path) {
-    return ParseGlossaryTsv(path, ReadInputBytes(path, GlossaryTsvMaxBytes));
+std::vector<GlossaryRow> readGlossaryTsv(const QString& path) {
+    return parseGlossaryTsv(path, readInputBytes(path, GlossaryTsvMaxBytes));
 }
 
 } // namespace glossary::tool

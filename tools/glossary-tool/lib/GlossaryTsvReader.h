@@ -12,13 +12,13 @@ namespace glossary::tool {
 // Checks the columns, the pair IDs (decimal, unique, 0 to N-1), the notes escapes ("\n" for a
 // line break, "\\" for a backslash) and every text by CheckRowTexts; at most
 // GlossaryTsvMaxBytes bytes and GlossaryMaxPairs pairs. Throws EditionSourceError.
-std::vector<GlossaryRow> ReadGlossaryTsv(const QString& path);
+std::vector<GlossaryRow> readGlossaryTsv(const QString& path);
 
 // The same rules on the bytes of a glossary.tsv, named path in problems.
-std::vector<GlossaryRow> ParseGlossaryTsv(const QString& path, QByteArrayView bytes);
+std::vector<GlossaryRow> parseGlossaryTsv(const QString& path, QByteArrayView bytes);
 
 // Turns the escapes of a notes column into text ("\n" becomes CR LF); false on an unknown or
 // unfinished escape.
-bool UnescapeNotes(const QString& escaped, QString& text);
+bool unescapeNotes(const QString& escaped, QString& text);
 
 } // namespace glossary::tool

@@ -16,11 +16,11 @@ bool isAsciiLetterOrDigit(QChar c) {
 
 } // namespace
 
-bool IsEditionKeyHex(const QString& text) {
+bool isEditionKeyHex(const QString& text) {
     return text.size() == 20 && std::all_of(text.begin(), text.end(), isHexDigit);
 }
 
-bool IsPassPhrasePrefix(const QString& text) {
+bool isPassPhrasePrefix(const QString& text) {
     return text.size() == 10 && std::all_of(text.begin(), text.end(), isAsciiLetterOrDigit);
 }
 

@@ -5,9 +5,9 @@
 namespace glossary::tool {
 
 // An edition key as written in key.json: 20 hexadecimal digits, either case.
-bool IsEditionKeyHex(const QString& text);
+bool isEditionKeyHex(const QString& text);
 
 // A pass-phrase prefix: 10 ASCII letters or digits.
-bool IsPassPhrasePrefix(const QString& text);
+bool isPassPhrasePrefix(const QString& text);
 
 } // namespace glossary::tool

@@ -49,18 +49,18 @@ QString jsonMembers(const Record& record, std::span<const FieldDescriptor<Record
 QByteArray editionJson(const EditionSettings& settings) {
     const QString inner = QStringLiteral("    ");
     return (QStringLiteral("{\n  \"constants\": {\n") +
-            jsonMembers(settings.constants, EditionConstantFields(), inner) +
+            jsonMembers(settings.constants, editionConstantFields(), inner) +
             QStringLiteral("\n  },\n  \"interfaceA\": {\n") +
-            jsonMembers(settings.interfaceA, InterfaceStringFields(), inner) +
+            jsonMembers(settings.interfaceA, interfaceStringFields(), inner) +
             QStringLiteral("\n  },\n  \"interfaceB\": {\n") +
-            jsonMembers(settings.interfaceB, InterfaceStringFields(), inner) +
+            jsonMembers(settings.interfaceB, interfaceStringFields(), inner) +
             QStringLiteral("\n  }\n}\n"))
         .toUtf8();
 }
 
 QByteArray packagingJson(const PackagingSettings& packaging) {
     return (QStringLiteral("{\n") +
-            jsonMembers(packaging, PackagingSettingFields(), QStringLiteral("  ")) +
+            jsonMembers(packaging, packagingSettingFields(), QStringLiteral("  ")) +
             QStringLiteral("\n}\n"))
         .toUtf8();
 }
@@ -73,7 +73,7 @@ QByteArray packagingJson(const PackagingSettings& packaging) {
 
 void fillRandom(std::span<std::byte> bytes) {
     QString failure;
-    if (!FillSecureRandom(bytes, failure)) {
+    if (!fillSecureRandom(bytes, failure)) {
         failOption("key.json", failure);
     }
 }
@@ -85,26 +85,26 @@ EditionKeySettings newKey() {
     EditionKeySettings key;
     std::array<std::byte, 10> keyBytes{};
     fillRandom(keyBytes);
-    static const char hexDigits[] = "0123456789abcdef";
+    static const char HexDigits[] = "0123456789abcdef";
     for (const std::byte byte : keyBytes) {
         const auto value = std::to_integer<unsigned>(byte);
-        key.EditionKeyHex += QLatin1Char(hexDigits[value >> 4U]);
-        key.EditionKeyHex += QLatin1Char(hexDigits[value & 0xFU]);
+        key.EditionKeyHex += QLatin1Char(HexDigits[value >> 4U]);
+        key.EditionKeyHex += QLatin1Char(HexDigits[value & 0xFU]);
     }
-    crypto::SecureWipe(keyBytes);
-    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    constexpr unsigned alphabetSize = sizeof(alphabet) - 1;
+    crypto::secureWipe(keyBytes);
+    static const char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr unsigned AlphabetSize = sizeof(Alphabet) - 1;
     std::array<std::byte, 32> drawn{};
     while (key.PassPhrasePrefix.size() < 10) {
         fillRandom(drawn);
         for (const std::byte byte : drawn) {
             const auto value = std::to_integer<unsigned>(byte);
-            if (value < 256 - 256 % alphabetSize && key.PassPhrasePrefix.size() < 10) {
-                key.PassPhrasePrefix += QLatin1Char(alphabet[value % alphabetSize]);
+            if (value < 256 - 256 % AlphabetSize && key.PassPhrasePrefix.size() < 10) {
+                key.PassPhrasePrefix += QLatin1Char(Alphabet[value % AlphabetSize]);
             }
         }
     }
-    crypto::SecureWipe(drawn);
+    crypto::secureWipe(drawn);
     return key;
 }
 
@@ -160,9 +160,9 @@ Version versionOf(const std::optional<QString>& given) {
     if (!given) {
         return {QStringLiteral("1.0.0"), QString()};
     }
-    static const QRegularExpression shape(
+    static const QRegularExpression Shape(
         QStringLiteral(R"(^([0-9]{1,5}(?:\.[0-9]{1,5}){0,2})([a-z]?)$)"));
-    const QRegularExpressionMatch match = shape.match(*given);
+    const QRegularExpressionMatch match = Shape.match(*given);
     if (!match.hasMatch()) {
         failOption("--version", QStringLiteral("must be one to three numbers separated by '.', "
                                                "with an optional letter a to z (\"2.0.7a\")"));
@@ -181,15 +181,15 @@ struct Languages {
 
 Languages languagesOf(const NewEditionRequest& request) {
     QString problem;
-    std::optional<TextSet> set1 = TextSetFor(request.lang1, problem);
+    std::optional<TextSet> set1 = textSetFor(request.lang1, problem);
     if (!set1) {
         failOption("--lang1", problem);
     }
-    std::optional<TextSet> set2 = TextSetFor(request.lang2, problem);
+    std::optional<TextSet> set2 = textSetFor(request.lang2, problem);
     if (!set2) {
         failOption("--lang2", problem);
     }
-    return {PrimaryLanguageOf(request.lang1), PrimaryLanguageOf(request.lang2), std::move(*set1),
+    return {primaryLanguageOf(request.lang1), primaryLanguageOf(request.lang2), std::move(*set1),
             std::move(*set2)};
 }
 
@@ -255,7 +255,7 @@ EditionConstants constantsOf(const NewEditionRequest& request, const Languages& 
     constants.GroupCaptionPadding = QString(61, u' ');
     constants.MinSearchLength = 3;
     constants.ListAllMarker = QStringLiteral("*");
-    constants.AppStartTitle = TitleWithoutLanguagePair(request.title1);
+    constants.AppStartTitle = titleWithoutLanguagePair(request.title1);
     constants.WebAddress = homepage;
     return constants;
 }
@@ -269,24 +269,24 @@ PackagingSettings packagingOf(const NewEditionRequest& request, const Languages&
                       set.languageNameInText(languages.primary2), request.publisher, 0);
     };
     PackagingSettings packaging;
-    packaging.PackageName = packageName;
-    packaging.ProgramName = packageName;
-    packaging.AppId = appIdOf(homepage, packageName);
-    packaging.NameLang1 = request.title1;
-    packaging.NameLang2 = request.title2;
-    packaging.SummaryLang1 = inSet(set1, set1.summary);
-    packaging.SummaryLang2 = inSet(set2, set2.summary);
-    packaging.DescriptionLang1 = inSet(set1, set1.description);
-    packaging.DescriptionLang2 = inSet(set2, set2.description);
-    packaging.KeywordsLang1 = set1.keywords;
-    packaging.KeywordsLang2 = set2.keywords;
-    packaging.Publisher = request.publisher;
-    packaging.Maintainer = request.maintainer.value_or(
+    packaging.packageName = packageName;
+    packaging.programName = packageName;
+    packaging.appId = appIdOf(homepage, packageName);
+    packaging.nameLang1 = request.title1;
+    packaging.nameLang2 = request.title2;
+    packaging.summaryLang1 = inSet(set1, set1.summary);
+    packaging.summaryLang2 = inSet(set2, set2.summary);
+    packaging.descriptionLang1 = inSet(set1, set1.description);
+    packaging.descriptionLang2 = inSet(set2, set2.description);
+    packaging.keywordsLang1 = set1.keywords;
+    packaging.keywordsLang2 = set2.keywords;
+    packaging.publisher = request.publisher;
+    packaging.maintainer = request.maintainer.value_or(
         QStringLiteral("%1 <glossary@%2>").arg(request.publisher, hostOf(homepage)));
-    packaging.Homepage = homepage;
-    packaging.License = request.license.value_or(QStringLiteral("MIT"));
-    packaging.ReleaseDate = request.releaseDate.toString(Qt::ISODate);
-    packaging.Screenshot = homepage + (homepage.endsWith(u'/') ? QString() : QStringLiteral("/")) +
+    packaging.homepage = homepage;
+    packaging.license = request.license.value_or(QStringLiteral("MIT"));
+    packaging.releaseDate = request.releaseDate.toString(Qt::ISODate);
+    packaging.screenshot = homepage + (homepage.endsWith(u'/') ? QString() : QStringLiteral("/")) +
                            QStringLiteral("window.png");
     return packaging;
 }
@@ -296,7 +296,7 @@ QString formatOf(const NewEditionRequest& request) {
     if (!request.format.isEmpty()) {
         return request.format;
     }
-    QByteArray bytes = ReadInputBytes(request.termbase, ImportFileMaxBytes);
+    QByteArray bytes = readInputBytes(request.termbase, ImportFileMaxBytes);
     qsizetype at = 0;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         at = 3;
@@ -315,7 +315,7 @@ NewEditionFiles::~NewEditionFiles() {
     key.fill('\0');
 }
 
-QString NameSlugOf(const QString& text) {
+QString nameSlugOf(const QString& text) {
     QString folded;
     for (const QChar c : text.normalized(QString::NormalizationForm_KD)) {
         if (c == u'\u00DF') {
@@ -334,12 +334,12 @@ QString NameSlugOf(const QString& text) {
     return folded;
 }
 
-QString TitleWithoutLanguagePair(const QString& title) {
-    static const QRegularExpression pair(QStringLiteral(R"(\s*\([^()]*\)\s*$)"));
-    return QString(title).remove(pair);
+QString titleWithoutLanguagePair(const QString& title) {
+    static const QRegularExpression Pair(QStringLiteral(R"(\s*\([^()]*\)\s*$)"));
+    return QString(title).remove(Pair);
 }
 
-NewEditionFiles MakeNewEdition(const NewEditionRequest& request, const WindowFontMeasure& font) {
+NewEditionFiles makeNewEdition(const NewEditionRequest& request, const WindowFontMeasure& font) {
     const Languages languages = languagesOf(request);
     checkTitleFits("--title1", request.title1, font);
     checkTitleFits("--title2", request.title2, font);
@@ -348,7 +348,7 @@ NewEditionFiles MakeNewEdition(const NewEditionRequest& request, const WindowFon
     }
     const Version version = versionOf(request.version);
     const QString packageName =
-        request.packageName.value_or(NameSlugOf(TitleWithoutLanguagePair(request.title2)) + u'-' +
+        request.packageName.value_or(nameSlugOf(titleWithoutLanguagePair(request.title2)) + u'-' +
                                      languages.primary1 + u'-' + languages.primary2);
     const QString homepage =
         request.homepage.value_or(QStringLiteral("https://www.example.org/%1/").arg(packageName));
@@ -368,19 +368,19 @@ NewEditionFiles MakeNewEdition(const NewEditionRequest& request, const WindowFon
     NewEditionFiles files;
     QString problem;
     const std::optional<QString> notesLanguage =
-        format == u"tbx" ? NotesLanguageFor(request.notesFrom, settings, request.lang1, problem)
+        format == u"tbx" ? notesLanguageFor(request.notesFrom, settings, request.lang1, problem)
                          : std::optional<QString>(QString());
     if (!notesLanguage) {
         failOption("--notes-from", problem);
     }
     ImportedGlossary glossary =
         format == u"tbx"
-            ? ReadTbxGlossary(request.termbase, request.lang1, request.lang2, *notesLanguage)
-            : ReadCatTsvGlossary(request.termbase, request.lang1, request.lang2);
-    const int droppedNotes = DropNotesForEdition(glossary, settings);
-    files.glossary = EditionGlossaryTsv(request.termbase, glossary, settings);
+            ? readTbxGlossary(request.termbase, request.lang1, request.lang2, *notesLanguage)
+            : readCatTsvGlossary(request.termbase, request.lang1, request.lang2);
+    const int droppedNotes = dropNotesForEdition(glossary, settings);
+    files.glossary = editionGlossaryTsv(request.termbase, glossary, settings);
     files.pairCount = static_cast<int>(glossary.pairs.size());
-    files.notices = ImportNotices(request.termbase, glossary, droppedNotes);
+    files.notices = importNotices(request.termbase, glossary, droppedNotes);
 
     settings.constants.AboutDescIntA =
         filled(languages.set1.aboutDesc, {}, {}, request.publisher, files.pairCount);
@@ -390,8 +390,8 @@ NewEditionFiles MakeNewEdition(const NewEditionRequest& request, const WindowFon
     files.packaging = packagingJson(*settings.packaging);
     EditionKeySettings key = newKey();
     files.key = keyJson(key);
-    WipeText(key.EditionKeyHex);
-    WipeText(key.PassPhrasePrefix);
+    wipeText(key.EditionKeyHex);
+    wipeText(key.PassPhrasePrefix);
     return files;
 }
 

@@ -49,13 +49,13 @@ struct NewEditionFiles {
 // the tool's text sets with their widths measured in the window's font, a new key from the
 // system's secure random source, the pair counts in the about texts, and the packaging
 // settings. Throws EditionSourceError naming the termbase's line, or the option at fault.
-NewEditionFiles MakeNewEdition(const NewEditionRequest& request, const WindowFontMeasure& font);
+NewEditionFiles makeNewEdition(const NewEditionRequest& request, const WindowFontMeasure& font);
 
 // A text as a package or file name: letters without their accents, in lower case, other
 // characters as single hyphens ("Glossar der Elektrotechnik" -> "glossar-der-elektrotechnik").
-QString NameSlugOf(const QString& text);
+QString nameSlugOf(const QString& text);
 
 // A title without the bracketed language pair it ends with ("Glossary (De-En)" -> "Glossary").
-QString TitleWithoutLanguagePair(const QString& title);
+QString titleWithoutLanguagePair(const QString& title);
 
 } // namespace glossary::tool

@@ -74,11 +74,11 @@ bool replaceAtomically(const QString& path, const std::string& content, QString&
         file.write(content.data(), static_cast<qint64>(content.size())) !=
             static_cast<qint64>(content.size()) ||
         !file.flush()) {
-        failure = QStringLiteral("cannot write %1: %2").arg(path, ReasonOf(file));
+        failure = QStringLiteral("cannot write %1: %2").arg(path, reasonOf(file));
         return false;
     }
-    if (!TakeOverOwnership(file.handle(), path, false, failure) ||
-        !SyncToDisk(file.handle(), path, failure)) {
+    if (!takeOverOwnership(file.handle(), path, false, failure) ||
+        !syncToDisk(file.handle(), path, failure)) {
         return false;
     }
     if (::rename(QFile::encodeName(file.fileName()).constData(),
@@ -115,7 +115,7 @@ bool replaceAtomically(const QString& path, const std::string& content, QString&
 
 } // namespace
 
-QString ReasonOf(const QFileDevice& file) {
+QString reasonOf(const QFileDevice& file) {
     // Some failures leave Qt's own message at "Unknown error"; the system's is then the one
     // that tells.
     const QString reason = file.errorString();
@@ -123,7 +123,7 @@ QString ReasonOf(const QFileDevice& file) {
                                                                         : reason;
 }
 
-std::optional<QString> ReplaceableFileProblem(const QString& path) {
+std::optional<QString> replaceableFileProblem(const QString& path) {
     const QFileInfo info(path);
     if (info.isSymLink()) {
         return QStringLiteral("%1 is a symbolic link; the tool replaces only a regular file, "
@@ -161,7 +161,7 @@ bool MadeFolders::make(const QString& path, QString& failure) {
     return true;
 }
 
-bool SyncToDisk([[maybe_unused]] int handle, [[maybe_unused]] const QString& path,
+bool syncToDisk([[maybe_unused]] int handle, [[maybe_unused]] const QString& path,
                 [[maybe_unused]] QString& failure) {
 #ifndef _WIN32
     if (::fsync(handle) != 0) {
@@ -174,7 +174,7 @@ bool SyncToDisk([[maybe_unused]] int handle, [[maybe_unused]] const QString& pat
     return true;
 }
 
-bool TakeOverOwnership([[maybe_unused]] int handle, [[maybe_unused]] const QString& replacedPath,
+bool takeOverOwnership([[maybe_unused]] int handle, [[maybe_unused]] const QString& replacedPath,
                        [[maybe_unused]] bool isFolder, [[maybe_unused]] QString& failure) {
 #ifndef _WIN32
     struct stat replaced {};
@@ -198,9 +198,9 @@ bool TakeOverOwnership([[maybe_unused]] int handle, [[maybe_unused]] const QStri
 #endif
 }
 
-bool WriteFileIfChanged(const QString& path, const std::string& content, QString& failure,
+bool writeFileIfChanged(const QString& path, const std::string& content, QString& failure,
                         QByteArrayView ownMark) {
-    if (const std::optional<QString> problem = ReplaceableFileProblem(path)) {
+    if (const std::optional<QString> problem = replaceableFileProblem(path)) {
         failure = *problem;
         return false;
     }

@@ -16,15 +16,15 @@ namespace glossary::tool {
 // if it begins with it, so that a file the tool did not write is never overwritten. Returns
 // false with a reason when the file cannot be written; nothing partial is left behind, nor
 // any folder made for it. Refuses a symbolic link, folder or special file at path.
-bool WriteFileIfChanged(const QString& path, const std::string& content, QString& failure,
+bool writeFileIfChanged(const QString& path, const std::string& content, QString& failure,
                         QByteArrayView ownMark = {});
 
 // Why a file could not be read or written, in the system's words.
-QString ReasonOf(const QFileDevice& file);
+QString reasonOf(const QFileDevice& file);
 
 // Why the tool must not replace what is at path (a symbolic link, a folder, a device or
 // pipe), or nothing when it is absent or a regular file.
-std::optional<QString> ReplaceableFileProblem(const QString& path);
+std::optional<QString> replaceableFileProblem(const QString& path);
 
 // The folders a command makes on the way to its output, removed again (when empty) unless
 // the command succeeds and keeps them.
@@ -46,12 +46,12 @@ private:
 
 // Makes the data of a file written through handle reach the disk before it is renamed into
 // place; false with the system's reason in failure. Nothing is done on Windows.
-bool SyncToDisk(int handle, const QString& path, QString& failure);
+bool syncToDisk(int handle, const QString& path, QString& failure);
 
 // Gives the file or folder open as handle the owner, group and mode of what is at
 // replacedPath, or, with nothing there, the mode a new one gets under the umask; false with
 // the system's reason (the owner cannot be kept when the tool runs as another user).
 // Nothing is done on Windows, where a replacement takes its folder's permissions.
-bool TakeOverOwnership(int handle, const QString& replacedPath, bool isFolder, QString& failure);
+bool takeOverOwnership(int handle, const QString& replacedPath, bool isFolder, QString& failure);
 
 } // namespace glossary::tool

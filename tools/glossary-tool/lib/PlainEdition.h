@@ -14,7 +14,7 @@ namespace glossary::tool {
 // The edition's records point into this object, which therefore neither copies nor moves.
 class PlainEdition {
 public:
-    explicit PlainEdition(const EditionSource& Source);
+    explicit PlainEdition(const EditionSource& source);
     PlainEdition(const PlainEdition&) = delete;
     PlainEdition& operator=(const PlainEdition&) = delete;
 

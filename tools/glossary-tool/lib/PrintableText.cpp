@@ -15,16 +15,16 @@ bool isBidiControl(char16_t unit) {
 }
 
 void appendEscape(QString& out, char16_t unit) {
-    constexpr char16_t digits[] = u"0123456789ABCDEF";
+    constexpr char16_t Digits[] = u"0123456789ABCDEF";
     out += QLatin1String("\\u");
     for (int shift = 12; shift >= 0; shift -= 4) {
-        out += QChar(digits[(unit >> shift) & 0xFU]);
+        out += QChar(Digits[(unit >> shift) & 0xFU]);
     }
 }
 
 } // namespace
 
-QString PrintableText(QStringView text) {
+QString printableText(QStringView text) {
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -41,8 +41,8 @@ QString PrintableText(QStringView text) {
     return out;
 }
 
-std::string PrintableUtf8(QStringView text) {
-    return PrintableText(text).toStdString();
+std::string printableUtf8(QStringView text) {
+    return printableText(text).toStdString();
 }
 
 } // namespace glossary::tool

@@ -10,9 +10,9 @@ namespace glossary::tool {
 // bidirectional embedding, override and isolate controls and unpaired surrogates are written
 // as \uXXXX, so that data can neither move the cursor, change the title or colours, nor turn
 // the line around. Everything else is kept as it is.
-QString PrintableText(QStringView text);
+QString printableText(QStringView text);
 
 // The same, as UTF-8 for a standard stream.
-std::string PrintableUtf8(QStringView text);
+std::string printableUtf8(QStringView text);
 
 } // namespace glossary::tool

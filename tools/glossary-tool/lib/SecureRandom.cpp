@@ -17,7 +17,7 @@ namespace glossary::tool {
 
 #ifdef _WIN32
 
-bool FillSecureRandom(std::span<std::byte> bytes, QString& failure) {
+bool fillSecureRandom(std::span<std::byte> bytes, QString& failure) {
     const NTSTATUS status =
         BCryptGenRandom(nullptr, reinterpret_cast<PUCHAR>(bytes.data()),
                         static_cast<ULONG>(bytes.size()), BCRYPT_USE_SYSTEM_PREFERRED_RNG);
@@ -60,7 +60,7 @@ bool readUrandom(std::span<std::byte> bytes, QString& failure) {
 
 } // namespace
 
-bool FillSecureRandom(std::span<std::byte> bytes, QString& failure) {
+bool fillSecureRandom(std::span<std::byte> bytes, QString& failure) {
     std::size_t filled = 0;
     while (filled < bytes.size()) {
         const ssize_t got = ::getrandom(bytes.data() + filled, bytes.size() - filled, 0);

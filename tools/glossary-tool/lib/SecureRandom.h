@@ -8,6 +8,6 @@ namespace glossary::tool {
 
 // Fills bytes from the system's secure random source (getrandom, else /dev/urandom; the
 // system's generator on Windows); false with the system's reason when it cannot.
-bool FillSecureRandom(std::span<std::byte> bytes, QString& failure);
+bool fillSecureRandom(std::span<std::byte> bytes, QString& failure);
 
 } // namespace glossary::tool

@@ -4,11 +4,11 @@
 
 namespace glossary::tool {
 
-StoredTextMaker::StoredTextMaker(const EditionKey& key) : m_cipher(key.SetUpCipher()) {}
+StoredTextMaker::StoredTextMaker(const EditionKey& key) : m_cipher(key.setUpCipher()) {}
 
 StoredTextMaker::~StoredTextMaker() = default;
 
-QString StoredTextMaker::StoredFormOf(const QString& plainText) const {
+QString StoredTextMaker::storedFormOf(const QString& plainText) const {
     if (!m_cipher) {
         QString stored = plainText;
         return stored.replace(QLatin1String("\r\n"), QLatin1String("#13#10"));

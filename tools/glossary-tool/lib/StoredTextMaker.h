@@ -26,7 +26,7 @@ public:
     StoredTextMaker& operator=(const StoredTextMaker&) = delete;
 
     // Enciphering changes only the cipher's chaining state, which every call resets first.
-    QString StoredFormOf(const QString& plainText) const;
+    QString storedFormOf(const QString& plainText) const;
 
 private:
     std::unique_ptr<crypto::TCast256> m_cipher; // none in an edition without a key

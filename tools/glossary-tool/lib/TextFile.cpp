@@ -23,7 +23,7 @@ namespace glossary::tool {
 namespace {
 
 [[noreturn]] void refuse(const QString& path, const QString& problem) {
-    throw EditionSourceError(SourceName(path), 0, problem);
+    throw EditionSourceError(sourceName(path), 0, problem);
 }
 
 QString tooLarge(qint64 maxBytes) {
@@ -53,9 +53,9 @@ QByteArray readBounded(QFile& input, const QString& path, qint64 maxBytes) {
 QByteArray readStandardInput(qint64 maxBytes) {
     // Through the descriptor, not the C library's stream: on Windows the stream reports the
     // end of a pipe as a read error, the descriptor as its end.
-    constexpr int kStandardInputDescriptor = 0;
+    constexpr int KStandardInputDescriptor = 0;
     QFile input;
-    if (!input.open(kStandardInputDescriptor, QIODevice::ReadOnly)) {
+    if (!input.open(KStandardInputDescriptor, QIODevice::ReadOnly)) {
         refuse(StandardInputPath,
                QStringLiteral("cannot read standard input: %1").arg(input.errorString()));
     }
@@ -179,15 +179,15 @@ QByteArray readFile(const QString& path, qint64 maxBytes) {
 
 } // namespace
 
-QString SourceName(const QString& path) {
+QString sourceName(const QString& path) {
     return path == StandardInputPath ? QStringLiteral("<standard input>") : path;
 }
 
-QByteArray ReadInputBytes(const QString& path, qint64 maxBytes) {
+QByteArray readInputBytes(const QString& path, qint64 maxBytes) {
     return path == StandardInputPath ? readStandardInput(maxBytes) : readFile(path, maxBytes);
 }
 
-void ForEachUtf8Line(const QString& path, QByteArrayView bytes,
+void forEachUtf8Line(const QString& path, QByteArrayView bytes,
                      const std::function<void(int lineNumber, QString text)>& take) {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         bytes = bytes.sliced(3);
@@ -205,25 +205,25 @@ void ForEachUtf8Line(const QString& path, QByteArrayView bytes,
         }
         ++lineNumber;
         const QByteArrayView line = bytes.sliced(start, end - start);
-        std::optional<QString> text = DecodeUtf8Strictly(
+        std::optional<QString> text = decodeUtf8Strictly(
             std::string_view(line.data(), static_cast<std::size_t>(line.size())));
         if (!text) {
-            throw EditionSourceError(SourceName(path), lineNumber, QStringLiteral("invalid UTF-8"));
+            throw EditionSourceError(sourceName(path), lineNumber, QStringLiteral("invalid UTF-8"));
         }
         take(lineNumber, *std::move(text));
         start = next;
     }
 }
 
-QStringList ReadUtf8Lines(const QString& path, qint64 maxBytes) {
+QStringList readUtf8Lines(const QString& path, qint64 maxBytes) {
     QStringList lines;
-    ForEachUtf8Line(path, ReadInputBytes(path, maxBytes),
+    forEachUtf8Line(path, readInputBytes(path, maxBytes),
                     [&lines](int, QString text) { lines.append(std::move(text)); });
     return lines;
 }
 
-QString ReadUtf8Text(const QString& path, qint64 maxBytes) {
-    return ReadUtf8Lines(path, maxBytes).join(QLatin1Char('\n'));
+QString readUtf8Text(const QString& path, qint64 maxBytes) {
+    return readUtf8Lines(path, maxBytes).join(QLatin1Char('\n'));
 }
 
 } // namespace glossary::tool

@@ -10,7 +10,7 @@ namespace glossary::tool {
 
 namespace {
 
-const QStringList shippedLanguages = {QStringLiteral("it"), QStringLiteral("en"),
+const QStringList ShippedLanguages = {QStringLiteral("it"), QStringLiteral("en"),
                                       QStringLiteral("de"), QStringLiteral("fr"),
                                       QStringLiteral("es")};
 
@@ -31,7 +31,7 @@ std::optional<TextSet> parsedTextSet(const QString& language, const QByteArray& 
     set.description = root.value(QStringLiteral("Description")).toString();
     set.keywords = root.value(QStringLiteral("Keywords")).toString();
     set.lowerCaseLanguageNames = root.value(QStringLiteral("LowerCaseLanguageNames")).toInt() == 1;
-    for (const InterfaceField& field : InterfaceStringFields()) {
+    for (const InterfaceField& field : interfaceStringFields()) {
         const auto* text = std::get_if<QString InterfaceStrings::*>(&field.member);
         if (text == nullptr || field.name == QLatin1String("OwnLanguageName")) {
             continue; // widths are measured, the own name is a language name
@@ -50,20 +50,20 @@ std::optional<TextSet> parsedTextSet(const QString& language, const QByteArray& 
 
 } // namespace
 
-QString PrimaryLanguageOf(const QString& tag) {
+QString primaryLanguageOf(const QString& tag) {
     return tag.section(u'-', 0, 0).toLower();
 }
 
-QStringList TextSetLanguages() {
-    return shippedLanguages;
+QStringList textSetLanguages() {
+    return ShippedLanguages;
 }
 
-std::optional<TextSet> TextSetFor(const QString& languageTag, QString& problem) {
-    const QString language = PrimaryLanguageOf(languageTag);
-    if (!shippedLanguages.contains(language)) {
+std::optional<TextSet> textSetFor(const QString& languageTag, QString& problem) {
+    const QString language = primaryLanguageOf(languageTag);
+    if (!ShippedLanguages.contains(language)) {
         problem = QStringLiteral("no interface texts for the language of \"%1\"; the tool has "
                                  "them for %2")
-                      .arg(languageTag, shippedLanguages.join(QStringLiteral(", ")));
+                      .arg(languageTag, ShippedLanguages.join(QStringLiteral(", ")));
         return std::nullopt;
     }
     QFile file(QStringLiteral(":/textsets/%1.json").arg(language));

@@ -35,13 +35,13 @@ struct TextSet {
 };
 
 // The primary subtag of a language tag, in lower case ("de-AT": "de").
-QString PrimaryLanguageOf(const QString& tag);
+QString primaryLanguageOf(const QString& tag);
 
 // The languages the tool ships text sets for, as their primary subtags.
-QStringList TextSetLanguages();
+QStringList textSetLanguages();
 
 // The text set of a language tag's primary language, or nothing with the problem (naming the
 // languages there are sets for).
-std::optional<TextSet> TextSetFor(const QString& languageTag, QString& problem);
+std::optional<TextSet> textSetFor(const QString& languageTag, QString& problem);
 
 } // namespace glossary::tool

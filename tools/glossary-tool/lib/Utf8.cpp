@@ -28,7 +28,7 @@ bool isContinuationByte(unsigned char byte) {
 
 } // namespace
 
-std::optional<QString> DecodeUtf8Strictly(std::string_view bytes) {
+std::optional<QString> decodeUtf8Strictly(std::string_view bytes) {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
     std::size_t position = 0;

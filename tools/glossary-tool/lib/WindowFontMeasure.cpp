@@ -34,7 +34,7 @@ bool startFontEngine(QString& problem) {
 #endif
     static char* argv[] = {name, platformOption, platform, nullptr};
     const QtMessageHandler previous = qInstallMessageHandler(quietMessages);
-    static const std::unique_ptr<QGuiApplication> application =
+    static const std::unique_ptr<QGuiApplication> Application =
         std::make_unique<QGuiApplication>(argc, argv);
     qInstallMessageHandler(previous);
     return true;
