@@ -1,5 +1,7 @@
 #include "app/Skin.h"
 
+#include "app/SkinStyle.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFont>
@@ -7,7 +9,6 @@
 #include <QIcon>
 #include <QResource>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QToolTip>
 #include <QWidget>
 
@@ -64,9 +65,8 @@ QIcon WindowIcon() {
 void ApplySkin(QWidget& window) {
     // The skin draws over one base style on every system, so that rows, boxes and their
     // measures are the same; the native styles of Windows would add their own padding.
-    const QString baseStyle = QStringLiteral("Fusion");
-    if (QApplication::style()->name().compare(baseStyle, Qt::CaseInsensitive) != 0) {
-        QApplication::setStyle(QStyleFactory::create(baseStyle));
+    if (qobject_cast<SkinStyle*>(QApplication::style()) == nullptr) {
+        QApplication::setStyle(new SkinStyle);
     }
     // Tahoma 8 points at 96 dots per inch: 11 pixels high.
     const QString family = WindowFontFamily();
