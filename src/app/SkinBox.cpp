@@ -93,10 +93,10 @@ void paintCorners(QPainter& painter, const EdgeArea& area, qreal radius, Edge ed
         painter.drawArc(QRectF(x2 - radius + half, y1 + half, span, span), 45 * 16, 45 * 16);
         break;
     case Edge::Bottom:
-        painter.drawArc(QRectF(x1 - radius + half, y2 - 2 * radius + half, span, span),
-                        -90 * 16, -45 * 16);
-        painter.drawArc(QRectF(x2 - radius + half, y2 - 2 * radius + half, span, span),
-                        -90 * 16, 45 * 16);
+        painter.drawArc(QRectF(x1 - radius + half, y2 - 2 * radius + half, span, span), -90 * 16,
+                        -45 * 16);
+        painter.drawArc(QRectF(x2 - radius + half, y2 - 2 * radius + half, span, span), -90 * 16,
+                        45 * 16);
         break;
     case Edge::Left:
         painter.drawArc(QRectF(x1 + half, y1 - radius + half, span, span), 135 * 16, 45 * 16);
@@ -105,8 +105,8 @@ void paintCorners(QPainter& painter, const EdgeArea& area, qreal radius, Edge ed
     case Edge::Right:
         painter.drawArc(QRectF(x2 - 2 * radius + half, y1 - radius + half, span, span), 45 * 16,
                         -45 * 16);
-        painter.drawArc(QRectF(x2 - 2 * radius + half, y2 - radius + half, span, span),
-                        315 * 16, 45 * 16);
+        painter.drawArc(QRectF(x2 - 2 * radius + half, y2 - radius + half, span, span), 315 * 16,
+                        45 * 16);
         break;
     }
     painter.restore();
@@ -222,9 +222,8 @@ void paintBoxBorder(QPainter& painter, const QRect& rect, const SkinBox& box) {
         }
         const qreal mitre1 =
             (radius != 0 || drawsOver(box, plan.edge, plan.first)) ? 0 : box.widths[plan.first];
-        const qreal mitre2 = (radius != 0 || drawsOver(box, plan.edge, plan.second))
-                                 ? 0
-                                 : box.widths[plan.second];
+        const qreal mitre2 =
+            (radius != 0 || drawsOver(box, plan.edge, plan.second)) ? 0 : box.widths[plan.second];
         const EdgeArea area = edgeArea(outer, box, plan.edge, radius);
         paintStraightEdge(painter, area, mitre1, mitre2, plan.edge, box.colours[plan.edge]);
         if (radius != 0) {

@@ -2,11 +2,16 @@
 
 #include "app/SkinBox.h"
 
+#include <QCheckBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolButton>
@@ -30,6 +35,32 @@ const QColor CaptionHoverBorderColour(255, 255, 255, 110);
 const QColor CaptionPressedColour(0, 0, 0, 50);
 const QColor CloseHoverColour(0xd9, 0x48, 0x3b);
 const QColor CloseHoverBorderColour(0xa8, 0x26, 0x1b);
+// Controls: what is chosen or has the focus, and what cannot be used.
+const QColor ChosenColour(0x3b, 0x6c, 0xb5);
+const QColor DisabledTextColour(0x8a, 0x96, 0xa8);
+const QColor DisabledBorderColour(0xb8, 0xc3, 0xd3);
+// Edit boxes.
+const QColor EditBorderColour(0x8e, 0xa3, 0xc4);
+const QColor DisabledEditColour(0xee, 0xf1, 0xf5);
+// Buttons.
+const QColor ButtonTextColour(0x13, 0x29, 0x4b);
+const QColor ButtonBorderColour(0x5b, 0x7a, 0xa8);
+const QColor DefaultButtonBorderColour(0x2b, 0x55, 0x98);
+const QColor PressedButtonColour(0xb3, 0xc8, 0xe6);
+const QColor DisabledButtonColour(0xed, 0xf0, 0xf5);
+// Check boxes and radio buttons.
+const QColor IndicatorBorderColour(0x6d, 0x8c, 0xbc);
+const QColor HoveredIndicatorBorderColour(0x2b, 0x55, 0x98);
+
+// The room between an edit box's border and its text, and between a button's border and its
+// caption.
+constexpr int EditPadding = 2;
+constexpr int ButtonPadding = 4;
+// Check boxes and radio buttons: the indicator's size with its border, the room after it,
+// and the room before it inside a group box.
+constexpr int IndicatorSize = 13;
+constexpr int IndicatorSpacing = 5;
+constexpr int GroupedIndicatorIndent = 4;
 
 // A gradient from top to bottom across whatever it fills.
 QBrush verticalGradient(const QGradientStops& stops) {
@@ -78,9 +109,8 @@ void setForeground(QWidget& widget, const QColor& colour) {
 }
 
 QString lookOf(const QWidget& widget) {
-    return qobject_cast<const QFrame*>(&widget) != nullptr
-               ? widget.property("look").toString()
-               : QString();
+    return qobject_cast<const QFrame*>(&widget) != nullptr ? widget.property("look").toString()
+                                                           : QString();
 }
 
 bool isInRaisedPanel(const QWidget& widget) {
@@ -106,7 +136,8 @@ SkinBox framedPanelBox() {
 // Lit from the top left: a thin light edge there, a heavier dark one at the bottom right.
 SkinBox raisedPanelBox() {
     SkinBox box;
-    box.background = verticalGradient({{0, QColor(0xff, 0xff, 0xff)}, {1, QColor(0xe3, 0xea, 0xf5)}});
+    box.background =
+        verticalGradient({{0, QColor(0xff, 0xff, 0xff)}, {1, QColor(0xe3, 0xea, 0xf5)}});
     box.widths = {1, 2, 2, 1};
     box.colours = {RaisedBorderColour, FrameColour, FrameColour, RaisedBorderColour};
     box.radius = 4;
@@ -201,10 +232,62 @@ void polishNamed(QWidget& widget) {
         widget.setFont(larger);
     } else if (name == QLatin1String("lblAboutAppID")) {
         setForeground(widget, QColor(0x44, 0x57, 0x75));
+    } else if (name == QLatin1String("Image2")) {
+        widget.setAttribute(Qt::WA_StyledBackground);
     } else if (name == QLatin1String("lblCopyright")) {
         setForeground(widget, QColor(0x5a, 0x6b, 0x85));
     } else if (name == QLatin1String("lblResultsCount")) {
         setForeground(widget, QColor(0x1f, 0x35, 0x56));
+    }
+}
+
+void setHighlight(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Highlight, colour);
+    widget.setPalette(palette);
+}
+
+// Background brushes per state: Normal for the active and inactive window, the other for a
+// disabled control.
+void setBackground(QWidget& widget, const QBrush& normal, const QBrush& disabled) {
+    setBackground(widget, normal);
+    QPalette palette = widget.palette();
+    palette.setBrush(QPalette::Disabled, QPalette::Base, disabled);
+    palette.setBrush(QPalette::Disabled, QPalette::Button, disabled);
+    palette.setBrush(QPalette::Disabled, widget.backgroundRole(), disabled);
+    palette.setBrush(QPalette::Disabled, QPalette::Window, disabled);
+    widget.setPalette(palette);
+}
+
+QBrush buttonBrush(const QColor& bottom) {
+    return verticalGradient({{0, QColor(0xff, 0xff, 0xff)}, {1, bottom}});
+}
+
+bool isGrouped(const QWidget& widget) {
+    for (const QWidget* above = widget.parentWidget(); above != nullptr;
+         above = above->parentWidget()) {
+        if (qobject_cast<const QGroupBox*>(above) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void polishControl(QWidget& widget) {
+    if (qobject_cast<QLineEdit*>(&widget) != nullptr) {
+        setBackground(widget, Qt::white, DisabledEditColour);
+        setForeground(widget, Qt::black);
+        setHighlight(widget, ChosenColour);
+    } else if (qobject_cast<QPushButton*>(&widget) != nullptr) {
+        setBackground(widget, buttonBrush(QColor(0xd5, 0xe0, 0xf0)), DisabledButtonColour);
+        setForeground(widget, ButtonTextColour, {QPalette::Active, QPalette::Inactive});
+        setForeground(widget, DisabledTextColour, {QPalette::Disabled});
+        widget.setAttribute(Qt::WA_Hover);
+    } else if (qobject_cast<QCheckBox*>(&widget) != nullptr ||
+               qobject_cast<QRadioButton*>(&widget) != nullptr) {
+        setBackground(widget, Qt::transparent);
+        setForeground(widget, DisabledTextColour, {QPalette::Disabled});
+        widget.setAttribute(Qt::WA_Hover);
     }
 }
 
@@ -220,6 +303,121 @@ void polishPanel(QWidget& widget) {
     setBackground(widget, look == QLatin1String("framed") ? QBrush(FramedPanelColour)
                                                           : raisedPanelBox().background);
     widget.setAttribute(Qt::WA_StyledBackground);
+}
+
+// Edit boxes: white within a blue-grey border that turns blue with the focus.
+SkinBox editBox(const QStyleOption& option) {
+    const bool enabled = (option.state & QStyle::State_Enabled) != 0;
+    const bool focused = (option.state & QStyle::State_HasFocus) != 0;
+    return SkinBox::framed(enabled ? QColor(Qt::white) : DisabledEditColour,
+                           focused ? ChosenColour : EditBorderColour, 2);
+}
+
+QRect editContents(const QRect& rect) {
+    return rect.adjusted(1 + EditPadding, 1, -1 - EditPadding, -1);
+}
+
+SkinBox buttonBox(const QStyleOptionButton& option) {
+    const QStyle::State state = option.state;
+    if ((state & QStyle::State_Enabled) == 0) {
+        return SkinBox::framed(DisabledButtonColour, DisabledBorderColour, 3);
+    }
+    QBrush background = buttonBrush(QColor(0xd5, 0xe0, 0xf0));
+    if ((state & QStyle::State_Sunken) != 0) {
+        background = PressedButtonColour;
+    } else if ((state & QStyle::State_MouseOver) != 0) {
+        background = buttonBrush(QColor(0xbc, 0xd2, 0xf1));
+    }
+    const bool isDefault = (option.features & QStyleOptionButton::DefaultButton) != 0;
+    return SkinBox::framed(background, isDefault ? DefaultButtonBorderColour : ButtonBorderColour,
+                           3);
+}
+
+QRect buttonContents(const QRect& rect) {
+    return rect.adjusted(1 + ButtonPadding, 1, -1 - ButtonPadding, -1);
+}
+
+bool isChoice(const QWidget* widget) {
+    return qobject_cast<const QCheckBox*>(widget) != nullptr ||
+           qobject_cast<const QRadioButton*>(widget) != nullptr;
+}
+
+// The part of a check box or radio button its indicator and caption share.
+QRect choiceContents(const QRect& rect, const QWidget* widget) {
+    const int indent = (widget != nullptr && isGrouped(*widget)) ? GroupedIndicatorIndent : 0;
+    return rect.adjusted(indent, 0, 0, 0);
+}
+
+QRect choiceIndicator(const QStyleOption& option, const QWidget* widget) {
+    return QStyle::alignedRect(option.direction, Qt::AlignLeft | Qt::AlignVCenter,
+                               QSize(IndicatorSize, IndicatorSize),
+                               choiceContents(option.rect, widget));
+}
+
+QRect choiceCaption(const QStyleOption& option, const QWidget* widget) {
+    const QRect indicator =
+        QStyle::visualRect(option.direction, option.rect, choiceIndicator(option, widget));
+    const QRect contents = choiceContents(option.rect, widget);
+    const QRect caption(indicator.left() + indicator.width() + IndicatorSpacing, contents.y(),
+                        contents.width() - indicator.width() - IndicatorSpacing, contents.height());
+    return QStyle::visualRect(option.direction, option.rect, caption);
+}
+
+SkinBox indicatorBox(const QStyleOption& option, bool radio) {
+    const QStyle::State state = option.state;
+    SkinBox box = SkinBox::framed(
+        verticalGradient({{0, QColor(0xee, 0xf3, 0xfa)}, {1, QColor(0xff, 0xff, 0xff)}}),
+        (state & QStyle::State_MouseOver) != 0 ? HoveredIndicatorBorderColour
+                                               : IndicatorBorderColour,
+        radio ? 6 : 2);
+    if ((state & QStyle::State_Enabled) == 0) {
+        box = SkinBox::framed(DisabledEditColour, DisabledBorderColour, box.radius);
+    }
+    return box;
+}
+
+void paintIndicator(QPainter& painter, const QStyleOption& option, bool radio) {
+    const SkinBox box = indicatorBox(option, radio);
+    paintBox(painter, option.rect, box);
+    if ((option.state & QStyle::State_On) != 0) {
+        QIcon(radio ? QStringLiteral(":/skin/radio-dot.png") : QStringLiteral(":/skin/check.png"))
+            .paint(&painter, box.inside(option.rect), Qt::AlignCenter);
+    }
+}
+
+// The focus frame around a check box's caption, as wide as the caption's text.
+QRect choiceFocusFrame(const QStyleOptionButton& option, const QWidget* widget,
+                       const QStyle& style) {
+    const QRect caption =
+        QStyle::visualRect(option.direction, option.rect, choiceCaption(option, widget));
+    QRect frame = style.itemTextRect(option.fontMetrics, caption,
+                                     Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter |
+                                         Qt::TextShowMnemonic,
+                                     (option.state & QStyle::State_Enabled) != 0, option.text);
+    frame.adjust(-3, -2, 3, 2);
+    return QStyle::visualRect(option.direction, option.rect, frame.intersected(option.rect));
+}
+
+// A box's focus drawn as a dotted line along its inner edge.
+void paintDottedFrame(QPainter& painter, const QRect& rect, const QColor& colour) {
+    const bool wasAntialiased = painter.testRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.save();
+    painter.setPen(QPen(colour, 1, Qt::DotLine, Qt::FlatCap));
+    const qreal left = rect.x();
+    const qreal top = rect.y();
+    const qreal right = rect.x() + rect.width() - 1;
+    const qreal bottom = rect.y() + rect.height() - 1;
+    painter.drawLine(QLineF(left, bottom, right, bottom));
+    painter.drawLine(QLineF(right, top, right, bottom));
+    painter.drawLine(QLineF(left, top, left, bottom));
+    painter.drawLine(QLineF(left, top, right, top));
+    painter.restore();
+    painter.setRenderHint(QPainter::Antialiasing, wasAntialiased);
+}
+
+bool isPicture(const QWidget* widget) {
+    return widget != nullptr && widget->objectName() == QLatin1String("Image2");
 }
 
 // The caption keeps a little room before the bar's left edge. Room taken as the label's frame
@@ -238,6 +436,7 @@ void SkinStyle::polish(QWidget* widget) {
         return;
     }
     polishPanel(*widget);
+    polishControl(*widget);
     if (isCaptionButton(widget)) {
         setBackground(*widget, Qt::transparent);
         widget->setAttribute(Qt::WA_Hover);
@@ -254,6 +453,21 @@ void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
             paintBox(*painter, option->rect, *box);
             return;
         }
+        if (isPicture(widget)) {
+            if ((option->state & State_HasFocus) != 0) {
+                paintDottedFrame(*painter, option->rect, ChosenColour);
+            }
+            return;
+        }
+    }
+    if (element == PE_PanelLineEdit && qobject_cast<const QLineEdit*>(widget) != nullptr) {
+        paintBox(*painter, option->rect, editBox(*option));
+        return;
+    }
+    if ((element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton) &&
+        isChoice(widget)) {
+        paintIndicator(*painter, *option, element == PE_IndicatorRadioButton);
+        return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
@@ -264,7 +478,171 @@ QRect SkinStyle::subElementRect(SubElement element, const QStyleOption* option,
         isCaptionText(widget)) {
         return option->rect.adjusted(2, 0, 0, 0);
     }
+    if (element == SE_LineEditContents && qobject_cast<const QLineEdit*>(widget) != nullptr) {
+        return editContents(option->rect);
+    }
+    if (qobject_cast<const QPushButton*>(widget) != nullptr) {
+        switch (element) {
+        case SE_PushButtonBevel:
+            return option->rect;
+        case SE_PushButtonContents:
+        case SE_PushButtonFocusRect:
+            return QStyle::visualRect(option->direction, option->rect,
+                                      buttonContents(option->rect));
+        default:
+            break;
+        }
+    }
+    if (isChoice(widget)) {
+        if (const std::optional<QRect> rect = choiceRect(element, *option, widget)) {
+            return *rect;
+        }
+    }
     return QProxyStyle::subElementRect(element, option, widget);
+}
+
+std::optional<QRect> SkinStyle::choiceRect(SubElement element, const QStyleOption& option,
+                                           const QWidget* widget) const {
+    switch (element) {
+    case SE_CheckBoxIndicator:
+    case SE_RadioButtonIndicator:
+        return choiceIndicator(option, widget);
+    case SE_CheckBoxContents:
+    case SE_RadioButtonContents:
+        return choiceCaption(option, widget);
+    case SE_RadioButtonFocusRect:
+    case SE_RadioButtonClickRect:
+        return option.rect;
+    case SE_CheckBoxFocusRect:
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option)) {
+            return choiceFocusFrame(*button, widget, *this);
+        }
+        break;
+    case SE_CheckBoxClickRect:
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option)) {
+            return choiceFocusFrame(*button, widget, *this) | choiceIndicator(option, widget);
+        }
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+void SkinStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const {
+    if (element == CE_PushButton && qobject_cast<const QPushButton*>(widget) != nullptr) {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            drawButton(*button, *painter, widget);
+            return;
+        }
+    }
+    if ((element == CE_CheckBox || element == CE_RadioButton) && isChoice(widget)) {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            drawChoice(*button, element == CE_RadioButton, *painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void SkinStyle::drawButton(const QStyleOptionButton& option, QPainter& painter,
+                           const QWidget* widget) const {
+    paintBox(painter, option.rect, buttonBox(option));
+    QStyleOptionButton label(option);
+    label.rect = subElementRect(SE_PushButtonContents, &option, widget);
+    // The caption stays where it is while the button is pressed.
+    label.state &= ~(State_On | State_Sunken);
+    baseStyle()->drawControl(CE_PushButtonLabel, &label, &painter, widget);
+    drawFocusFrame(option, subElementRect(SE_PushButtonFocusRect, &option, widget), painter,
+                   widget);
+}
+
+void SkinStyle::drawChoice(const QStyleOptionButton& option, bool radio, QPainter& painter,
+                           const QWidget* widget) const {
+    QStyleOptionButton part(option);
+    part.rect =
+        subElementRect(radio ? SE_RadioButtonIndicator : SE_CheckBoxIndicator, &option, widget);
+    drawPrimitive(radio ? PE_IndicatorRadioButton : PE_IndicatorCheckBox, &part, &painter, widget);
+    part.rect =
+        subElementRect(radio ? SE_RadioButtonContents : SE_CheckBoxContents, &option, widget);
+    baseStyle()->drawControl(radio ? CE_RadioButtonLabel : CE_CheckBoxLabel, &part, &painter,
+                             widget);
+    drawFocusFrame(
+        option,
+        subElementRect(radio ? SE_RadioButtonFocusRect : SE_CheckBoxFocusRect, &option, widget),
+        painter, widget);
+}
+
+void SkinStyle::drawFocusFrame(const QStyleOption& option, const QRect& rect, QPainter& painter,
+                               const QWidget* widget) const {
+    if ((option.state & State_HasFocus) == 0) {
+        return;
+    }
+    QStyleOptionFocusRect frame;
+    frame.QStyleOption::operator=(option);
+    frame.rect = rect;
+    drawPrimitive(PE_FrameFocusRect, &frame, &painter, widget);
+}
+
+int SkinStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                           const QWidget* widget) const {
+    if (qobject_cast<const QPushButton*>(widget) != nullptr) {
+        switch (metric) {
+        case PM_ButtonShiftHorizontal:
+        case PM_ButtonShiftVertical:
+        case PM_ButtonMargin:
+        case PM_ButtonDefaultIndicator:
+            return 0;
+        default:
+            break;
+        }
+    }
+    if (metric == PM_DefaultFrameWidth && qobject_cast<const QLineEdit*>(widget) != nullptr) {
+        return 1;
+    }
+    if (isChoice(widget)) {
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return IndicatorSize;
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+            return IndicatorSpacing;
+        default:
+            break;
+        }
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+QSize SkinStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
+                                  const QSize& contents, const QWidget* widget) const {
+    switch (type) {
+    case CT_LineEdit:
+        if (qobject_cast<const QLineEdit*>(widget) != nullptr) {
+            return contents + QSize(2 + 2 * EditPadding, 2);
+        }
+        break;
+    case CT_PushButton:
+        if (qobject_cast<const QPushButton*>(widget) != nullptr) {
+            return contents + QSize(2 + 2 * ButtonPadding, 2);
+        }
+        break;
+    case CT_CheckBox:
+    case CT_RadioButton:
+        if (isChoice(widget)) {
+            const int indent = isGrouped(*widget) ? GroupedIndicatorIndent : 0;
+            return QSize(contents.width() + IndicatorSize + IndicatorSpacing + indent,
+                         std::max(contents.height(), IndicatorSize));
+        }
+        break;
+    default:
+        break;
+    }
+    return QProxyStyle::sizeFromContents(type, option, contents, widget);
 }
 
 void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QProxyStyle>
+#include <optional>
+
+class QStyleOptionButton;
 
 namespace glossary {
 
@@ -18,10 +21,26 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override;
     QRect subElementRect(SubElement element, const QStyleOption* option,
                          const QWidget* widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override;
+
+private:
+    void drawButton(const QStyleOptionButton& option, QPainter& painter,
+                    const QWidget* widget) const;
+    void drawChoice(const QStyleOptionButton& option, bool radio, QPainter& painter,
+                    const QWidget* widget) const;
+    void drawFocusFrame(const QStyleOption& option, const QRect& rect, QPainter& painter,
+                        const QWidget* widget) const;
+    std::optional<QRect> choiceRect(SubElement element, const QStyleOption& option,
+                                    const QWidget* widget) const;
 };
 
 } // namespace glossary
