@@ -10,11 +10,16 @@
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTextEdit>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVariant>
 #include <optional>
 
@@ -51,6 +56,13 @@ const QColor DisabledButtonColour(0xed, 0xf0, 0xf5);
 // Check boxes and radio buttons.
 const QColor IndicatorBorderColour(0x6d, 0x8c, 0xbc);
 const QColor HoveredIndicatorBorderColour(0x2b, 0x55, 0x98);
+// Group boxes, the lists and memos.
+const QColor GroupBorderColour(0xa9, 0xb8, 0xcf);
+const QColor ListBorderColour(0x8e, 0xa3, 0xc4);
+// Scroll bars.
+const QColor ScrollTrackColour(0xe1, 0xe7, 0xf0);
+const QColor ScrollHandleBorderColour(0x6d, 0x8c, 0xbc);
+const QColor HoveredScrollHandleColour(0x9d, 0xb8, 0xe2);
 
 // The room between an edit box's border and its text, and between a button's border and its
 // caption.
@@ -61,6 +73,19 @@ constexpr int ButtonPadding = 4;
 constexpr int IndicatorSize = 13;
 constexpr int IndicatorSpacing = 5;
 constexpr int GroupedIndicatorIndent = 4;
+// A group box's title: its distance from the box's corner and the room around its text.
+constexpr QPoint TitleOffset(1, 1);
+constexpr QMargins TitlePadding(4, 1, 4, 2);
+// The room a list's row keeps around its text.
+constexpr QSize RowPadding(4, 2);
+// Vertical scroll bars: the track between the arrow buttons, with a border; the buttons hang
+// one pixel over the track's border; the handle is never shorter than this with its border.
+constexpr int ScrollTrackWidth = 19;
+constexpr int ScrollButtonRoom = 17;
+constexpr int ScrollButtonHeight = 18;
+constexpr int ScrollHandleMinimum = 18;
+// The arrow pictures' size.
+constexpr QSize ArrowSize(9, 6);
 
 // A gradient from top to bottom across whatever it fills.
 QBrush verticalGradient(const QGradientStops& stops) {
@@ -241,6 +266,161 @@ void polishNamed(QWidget& widget) {
     }
 }
 
+bool isList(const QWidget* widget) {
+    return qobject_cast<const QTreeView*>(widget) != nullptr ||
+           qobject_cast<const QTextEdit*>(widget) != nullptr ||
+           qobject_cast<const QPlainTextEdit*>(widget) != nullptr;
+}
+
+bool isVerticalScrollBar(const QWidget* widget) {
+    const auto* bar = qobject_cast<const QScrollBar*>(widget);
+    return bar != nullptr && bar->orientation() == Qt::Vertical;
+}
+
+QBrush horizontalGradient(const QColor& left, const QColor& right) {
+    QLinearGradient gradient(0, 0, 1, 0);
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    gradient.setStops({{0, left}, {1, right}});
+    return gradient;
+}
+
+void polishList(QAbstractScrollArea& list) {
+    QWidget& viewport = *list.viewport();
+    for (QWidget* part : {static_cast<QWidget*>(&list), &viewport}) {
+        QPalette palette = part->palette();
+        for (const QPalette::ColorGroup group : AllGroups) {
+            for (const QPalette::ColorRole role :
+                 {QPalette::Base, QPalette::Button, viewport.backgroundRole(), QPalette::Window}) {
+                palette.setColor(group, role, Qt::white);
+            }
+            for (const QPalette::ColorRole role : {QPalette::ButtonText, viewport.foregroundRole(),
+                                                   QPalette::WindowText, QPalette::Text}) {
+                palette.setColor(group, role, Qt::black);
+            }
+            palette.setColor(group, QPalette::Highlight, ChosenColour);
+            palette.setColor(group, QPalette::HighlightedText, Qt::white);
+            palette.setColor(group, QPalette::AlternateBase, QColor(0xf3, 0xf6, 0xfb));
+        }
+        part->setPalette(palette);
+    }
+    // The list paints its background and border itself, in one piece with its rows.
+    list.setAttribute(Qt::WA_StyledBackground);
+    viewport.setAutoFillBackground(false);
+    viewport.setAttribute(Qt::WA_StyledBackground);
+}
+
+void paintList(QPainter& painter, const QStyleOption& option, const QWidget& list,
+               const QStyle& style) {
+    painter.fillRect(option.rect, Qt::white);
+    QRect border = option.rect;
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(&list);
+    if (area != nullptr &&
+        style.styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, &option, &list) != 0) {
+        const QScrollBar* vertical = area->verticalScrollBar();
+        const QScrollBar* horizontal = area->horizontalScrollBar();
+        const QRect inside = border.adjusted(0, 0, vertical->isVisible() ? -vertical->width() : 0,
+                                             horizontal->isVisible() ? -horizontal->height() : 0);
+        border = QStyle::visualRect(option.direction, border, inside);
+    }
+    paintBoxBorder(painter, border, SkinBox::framed(Qt::NoBrush, ListBorderColour));
+}
+
+SkinBox groupBox() {
+    return SkinBox::framed(Qt::white, GroupBorderColour, 2);
+}
+
+// Where a group box's title text goes: its top left corner just inside the box's, as wide as
+// the text with a space after it.
+QRect groupTitleText(const QStyleOptionGroupBox& option) {
+    const QFontMetrics& metrics = option.fontMetrics;
+    const int textWidth = metrics.horizontalAdvance(option.text);
+    const QSize title = QSize(textWidth, metrics.height()).grownBy(TitlePadding);
+    QRect rect =
+        QStyle::alignedRect(option.direction, Qt::AlignLeft | Qt::AlignTop, title, option.rect);
+    rect.translate(option.direction == Qt::LeftToRight ? TitleOffset.x() : -TitleOffset.x(),
+                   TitleOffset.y());
+    const int spacedWidth = metrics.size(Qt::TextShowMnemonic, option.text + u' ').width();
+    return QRect(rect.marginsRemoved(TitlePadding).topLeft(),
+                 QSize(std::max(textWidth, spacedWidth), metrics.height()));
+}
+
+QBrush groupTitleBrush() {
+    return verticalGradient({{0, QColor(0x7e, 0xa4, 0xda)}, {1, QColor(0x4a, 0x78, 0xbd)}});
+}
+
+SkinBox scrollTrackBox() {
+    return SkinBox::framed(ScrollTrackColour, GroupBorderColour);
+}
+
+QRect scrollTrack(const QRect& rect) {
+    return rect.adjusted(0, ScrollButtonRoom, 0, -ScrollButtonRoom);
+}
+
+SkinBox scrollButtonBox() {
+    return SkinBox::framed(horizontalGradient(QColor(0xe9, 0xef, 0xf8), QColor(0xc9, 0xd7, 0xee)),
+                           ListBorderColour);
+}
+
+SkinBox scrollHandleBox(const QStyleOption& option) {
+    const QBrush background =
+        (option.state & QStyle::State_MouseOver) != 0
+            ? QBrush(HoveredScrollHandleColour)
+            : horizontalGradient(QColor(0xcf, 0xdc, 0xf0), QColor(0xa8, 0xbf, 0xe2));
+    return SkinBox::framed(background, ScrollHandleBorderColour, 3);
+}
+
+// The parts of a vertical scroll bar: arrow buttons at both ends, over the track's border,
+// and the handle within the track's border.
+QRect scrollBarPart(const QStyleOptionSlider& option, QStyle::SubControl part) {
+    const QRect groove = scrollTrack(option.rect).adjusted(1, 1, -1, -1);
+    switch (part) {
+    case QStyle::SC_ScrollBarGroove:
+        return groove;
+    case QStyle::SC_ScrollBarSubLine:
+        return QStyle::alignedRect(option.direction, Qt::AlignTop,
+                                   QSize(option.rect.width(), ScrollButtonHeight), option.rect);
+    case QStyle::SC_ScrollBarAddLine:
+        return QStyle::alignedRect(option.direction, Qt::AlignBottom,
+                                   QSize(option.rect.width(), ScrollButtonHeight), option.rect);
+    case QStyle::SC_ScrollBarSlider:
+    case QStyle::SC_ScrollBarSubPage:
+    case QStyle::SC_ScrollBarAddPage:
+        break;
+    default:
+        return {};
+    }
+    const int room = groove.height();
+    int length = room;
+    if (option.maximum != option.minimum) {
+        const uint range = option.maximum - option.minimum;
+        length = static_cast<int>((qint64(option.pageStep) * room) / (range + option.pageStep));
+        if (length < ScrollHandleMinimum || range > INT_MAX / 2) {
+            length = ScrollHandleMinimum;
+        }
+        length = std::min(length, room);
+    }
+    const int start = groove.top() + QStyle::sliderPositionFromValue(
+                                         option.minimum, option.maximum, option.sliderPosition,
+                                         room - length, option.upsideDown);
+    QRect handle(groove.left(), start, groove.width(), length);
+    if (part == QStyle::SC_ScrollBarSubPage) {
+        handle = QRect(groove.topLeft(), handle.topRight());
+    } else if (part == QStyle::SC_ScrollBarAddPage) {
+        handle = QRect(handle.bottomLeft(), groove.bottomRight());
+    }
+    return QStyle::visualRect(option.direction, groove, handle);
+}
+
+// An arrow button, its picture centred at the picture's own size.
+void paintScrollButton(QPainter& painter, const QStyleOption& option, const QRect& rect,
+                       const QString& arrow) {
+    const SkinBox box = scrollButtonBox();
+    paintBox(painter, rect, box);
+    const QRect place =
+        QStyle::alignedRect(option.direction, Qt::AlignCenter, ArrowSize, box.inside(rect));
+    QIcon(arrow).paint(&painter, place, Qt::AlignCenter);
+}
+
 void setHighlight(QWidget& widget, const QColor& colour) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Highlight, colour);
@@ -274,7 +454,14 @@ bool isGrouped(const QWidget& widget) {
 }
 
 void polishControl(QWidget& widget) {
-    if (qobject_cast<QLineEdit*>(&widget) != nullptr) {
+    if (auto* list = qobject_cast<QAbstractScrollArea*>(&widget); list != nullptr && isList(list)) {
+        polishList(*list);
+    } else if (qobject_cast<QGroupBox*>(&widget) != nullptr) {
+        setBackground(widget, Qt::white);
+    } else if (isVerticalScrollBar(&widget)) {
+        setBackground(widget, ScrollTrackColour);
+        widget.setAttribute(Qt::WA_Hover);
+    } else if (qobject_cast<QLineEdit*>(&widget) != nullptr) {
         setBackground(widget, Qt::white, DisabledEditColour);
         setForeground(widget, Qt::black);
         setHighlight(widget, ChosenColour);
@@ -448,6 +635,16 @@ void SkinStyle::polish(QWidget* widget) {
 
 void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                               QPainter* painter, const QWidget* widget) const {
+    if (isList(widget)) {
+        if (element == PE_Widget) {
+            paintList(*painter, *option, *widget, *this);
+            return;
+        }
+        if (element == PE_Frame) {
+            // Drawn with the background.
+            return;
+        }
+    }
     if (element == PE_Widget && widget != nullptr) {
         if (const std::optional<SkinBox> box = backgroundBox(*widget)) {
             paintBox(*painter, option->rect, *box);
@@ -477,6 +674,9 @@ QRect SkinStyle::subElementRect(SubElement element, const QStyleOption* option,
     if ((element == SE_ShapedFrameContents || element == SE_FrameContents) &&
         isCaptionText(widget)) {
         return option->rect.adjusted(2, 0, 0, 0);
+    }
+    if ((element == SE_ShapedFrameContents || element == SE_FrameContents) && isList(widget)) {
+        return option->rect.adjusted(1, 1, -1, -1);
     }
     if (element == SE_LineEditContents && qobject_cast<const QLineEdit*>(widget) != nullptr) {
         return editContents(option->rect);
@@ -598,8 +798,21 @@ int SkinStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
             break;
         }
     }
-    if (metric == PM_DefaultFrameWidth && qobject_cast<const QLineEdit*>(widget) != nullptr) {
+    if (metric == PM_DefaultFrameWidth &&
+        (qobject_cast<const QLineEdit*>(widget) != nullptr || isList(widget))) {
         return 1;
+    }
+    if ((metric == PM_ScrollView_ScrollBarSpacing || metric == PM_ScrollView_ScrollBarOverlap) &&
+        isList(widget)) {
+        return 0;
+    }
+    if (isVerticalScrollBar(widget)) {
+        if (metric == PM_ScrollBarExtent) {
+            return ScrollTrackWidth + 2;
+        }
+        if (metric == PM_ScrollBarSliderMin) {
+            return ScrollHandleMinimum;
+        }
     }
     if (isChoice(widget)) {
         switch (metric) {
@@ -631,6 +844,21 @@ QSize SkinStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
             return contents + QSize(2 + 2 * ButtonPadding, 2);
         }
         break;
+    case CT_ItemViewItem:
+        if (qobject_cast<const QTreeView*>(widget) != nullptr) {
+            return QProxyStyle::sizeFromContents(type, option, contents, widget) + RowPadding;
+        }
+        break;
+    case CT_GroupBox:
+        if (qobject_cast<const QGroupBox*>(widget) != nullptr) {
+            return contents + QSize(2, 2);
+        }
+        break;
+    case CT_ScrollBar:
+        if (isVerticalScrollBar(widget)) {
+            return contents;
+        }
+        break;
     case CT_CheckBox:
     case CT_RadioButton:
         if (isChoice(widget)) {
@@ -653,7 +881,96 @@ void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
             return;
         }
     }
+    if (control == CC_GroupBox && qobject_cast<const QGroupBox*>(widget) != nullptr) {
+        if (const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option)) {
+            drawGroupBox(*group, *painter, widget);
+            return;
+        }
+    }
+    if (control == CC_ScrollBar && isVerticalScrollBar(widget)) {
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
+            drawScrollBar(*bar, *painter, widget);
+            return;
+        }
+    }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+// The box, its border around the title, the title's bar and its text.
+void SkinStyle::drawGroupBox(const QStyleOptionGroupBox& option, QPainter& painter,
+                             const QWidget* widget) const {
+    const SkinBox box = groupBox();
+    paintBoxBackground(painter, option.rect, box);
+    if (option.text.isEmpty()) {
+        paintBoxBorder(painter, option.rect, box);
+        return;
+    }
+    const QRect text = subControlRect(CC_GroupBox, &option, SC_GroupBoxLabel, widget);
+    const QRect title = text.marginsAdded(TitlePadding);
+    painter.save();
+    painter.setClipRegion(QRegion(option.rect) - title);
+    paintBoxBorder(painter, option.rect, box);
+    painter.restore();
+    painter.fillRect(title, groupTitleBrush());
+    int alignment = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (styleHint(SH_UnderlineShortcut, &option, widget) == 0) {
+        alignment |= Qt::TextHideMnemonic;
+    }
+    QPalette palette = option.palette;
+    palette.setBrush(QPalette::WindowText, Qt::white);
+    drawItemText(&painter, text, alignment, palette, (option.state & State_Enabled) != 0,
+                 option.text, QPalette::WindowText);
+    drawFocusFrame(option, text, painter, widget);
+}
+
+void SkinStyle::drawScrollBar(const QStyleOptionSlider& option, QPainter& painter,
+                              const QWidget* widget) const {
+    paintBox(painter, scrollTrack(option.rect), scrollTrackBox());
+    for (const auto& [part, arrow] :
+         {std::pair{SC_ScrollBarSubLine, QStringLiteral(":/skin/arrow-up.png")},
+          std::pair{SC_ScrollBarAddLine, QStringLiteral(":/skin/arrow-down.png")}}) {
+        if ((option.subControls & part) != 0) {
+            if (const QRect rect = subControlRect(CC_ScrollBar, &option, part, widget);
+                rect.isValid()) {
+                paintScrollButton(painter, option, rect, arrow);
+            }
+        }
+    }
+    if ((option.subControls & SC_ScrollBarSlider) == 0) {
+        return;
+    }
+    QStyleOptionSlider handle(option);
+    handle.rect = subControlRect(CC_ScrollBar, &option, SC_ScrollBarSlider, widget);
+    if (!handle.rect.isValid()) {
+        return;
+    }
+    if ((option.activeSubControls & SC_ScrollBarSlider) == 0) {
+        handle.state &= ~(State_Sunken | State_MouseOver);
+    }
+    paintBox(painter, handle.rect, scrollHandleBox(handle));
+    drawFocusFrame(handle, handle.rect.adjusted(2, 2, -3, -3), painter, widget);
+}
+
+QRect SkinStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                SubControl part, const QWidget* widget) const {
+    if (control == CC_GroupBox && qobject_cast<const QGroupBox*>(widget) != nullptr) {
+        if (const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option)) {
+            switch (part) {
+            case SC_GroupBoxFrame:
+                return option->rect;
+            case SC_GroupBoxContents:
+                return option->rect.adjusted(1, 1, -1, -1);
+            default:
+                return groupTitleText(*group);
+            }
+        }
+    }
+    if (control == CC_ScrollBar && isVerticalScrollBar(widget)) {
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
+            return scrollBarPart(*bar, part);
+        }
+    }
+    return QProxyStyle::subControlRect(control, option, part, widget);
 }
 
 } // namespace glossary

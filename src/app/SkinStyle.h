@@ -4,6 +4,8 @@
 #include <optional>
 
 class QStyleOptionButton;
+class QStyleOptionGroupBox;
+class QStyleOptionSlider;
 
 namespace glossary {
 
@@ -31,6 +33,8 @@ public:
                          const QWidget* widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override;
 
 private:
     void drawButton(const QStyleOptionButton& option, QPainter& painter,
@@ -39,6 +43,10 @@ private:
                     const QWidget* widget) const;
     void drawFocusFrame(const QStyleOption& option, const QRect& rect, QPainter& painter,
                         const QWidget* widget) const;
+    void drawGroupBox(const QStyleOptionGroupBox& option, QPainter& painter,
+                      const QWidget* widget) const;
+    void drawScrollBar(const QStyleOptionSlider& option, QPainter& painter,
+                       const QWidget* widget) const;
     std::optional<QRect> choiceRect(SubElement element, const QStyleOption& option,
                                     const QWidget* widget) const;
 };
