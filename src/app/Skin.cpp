@@ -3,7 +3,6 @@
 #include "app/SkinStyle.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
@@ -44,14 +43,6 @@ QString WindowFontFamily() {
     return QStringLiteral("DejaVu Sans");
 }
 
-QString StyleSheet() {
-    QFile file(QStringLiteral(":/skin/glossary.qss"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        return {};
-    }
-    return QString::fromUtf8(file.readAll());
-}
-
 QIcon WindowIcon() {
     QIcon icon;
     for (const int size : {16, 32, 48}) {
@@ -85,9 +76,6 @@ void ApplySkin(QWidget& window) {
     QApplication::setFont(font);
     window.setFont(font);
     window.setAttribute(Qt::WA_StyledBackground);
-    // Every widget takes the font from its parent and the application, so the sheet sets no
-    // font: a font rule would cost every widget a font change while it is polished.
-    window.setStyleSheet(StyleSheet());
     window.setWindowIcon(WindowIcon());
 }
 

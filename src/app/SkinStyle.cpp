@@ -2,6 +2,7 @@
 
 #include "app/SkinBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -63,6 +65,12 @@ const QColor ListBorderColour(0x8e, 0xa3, 0xc4);
 const QColor ScrollTrackColour(0xe1, 0xe7, 0xf0);
 const QColor ScrollHandleBorderColour(0x6d, 0x8c, 0xbc);
 const QColor HoveredScrollHandleColour(0x9d, 0xb8, 0xe2);
+// The search's progress bar: silver, with the search's own colour.
+const QColor ProgressColour(0xd3, 0xd3, 0xd3);
+const QColor ProgressBorderColour(0xa0, 0xa0, 0xa0);
+const QColor ProgressChunkColour(0xd2, 0x69, 0x1e);
+// Menus.
+const QColor DisabledMenuTextColour(0x9a, 0xa6, 0xb8);
 
 // The room between an edit box's border and its text, and between a button's border and its
 // caption.
@@ -84,6 +92,9 @@ constexpr int ScrollTrackWidth = 19;
 constexpr int ScrollButtonRoom = 17;
 constexpr int ScrollButtonHeight = 18;
 constexpr int ScrollHandleMinimum = 18;
+// The room a menu keeps inside its border, and an item around its text.
+constexpr int MenuPadding = 2;
+constexpr QMargins MenuItemPadding(12, 3, 18, 3);
 // The arrow pictures' size.
 constexpr QSize ArrowSize(9, 6);
 
@@ -257,6 +268,13 @@ void polishNamed(QWidget& widget) {
         widget.setFont(larger);
     } else if (name == QLatin1String("lblAboutAppID")) {
         setForeground(widget, QColor(0x44, 0x57, 0x75));
+    } else if (name == QLatin1String("imgInfo")) {
+        // Greyed out, the info picture is shaded against the application's window colour
+        // rather than the client area's: the lighter grey it has always had.
+        QPalette palette = widget.palette();
+        palette.setColor(QPalette::Disabled, QPalette::Window,
+                         QApplication::palette().color(QPalette::Disabled, QPalette::Window));
+        widget.setPalette(palette);
     } else if (name == QLatin1String("Image2")) {
         widget.setAttribute(Qt::WA_StyledBackground);
     } else if (name == QLatin1String("lblCopyright")) {
@@ -264,6 +282,10 @@ void polishNamed(QWidget& widget) {
     } else if (name == QLatin1String("lblResultsCount")) {
         setForeground(widget, QColor(0x1f, 0x35, 0x56));
     }
+}
+
+bool isMenu(const QWidget* widget) {
+    return qobject_cast<const QMenu*>(widget) != nullptr;
 }
 
 bool isList(const QWidget* widget) {
@@ -461,6 +483,10 @@ void polishControl(QWidget& widget) {
     } else if (isVerticalScrollBar(&widget)) {
         setBackground(widget, ScrollTrackColour);
         widget.setAttribute(Qt::WA_Hover);
+    } else if (qobject_cast<QProgressBar*>(&widget) != nullptr) {
+        setBackground(widget, ProgressColour);
+    } else if (isMenu(&widget)) {
+        setBackground(widget, Qt::white);
     } else if (qobject_cast<QLineEdit*>(&widget) != nullptr) {
         setBackground(widget, Qt::white, DisabledEditColour);
         setForeground(widget, Qt::black);
@@ -607,6 +633,53 @@ bool isPicture(const QWidget* widget) {
     return widget != nullptr && widget->objectName() == QLatin1String("Image2");
 }
 
+SkinBox progressBox() {
+    return SkinBox::framed(ProgressColour, ProgressBorderColour, 2);
+}
+
+// The done part of a progress bar, from its start.
+QRect progressChunk(const QStyleOptionProgressBar& option, const QRect& rect) {
+    const bool vertical = (option.state & QStyle::State_Horizontal) == 0;
+    QRect along = vertical ? QRect(rect.y(), rect.x(), rect.height(), rect.width()) : rect;
+    bool reverse = (!vertical && option.direction == Qt::RightToLeft) || vertical;
+    if (option.invertedAppearance) {
+        reverse = !reverse;
+    }
+    const qint64 minimum = option.minimum;
+    const qint64 maximum = option.maximum;
+    const double ratio =
+        minimum == maximum ? 0.5
+                           : double(qint64(option.progress) - minimum) / double(maximum - minimum);
+    const int width = static_cast<int>(along.width() * ratio);
+    if (width <= 0) {
+        return {};
+    }
+    const int x = reverse ? along.left() + along.width() - width : along.x();
+    const QRect chunk(x, along.y(), width, along.height());
+    if (!vertical) {
+        return chunk;
+    }
+    QTransform turn;
+    turn.rotate(90);
+    turn.translate(0, -(along.height() + along.y() * 2));
+    return turn.mapRect(QRectF(chunk)).toRect();
+}
+
+SkinBox menuBox() {
+    return SkinBox::framed(Qt::white, ChosenColour);
+}
+
+// A separator: a dark line over a light one, across the middle of its row.
+void paintMenuSeparator(QPainter& painter, const QRect& rect) {
+    const QColor dark = QColor(Qt::white).darker(150);
+    const QColor light = QColor(Qt::white).lighter(115);
+    const int y = rect.y() - 1 + rect.height() / 2;
+    painter.setPen(dark);
+    painter.drawLine(rect.x() + 2, y, rect.x() + rect.width() - 4, y);
+    painter.setPen(light);
+    painter.drawLine(rect.x() + 2, y + 1, rect.x() + rect.width() - 4, y + 1);
+}
+
 // The caption keeps a little room before the bar's left edge. Room taken as the label's frame
 // also indents its text by half an x, as a framed label's is.
 bool isCaptionText(const QWidget* widget) {
@@ -657,6 +730,16 @@ void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
             return;
         }
     }
+    if (isMenu(widget)) {
+        if (element == PE_PanelMenu) {
+            paintBox(*painter, option->rect, menuBox());
+            return;
+        }
+        if (element == PE_FrameMenu) {
+            // Drawn with the background.
+            return;
+        }
+    }
     if (element == PE_PanelLineEdit && qobject_cast<const QLineEdit*>(widget) != nullptr) {
         paintBox(*painter, option->rect, editBox(*option));
         return;
@@ -677,6 +760,21 @@ QRect SkinStyle::subElementRect(SubElement element, const QStyleOption* option,
     }
     if ((element == SE_ShapedFrameContents || element == SE_FrameContents) && isList(widget)) {
         return option->rect.adjusted(1, 1, -1, -1);
+    }
+    if (qobject_cast<const QProgressBar*>(widget) != nullptr) {
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option)) {
+            switch (element) {
+            case SE_ProgressBarGroove:
+                return option->rect;
+            case SE_ProgressBarContents:
+                return option->rect.adjusted(1, 1, -1, -1);
+            case SE_ProgressBarLabel:
+                return QStyle::alignedRect(Qt::LeftToRight, bar->textAlignment,
+                                           bar->fontMetrics.size(0, bar->text), option->rect);
+            default:
+                break;
+            }
+        }
     }
     if (element == SE_LineEditContents && qobject_cast<const QLineEdit*>(widget) != nullptr) {
         return editContents(option->rect);
@@ -737,6 +835,23 @@ void SkinStyle::drawControl(ControlElement element, const QStyleOption* option, 
             return;
         }
     }
+    if (element == CE_ProgressBar && qobject_cast<const QProgressBar*>(widget) != nullptr) {
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option)) {
+            drawProgressBar(*bar, *painter, widget);
+            return;
+        }
+    }
+    if (isMenu(widget)) {
+        if (element == CE_MenuEmptyArea) {
+            return;
+        }
+        if (element == CE_MenuItem) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                drawMenuItem(*item, *painter, widget);
+                return;
+            }
+        }
+    }
     if ((element == CE_CheckBox || element == CE_RadioButton) && isChoice(widget)) {
         if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
             drawChoice(*button, element == CE_RadioButton, *painter, widget);
@@ -774,6 +889,117 @@ void SkinStyle::drawChoice(const QStyleOptionButton& option, bool radio, QPainte
         painter, widget);
 }
 
+void SkinStyle::drawProgressBar(const QStyleOptionProgressBar& option, QPainter& painter,
+                                const QWidget* widget) const {
+    paintBox(painter, option.rect, progressBox());
+    const QRect inside = subElementRect(SE_ProgressBarContents, &option, widget);
+    QStyleOptionProgressBar part(option);
+    part.rect = inside;
+    if (const QRect chunk = progressChunk(part, inside); chunk.isValid()) {
+        painter.save();
+        painter.setClipRect(inside);
+        painter.fillRect(chunk, ProgressChunkColour);
+        painter.restore();
+    }
+    if (option.textVisible) {
+        drawItemText(&painter, subElementRect(SE_ProgressBarLabel, &option, widget),
+                     int(option.textAlignment | Qt::TextSingleLine), option.palette,
+                     (option.state & State_Enabled) != 0, option.text, QPalette::Text);
+    }
+}
+
+// An item: its text, shortcut and submenu arrow within the item's padding, and a check mark
+// where the menu has checkable items; the chosen item on blue.
+void SkinStyle::drawMenuItem(const QStyleOptionMenuItem& option, QPainter& painter,
+                             const QWidget* widget) const {
+    if (option.menuItemType == QStyleOptionMenuItem::Separator) {
+        paintMenuSeparator(painter, option.rect);
+        return;
+    }
+    const bool chosen = (option.state & State_Selected) != 0;
+    const bool enabled = (option.state & State_Enabled) != 0;
+    QStyleOptionMenuItem item(option);
+    item.rect = option.rect.marginsRemoved(MenuItemPadding);
+    QColor text = option.palette.color(QPalette::ButtonText);
+    if (chosen) {
+        painter.fillRect(option.rect, ChosenColour);
+        text = Qt::white;
+    }
+    if (!enabled) {
+        text = DisabledMenuTextColour;
+    }
+    item.palette.setColor(QPalette::ButtonText, text);
+    item.palette.setColor(QPalette::WindowText, text);
+    item.palette.setColor(QPalette::Text, text);
+    item.palette.setColor(QPalette::HighlightedText, text);
+    const QColor background = chosen ? ChosenColour : QColor(Qt::white);
+    item.palette.setColor(QPalette::Window, background);
+    item.palette.setColor(QPalette::Light, background.lighter(115));
+    item.palette.setColor(QPalette::Midlight, background.lighter(107));
+    item.palette.setColor(QPalette::Dark, background.darker(150));
+    item.palette.setColor(QPalette::Shadow, background.darker(300));
+    if (chosen) {
+        item.palette.setBrush(QPalette::Highlight, Qt::NoBrush);
+        item.palette.setBrush(QPalette::Button, Qt::NoBrush);
+    } else {
+        item.palette.setColor(QPalette::Button, background);
+        item.palette.setColor(QPalette::Highlight, background);
+    }
+    const QFont font = painter.font();
+    painter.setFont(item.font);
+    int textOffset = option.maxIconWidth;
+    if (option.menuHasCheckableItems) {
+        const QRect mark = QStyle::alignedRect(
+            option.direction, Qt::AlignLeft | Qt::AlignVCenter,
+            QSize(baseStyle()->pixelMetric(PM_IndicatorWidth, nullptr, widget),
+                  baseStyle()->pixelMetric(PM_IndicatorHeight, nullptr, widget)),
+            option.rect);
+        if (option.checkType != QStyleOptionMenuItem::NotCheckable && option.checked) {
+            QStyleOptionMenuItem check(item);
+            check.state |= State_On;
+            check.rect = mark;
+            drawPrimitive(PE_IndicatorMenuCheckMark, &check, &painter, widget);
+        }
+        textOffset = std::max(option.maxIconWidth, mark.width());
+    }
+    drawMenuText(item, textOffset, painter, widget);
+    if (option.menuItemType == QStyleOptionMenuItem::SubMenu) {
+        QStyleOptionMenuItem arrow(item);
+        arrow.rect = QStyle::alignedRect(option.direction, Qt::AlignRight | Qt::AlignVCenter,
+                                         QSize(13, 13), option.rect);
+        drawPrimitive(option.direction == Qt::RightToLeft ? PE_IndicatorArrowLeft
+                                                          : PE_IndicatorArrowRight,
+                      &arrow, &painter, widget);
+    }
+    painter.setFont(font);
+}
+
+void SkinStyle::drawMenuText(const QStyleOptionMenuItem& item, int offset, QPainter& painter,
+                             const QWidget* widget) const {
+    QRect textRect = item.rect;
+    textRect.setLeft(textRect.left() + offset);
+    textRect.setWidth(textRect.width() - item.reservedShortcutWidth);
+    const QRect visualText = QStyle::visualRect(item.direction, item.rect, textRect);
+    painter.setPen(item.palette.color(QPalette::ButtonText));
+    QStringView text(item.text);
+    if (!text.isEmpty()) {
+        int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextDontClip |
+                    Qt::TextSingleLine;
+        if (styleHint(SH_UnderlineShortcut, &item, widget) == 0) {
+            flags |= Qt::TextHideMnemonic;
+        }
+        const qsizetype tab = text.indexOf(u'\t');
+        if (tab >= 0) {
+            const QRect shortcut = QStyle::visualRect(
+                item.direction, item.rect,
+                QRect(textRect.topRight(), QPoint(item.rect.right(), textRect.bottom())));
+            painter.drawText(shortcut, flags, text.mid(tab + 1).toString());
+            text = text.left(tab);
+        }
+        painter.drawText(visualText, flags, text.toString());
+    }
+}
+
 void SkinStyle::drawFocusFrame(const QStyleOption& option, const QRect& rect, QPainter& painter,
                                const QWidget* widget) const {
     if ((option.state & State_HasFocus) == 0) {
@@ -805,6 +1031,17 @@ int SkinStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     if ((metric == PM_ScrollView_ScrollBarSpacing || metric == PM_ScrollView_ScrollBarOverlap) &&
         isList(widget)) {
         return 0;
+    }
+    if (isMenu(widget)) {
+        switch (metric) {
+        case PM_MenuPanelWidth:
+            return 1;
+        case PM_MenuHMargin:
+        case PM_MenuVMargin:
+            return MenuPadding;
+        default:
+            break;
+        }
     }
     if (isVerticalScrollBar(widget)) {
         if (metric == PM_ScrollBarExtent) {
@@ -849,6 +1086,18 @@ QSize SkinStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
             return QProxyStyle::sizeFromContents(type, option, contents, widget) + RowPadding;
         }
         break;
+    case CT_ProgressBar:
+        if (qobject_cast<const QProgressBar*>(widget) != nullptr) {
+            return QProxyStyle::sizeFromContents(type, option, contents, widget) + QSize(2, 2);
+        }
+        break;
+    case CT_MenuItem:
+        if (isMenu(widget)) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                return menuItemSize(*item, contents, widget);
+            }
+        }
+        break;
     case CT_GroupBox:
         if (qobject_cast<const QGroupBox*>(widget) != nullptr) {
             return contents + QSize(2, 2);
@@ -871,6 +1120,29 @@ QSize SkinStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
         break;
     }
     return QProxyStyle::sizeFromContents(type, option, contents, widget);
+}
+
+QSize SkinStyle::menuItemSize(const QStyleOptionMenuItem& item, const QSize& contents,
+                              const QWidget* widget) const {
+    if (item.menuItemType == QStyleOptionMenuItem::Separator) {
+        return QProxyStyle::sizeFromContents(CT_MenuItem, &item, contents, widget);
+    }
+    QSize size = contents;
+    if (item.text.contains(u'\t')) {
+        size.rwidth() += 12;
+    }
+    if (!item.icon.isNull()) {
+        const int small = pixelMetric(PM_SmallIconSize, nullptr, nullptr);
+        size.rwidth() +=
+            std::max(item.maxIconWidth, item.icon.actualSize(QSize(small, small)).width()) + 4;
+    } else if (item.menuHasCheckableItems) {
+        size.rwidth() += std::max(item.maxIconWidth,
+                                  baseStyle()->pixelMetric(PM_IndicatorWidth, nullptr, widget)) +
+                         4;
+    } else {
+        size.rwidth() += item.maxIconWidth;
+    }
+    return size.grownBy(MenuItemPadding);
 }
 
 void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,

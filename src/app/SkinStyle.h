@@ -5,6 +5,8 @@
 
 class QStyleOptionButton;
 class QStyleOptionGroupBox;
+class QStyleOptionMenuItem;
+class QStyleOptionProgressBar;
 class QStyleOptionSlider;
 
 namespace glossary {
@@ -46,6 +48,14 @@ private:
     void drawGroupBox(const QStyleOptionGroupBox& option, QPainter& painter,
                       const QWidget* widget) const;
     void drawScrollBar(const QStyleOptionSlider& option, QPainter& painter,
+                       const QWidget* widget) const;
+    void drawProgressBar(const QStyleOptionProgressBar& option, QPainter& painter,
+                         const QWidget* widget) const;
+    void drawMenuItem(const QStyleOptionMenuItem& option, QPainter& painter,
+                      const QWidget* widget) const;
+    void drawMenuText(const QStyleOptionMenuItem& item, int offset, QPainter& painter,
+                      const QWidget* widget) const;
+    QSize menuItemSize(const QStyleOptionMenuItem& item, const QSize& contents,
                        const QWidget* widget) const;
     std::optional<QRect> choiceRect(SubElement element, const QStyleOption& option,
                                     const QWidget* widget) const;
