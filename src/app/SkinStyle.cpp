@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVariant>
+#include <climits>
 #include <optional>
 
 namespace glossary {
