@@ -212,11 +212,11 @@ void paintBoxBorder(QPainter& painter, const QRect& rect, const SkinBox& box) {
     const int radius = fittingRadius(rect, box);
     // The bottom first and the top last: where edges of different looks meet, the top and
     // the left stay in front.
-    constexpr EdgePlan plans[] = {{Edge::Bottom, Edge::Left, Edge::Right},
+    constexpr EdgePlan Plans[] = {{Edge::Bottom, Edge::Left, Edge::Right},
                                   {Edge::Right, Edge::Top, Edge::Bottom},
                                   {Edge::Left, Edge::Top, Edge::Bottom},
                                   {Edge::Top, Edge::Left, Edge::Right}};
-    for (const EdgePlan& plan : plans) {
+    for (const EdgePlan& plan : Plans) {
         if (!hasEdge(box, plan.edge)) {
             continue;
         }
