@@ -869,6 +869,9 @@ void SkinStyle::drawButton(const QStyleOptionButton& option, QPainter& painter,
     label.rect = subElementRect(SE_PushButtonContents, &option, widget);
     // The caption stays where it is while the button is pressed.
     label.state &= ~(State_On | State_Sunken);
+    label.palette.setColor(QPalette::ButtonText, (option.state & State_Enabled) != 0
+                                                     ? ButtonTextColour
+                                                     : DisabledTextColour);
     baseStyle()->drawControl(CE_PushButtonLabel, &label, &painter, widget);
     drawFocusFrame(option, subElementRect(SE_PushButtonFocusRect, &option, widget), painter,
                    widget);
@@ -882,6 +885,9 @@ void SkinStyle::drawChoice(const QStyleOptionButton& option, bool radio, QPainte
     drawPrimitive(radio ? PE_IndicatorRadioButton : PE_IndicatorCheckBox, &part, &painter, widget);
     part.rect =
         subElementRect(radio ? SE_RadioButtonContents : SE_CheckBoxContents, &option, widget);
+    if ((option.state & State_Enabled) == 0) {
+        part.palette.setColor(QPalette::WindowText, DisabledTextColour);
+    }
     baseStyle()->drawControl(radio ? CE_RadioButtonLabel : CE_CheckBoxLabel, &part, &painter,
                              widget);
     drawFocusFrame(
