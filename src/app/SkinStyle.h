@@ -12,8 +12,10 @@ class QStyleOptionSlider;
 namespace glossary {
 
 // The skin's look, drawn in code over Fusion: the frame and caption bar, the panels in their
-// looks and the colours and fonts of the named labels. Each widget is given its colours and
-// font once, as it is polished; what the skin draws of its own is drawn as the widget paints.
+// looks, the named labels' colours and fonts, and every kind of control the window has. Each
+// widget is given its colours and font once, as it is polished, rather than matched against
+// rules at every turn; the rest is painted as the widget paints, pixel for pixel as the skin
+// has always looked.
 class SkinStyle : public QProxyStyle {
     Q_OBJECT
 
