@@ -1,6 +1,6 @@
-// The window's look, pixel for pixel: every scene is drawn offscreen at the process's scale
-// and compared with its picture in the reference folder. A refactoring of the window must
-// leave every picture as it is.
+// The window's look, pixel for pixel: every scene, and the controls' states no scene shows, is
+// drawn offscreen at the process's scale and compared with its picture in the reference
+// folder. A refactoring of the window must leave every picture as it is.
 
 #include "TestEditions.h"
 #include "WindowDriver.h"
