@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting, builds every target with warnings as errors
-# and runs every test and a memcheck session of the window; then runs the whole suite again
-# built with AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a few
-# seconds; then the Windows leg: the whole project cross-built for Windows, its tests, window
-# and packages under Wine; last, every shipped edition's packages for both platforms, made and
-# checked by publish.sh. Exits non-zero when any of these fails.
+# Installs what is missing, checks the formatting, builds every target with warnings as errors,
+# runs every test and a memcheck session of the window and checks the names; then runs the
+# whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz
+# target for a few seconds; then the Windows leg: the whole project cross-built for Windows,
+# its tests, window and packages under Wine; last, every shipped edition's packages for both
+# platforms, made and checked by publish.sh. Exits non-zero when any of these fails.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -33,6 +33,11 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure --ti
 ./scripts/valgrind-window.sh "$build_dir" || failures+=("memcheck")
 leg_done "build, tests and memcheck"
 
+# The project's own names, one scheme (CONTRIBUTING.md, "Names"): clang-tidy over every source
+# the build compiles. The fuzz targets are checked below, in the build that compiles them.
+./scripts/check-names.sh "$build_dir" || failures+=("names")
+leg_done "names"
+
 # Any sanitizer finding ends the test at once with a failure. Leak reports are suppressed only
 # for Qt and system libraries (tests/sanitizers/lsan.supp), never for the project's code.
 # alloc_dealloc_mismatch is off because the key-material test replaces the global allocator to
@@ -53,6 +58,7 @@ fi
 
 # A short regression run of every fuzz target from its seed corpus.
 ./tests/fuzz/run.sh "${FUZZ_SECONDS:-5}" || failures+=("fuzzing")
+CHECK_NAMES_UNDER=tests/fuzz ./scripts/check-names.sh build/fuzz || failures+=("names of the fuzz targets")
 leg_done "fuzzing"
 
 # The Windows leg: the whole project cross-built for Windows, its tests, window and packages

@@ -1,13 +1,13 @@
 #include "app/Skin.h"
 
+#include "app/SkinStyle.h"
+
 #include <QApplication>
-#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QResource>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QToolTip>
 #include <QWidget>
 
@@ -43,14 +43,6 @@ QString windowFontFamily() {
     return QStringLiteral("DejaVu Sans");
 }
 
-QString styleSheet() {
-    QFile file(QStringLiteral(":/skin/glossary.qss"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        return {};
-    }
-    return QString::fromUtf8(file.readAll());
-}
-
 QIcon windowIcon() {
     QIcon icon;
     for (const int size : {16, 32, 48}) {
@@ -64,9 +56,8 @@ QIcon windowIcon() {
 void applySkin(QWidget& window) {
     // The skin draws over one base style on every system, so that rows, boxes and their
     // measures are the same; the native styles of Windows would add their own padding.
-    const QString baseStyle = QStringLiteral("Fusion");
-    if (QApplication::style()->name().compare(baseStyle, Qt::CaseInsensitive) != 0) {
-        QApplication::setStyle(QStyleFactory::create(baseStyle));
+    if (qobject_cast<SkinStyle*>(QApplication::style()) == nullptr) {
+        QApplication::setStyle(new SkinStyle);
     }
     // Tahoma 8 points at 96 dots per inch: 11 pixels high.
     const QString family = windowFontFamily();
@@ -85,9 +76,6 @@ void applySkin(QWidget& window) {
     QApplication::setFont(font);
     window.setFont(font);
     window.setAttribute(Qt::WA_StyledBackground);
-    // Every widget takes the font from its parent and the application, so the sheet sets no
-    // font: a font rule would cost every widget a font change while it is polished.
-    window.setStyleSheet(styleSheet());
     window.setWindowIcon(windowIcon());
 }
 

@@ -13,20 +13,20 @@ namespace gf = glossary::fuzz;
 
 namespace {
 
-std::u16string ReferenceDecodeUtf16(const std::u16string& Text) {
+std::u16string referenceDecodeUtf16(const std::u16string& text) {
     std::string narrow;
-    for (const char16_t unit : Text) {
+    for (const char16_t unit : text) {
         narrow += unit < 0x80 ? static_cast<char>(unit) : '?';
     }
-    return gf::FuzzInput::AsUtf16(gf::ReferenceBase64Decode(narrow));
+    return gf::FuzzInput::asUtf16(gf::referenceBase64Decode(narrow));
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-    const std::u16string text = gf::FuzzInput(Data, Size).Utf16();
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::u16string text = gf::FuzzInput(data, size).utf16();
 
-    FUZZ_CHECK(gc::B64DecodeText(text) == ReferenceDecodeUtf16(text));
+    FUZZ_CHECK(gc::B64DecodeText(text) == referenceDecodeUtf16(text));
 
     const std::u16string encoded = gc::B64EncodeText(text);
     FUZZ_CHECK(encoded.size() == (2 * text.size() + 2) / 3 * 4);

@@ -14,8 +14,8 @@
 namespace gc = glossary::crypto;
 namespace gf = glossary::fuzz;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-    const auto [passPhrase, stored] = gf::FuzzInput(Data, Size).SplitUtf16();
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto [passPhrase, stored] = gf::FuzzInput(data, size).splitUtf16();
 
     gc::TCast256 cipher;
     cipher.InitStr(passPhrase, gc::HashClassOf<gc::TSha1>);

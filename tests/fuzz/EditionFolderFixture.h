@@ -22,12 +22,12 @@ public:
             if (source.open(QIODevice::ReadOnly)) {
                 m_valid.insert(QLatin1String(name), source.readAll());
             }
-            Restore(name);
+            restore(name);
         }
     }
 
     // Puts the valid test edition's file back.
-    void Restore(const char* name) const { write(name, m_valid.value(QLatin1String(name))); }
+    void restore(const char* name) const { write(name, m_valid.value(QLatin1String(name))); }
 
     QString pathOf(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
 
@@ -38,31 +38,31 @@ public:
         }
     }
 
-    static QByteArray BytesOf(const std::uint8_t* Data, std::size_t Size) {
-        return QByteArray(reinterpret_cast<const char*>(Data), static_cast<qsizetype>(Size));
+    static QByteArray bytesOf(const std::uint8_t* data, std::size_t size) {
+        return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     }
 
     // True when Message reads "Path:line: problem" with a line from 0 (the whole file) to one
     // past the content's last line.
-    static bool NamesFileAndLine(const QString& Message, const QString& Path,
-                                 const QByteArray& Content) {
-        if (!Message.startsWith(Path + QLatin1Char(':'))) {
+    static bool namesFileAndLine(const QString& message, const QString& path,
+                                 const QByteArray& content) {
+        if (!message.startsWith(path + QLatin1Char(':'))) {
             return false;
         }
         // "path:line: problem", or "path: problem" for the whole file.
-        static const QRegularExpression lineAndProblem(QStringLiteral("^(?:(\\d+):)? \\S"));
+        static const QRegularExpression LineAndProblem(QStringLiteral("^(?:(\\d+):)? \\S"));
         const QRegularExpressionMatch match =
-            lineAndProblem.match(QStringView(Message).sliced(Path.size() + 1));
-        return match.hasMatch() && match.captured(1).toLongLong() <= LineCountOf(Content);
+            LineAndProblem.match(QStringView(message).sliced(path.size() + 1));
+        return match.hasMatch() && match.captured(1).toLongLong() <= lineCountOf(content);
     }
 
     // Lines as the readers count them: XML also ends a line at a bare carriage return.
-    static qsizetype LineCountOf(const QByteArray& Content) {
+    static qsizetype lineCountOf(const QByteArray& content) {
         qsizetype lines = 1;
-        for (qsizetype i = 0; i < Content.size(); ++i) {
+        for (qsizetype i = 0; i < content.size(); ++i) {
             const bool bareReturn =
-                Content[i] == '\r' && (i + 1 == Content.size() || Content[i + 1] != '\n');
-            lines += Content[i] == '\n' || bareReturn ? 1 : 0;
+                content[i] == '\r' && (i + 1 == content.size() || content[i + 1] != '\n');
+            lines += content[i] == '\n' || bareReturn ? 1 : 0;
         }
         return lines;
     }

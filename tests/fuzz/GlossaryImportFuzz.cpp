@@ -15,19 +15,19 @@
 namespace gf = glossary::fuzz;
 namespace gt = glossary::tool;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-    static const gf::EditionFolderFixture folder;
-    static const gt::EditionSettings oneLanguage =
-        gt::readEditionFolderSettings(folder.pathOf("."));
-    if (Size == 0) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const gf::EditionFolderFixture Folder;
+    static const gt::EditionSettings OneLanguage =
+        gt::readEditionFolderSettings(Folder.pathOf("."));
+    if (size == 0) {
         return 0;
     }
-    const bool tbx = (Data[0] & 1U) == 0;
-    gt::EditionSettings settings = oneLanguage;
-    settings.constants.LanguageCount = (Data[0] & 2U) == 0 ? 1 : 2;
-    const QByteArray content = gf::EditionFolderFixture::BytesOf(Data + 1, Size - 1);
-    folder.write("import", content);
-    const QString path = folder.pathOf("import");
+    const bool tbx = (data[0] & 1U) == 0;
+    gt::EditionSettings settings = OneLanguage;
+    settings.constants.LanguageCount = (data[0] & 2U) == 0 ? 1 : 2;
+    const QByteArray content = gf::EditionFolderFixture::bytesOf(data + 1, size - 1);
+    Folder.write("import", content);
+    const QString path = Folder.pathOf("import");
     const QString it = QStringLiteral("it");
     const QString en = QStringLiteral("en");
 
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         const gt::ArrangedGlossary arranged = gt::arrangeEditionGlossary(path, rows, settings);
         FUZZ_CHECK(arranged.lang1Entries.size() == rows.size());
     } catch (const gt::EditionSourceError& error) {
-        FUZZ_CHECK(gf::EditionFolderFixture::NamesFileAndLine(QString::fromStdString(error.what()),
+        FUZZ_CHECK(gf::EditionFolderFixture::namesFileAndLine(QString::fromStdString(error.what()),
                                                               path, content));
     }
     return 0;

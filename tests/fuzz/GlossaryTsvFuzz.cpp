@@ -15,7 +15,7 @@ namespace gt = glossary::tool;
 
 namespace {
 
-void CheckRows(const std::vector<gt::GlossaryRow>& rows) {
+void checkRows(const std::vector<gt::GlossaryRow>& rows) {
     std::vector<bool> seen(rows.size(), false);
     for (const gt::GlossaryRow& row : rows) {
         FUZZ_CHECK(row.pairId >= 0 && static_cast<std::size_t>(row.pairId) < rows.size());
@@ -25,7 +25,7 @@ void CheckRows(const std::vector<gt::GlossaryRow>& rows) {
     }
 }
 
-void CheckList(const std::vector<gt::ArrangedEntry>& entries,
+void checkList(const std::vector<gt::ArrangedEntry>& entries,
                const std::vector<gt::ArrangedEntry>& partners,
                const std::vector<gt::ArrangedFirstLetter>& firstLetters) {
     FUZZ_CHECK(entries.size() == partners.size());
@@ -49,21 +49,21 @@ void CheckList(const std::vector<gt::ArrangedEntry>& entries,
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-    static const gf::EditionFolderFixture folder;
-    const QByteArray content = gf::EditionFolderFixture::BytesOf(Data, Size);
-    folder.write("glossary.tsv", content);
-    const QString path = folder.pathOf("glossary.tsv");
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const gf::EditionFolderFixture Folder;
+    const QByteArray content = gf::EditionFolderFixture::bytesOf(data, size);
+    Folder.write("glossary.tsv", content);
+    const QString path = Folder.pathOf("glossary.tsv");
 
     try {
         const std::vector<gt::GlossaryRow> rows = gt::readGlossaryTsv(path);
-        CheckRows(rows);
+        checkRows(rows);
         const gt::ArrangedGlossary glossary = gt::arrangeGlossary(path, rows);
         FUZZ_CHECK(glossary.lang1Entries.size() == rows.size());
-        CheckList(glossary.lang1Entries, glossary.lang2Entries, glossary.lang1FirstLetters);
-        CheckList(glossary.lang2Entries, glossary.lang1Entries, glossary.lang2FirstLetters);
+        checkList(glossary.lang1Entries, glossary.lang2Entries, glossary.lang1FirstLetters);
+        checkList(glossary.lang2Entries, glossary.lang1Entries, glossary.lang2FirstLetters);
     } catch (const gt::EditionSourceError& error) {
-        FUZZ_CHECK(gf::EditionFolderFixture::NamesFileAndLine(QString::fromStdString(error.what()),
+        FUZZ_CHECK(gf::EditionFolderFixture::namesFileAndLine(QString::fromStdString(error.what()),
                                                               path, content));
     }
     return 0;

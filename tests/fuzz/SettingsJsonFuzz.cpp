@@ -14,33 +14,33 @@ namespace gt = glossary::tool;
 
 namespace {
 
-bool IsHexDigit(QChar c) {
+bool isHexDigit(QChar c) {
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-    if (Size == 0) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
         return 0;
     }
-    static const gf::EditionFolderFixture folder;
-    const char* fuzzed = Data[0] % 2 == 0 ? "edition.json" : "key.json";
-    const QByteArray content = gf::EditionFolderFixture::BytesOf(Data + 1, Size - 1);
-    folder.write(fuzzed, content);
+    static const gf::EditionFolderFixture Folder;
+    const char* fuzzed = data[0] % 2 == 0 ? "edition.json" : "key.json";
+    const QByteArray content = gf::EditionFolderFixture::bytesOf(data + 1, size - 1);
+    Folder.write(fuzzed, content);
 
     try {
         const gt::EditionSettings settings =
-            gt::readEditionSettings(folder.pathOf("edition.json"), folder.pathOf("key.json"));
+            gt::readEditionSettings(Folder.pathOf("edition.json"), Folder.pathOf("key.json"));
         const QString& key = settings.key.EditionKeyHex;
         FUZZ_CHECK(key.isEmpty() ||
-                   (key.size() == 20 && std::all_of(key.begin(), key.end(), IsHexDigit)));
+                   (key.size() == 20 && std::all_of(key.begin(), key.end(), isHexDigit)));
         FUZZ_CHECK(key.isEmpty() == settings.key.PassPhrasePrefix.isEmpty());
         FUZZ_CHECK(settings.constants.LanguageCount == 1 || settings.constants.LanguageCount == 2);
     } catch (const gt::EditionSourceError& error) {
-        FUZZ_CHECK(gf::EditionFolderFixture::NamesFileAndLine(QString::fromStdString(error.what()),
-                                                              folder.pathOf(fuzzed), content));
+        FUZZ_CHECK(gf::EditionFolderFixture::namesFileAndLine(QString::fromStdString(error.what()),
+                                                              Folder.pathOf(fuzzed), content));
     }
-    folder.Restore(fuzzed);
+    Folder.restore(fuzzed);
     return 0;
 }

@@ -15,7 +15,7 @@ namespace {
 
 // The accent-folding table, one character at a time, written out independently of the
 // program's own table.
-std::u16string ReferenceFolding(char16_t c) {
+std::u16string referenceFolding(char16_t c) {
     switch (c) {
     case u'\u00C5':
     case u'\u00C0':
@@ -65,35 +65,35 @@ std::u16string ReferenceFolding(char16_t c) {
     }
 }
 
-std::u16string ReferenceFoldAccents(const std::u16string& Text) {
+std::u16string referenceFoldAccents(const std::u16string& text) {
     std::u16string folded;
-    for (const char16_t c : Text) {
-        folded += ReferenceFolding(c);
+    for (const char16_t c : text) {
+        folded += referenceFolding(c);
     }
     return folded;
 }
 
-int ReferencePosition(const std::u16string& Text, const std::u16string& FindText) {
-    if (Text.empty() || FindText.empty()) {
+int referencePosition(const std::u16string& text, const std::u16string& findText) {
+    if (text.empty() || findText.empty()) {
         return 0;
     }
-    const std::size_t at = Text.find(FindText);
+    const std::size_t at = text.find(findText);
     return at == std::u16string::npos ? 0 : static_cast<int>(at) + 1;
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-    const auto [text, findText] = gf::FuzzInput(Data, Size).SplitUtf16();
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto [text, findText] = gf::FuzzInput(data, size).splitUtf16();
     // Not QString::fromStdU16String, which would drop a leading U+FEFF as a byte-order mark.
     const QString qText = QStringView(text).toString();
     const QString qFindText = QStringView(findText).toString();
 
-    const int position = ReferencePosition(text, findText);
+    const int position = referencePosition(text, findText);
     FUZZ_CHECK(glossary::StrPosition(qText, qFindText) == position);
     FUZZ_CHECK(glossary::StrContains(qText, qFindText) == (position > 0));
 
-    const std::u16string folded = ReferenceFoldAccents(text);
+    const std::u16string folded = referenceFoldAccents(text);
     FUZZ_CHECK(glossary::FoldAccents(qText).toStdU16String() == folded);
     QString inPlace = qText;
     glossary::foldAccentsInPlace(inPlace);
