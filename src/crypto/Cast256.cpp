@@ -11,10 +11,8 @@ namespace glossary::crypto {
 namespace {
 
 using cast::decryptLanes;
-using cast::EncryptLanes;
+using cast::encryptLanes;
 using cast::TLanes;
-
-constexpr std::size_t QuadRounds = 12;
 
 template <std::size_t N>
 GLOSSARY_CAST_INLINE void loadLane(TLanes<N>& s, std::size_t lane, const std::uint8_t* block) {
@@ -66,7 +64,7 @@ private:
 };
 
 // The forward octave W of the key schedule on the key words A to H.
-void forwardOctave(std::array<std::uint32_t, 8>& K, TScheduleConstants& constants) {
+void forwardOctave(std::array<std::uint32_t, 8>& kappa, TScheduleConstants& constants) {
     enum { A, B, C, D, E, F, G, H };
     // Each round function is passed as its own lambda type so that every step is inlined.
     const auto f1 = [](auto... args) {
@@ -81,7 +79,7 @@ void forwardOctave(std::array<std::uint32_t, 8>& K, TScheduleConstants& constant
     const auto step = [&](int target, auto round, int source) {
         const std::uint32_t mask = constants.nextMask();
         const std::uint32_t rotation = constants.nextRotation();
-        K[target] ^= round(K[source], rotation, mask);
+        kappa[target] ^= round(kappa[source], rotation, mask);
     };
     step(G, f1, H);
     step(F, f2, G);
@@ -165,7 +163,7 @@ void TCast256::EncryptECB(const void* indata, void* outdata) const {
     checkInitialized();
     TLanes<1> block;
     loadLane(block, 0, static_cast<const std::uint8_t*>(indata));
-    EncryptLanes(block, Kr.data(), Km.data());
+    encryptLanes(block, Kr.data(), Km.data());
     storeLane(block, 0, static_cast<std::uint8_t*>(outdata));
 }
 

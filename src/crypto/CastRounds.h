@@ -112,7 +112,7 @@ GLOSSARY_CAST_INLINE void reverseQuadRound(TLanes<N>& s, const std::uint32_t* kr
 // Q(0) to Q(5) then QBAR(6) to QBAR(11) on every lane, written out in full so that the key
 // schedule is read at fixed offsets. Kr and Km hold four values per quad-round.
 template <std::size_t N, std::size_t... Q>
-GLOSSARY_CAST_INLINE void EncryptLanes(TLanes<N>& lanes, const std::uint32_t* kr,
+GLOSSARY_CAST_INLINE void encryptLanes(TLanes<N>& lanes, const std::uint32_t* kr,
                                        const std::uint32_t* km, std::index_sequence<Q...> /*six*/) {
     constexpr auto Lanes = std::make_index_sequence<N>{};
     TLanes<N> s = lanes; // a local copy cannot alias the key schedule
@@ -122,9 +122,9 @@ GLOSSARY_CAST_INLINE void EncryptLanes(TLanes<N>& lanes, const std::uint32_t* kr
 }
 
 template <std::size_t N>
-GLOSSARY_CAST_INLINE void EncryptLanes(TLanes<N>& lanes, const std::uint32_t* kr,
+GLOSSARY_CAST_INLINE void encryptLanes(TLanes<N>& lanes, const std::uint32_t* kr,
                                        const std::uint32_t* km) {
-    EncryptLanes(lanes, kr, km, std::make_index_sequence<6>{});
+    encryptLanes(lanes, kr, km, std::make_index_sequence<6>{});
 }
 
 // Only the first word A of the result, for keystreams that keep nothing else: after QBAR(9),

@@ -46,15 +46,15 @@ TEST(Cast256, KeyOf160BitsIsTheSameBytesPaddedWithZeros) {
     const TBytes key20 = testing::pattern(20);
     TBytes key32 = key20;
     key32.resize(32, 0);
-    TCast256 short_;
+    TCast256 unpadded;
     TCast256 padded;
-    short_.Init(key20.data(), 160, nullptr);
+    unpadded.Init(key20.data(), 160, nullptr);
     padded.Init(key32.data(), 256, nullptr);
 
     const TBytes plain = testing::pattern(16, 9);
     TBytes a(16);
     TBytes b(16);
-    short_.EncryptECB(plain.data(), a.data());
+    unpadded.EncryptECB(plain.data(), a.data());
     padded.EncryptECB(plain.data(), b.data());
     EXPECT_EQ(a, b);
 }

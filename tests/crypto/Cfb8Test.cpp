@@ -33,14 +33,14 @@ protected:
 
     // The mode written out byte by byte from the block encryption alone.
     TBytes decipherByDefinition(const TBytes& enciphered) const {
-        TBytes register_ = m_iv;
+        TBytes shiftRegister = m_iv;
         TBytes block(16);
         TBytes out;
         for (const std::uint8_t c : enciphered) {
-            m_cipher.EncryptECB(register_.data(), block.data());
+            m_cipher.EncryptECB(shiftRegister.data(), block.data());
             out.push_back(c ^ block[0]);
-            register_.erase(register_.begin());
-            register_.push_back(c);
+            shiftRegister.erase(shiftRegister.begin());
+            shiftRegister.push_back(c);
         }
         return out;
     }
@@ -114,16 +114,16 @@ TEST_F(Cfb8Test, AFlippedBitChangesThatBitAndGarblesTheNextSixteenBytes) {
 }
 
 TEST_F(Cfb8Test, ChainingVectorHoldsTheLastSixteenEncipheredBytes) {
-    const TBytes long_ = encipher(pattern(40));
-    EXPECT_EQ(currentCv(), TBytes(long_.end() - 16, long_.end()));
+    const TBytes longText = encipher(pattern(40));
+    EXPECT_EQ(currentCv(), TBytes(longText.end() - 16, longText.end()));
 
-    const TBytes short_ = encipher(pattern(5));
+    const TBytes shortText = encipher(pattern(5));
     TBytes expected(m_iv.begin() + 5, m_iv.end());
-    expected.insert(expected.end(), short_.begin(), short_.end());
+    expected.insert(expected.end(), shortText.begin(), shortText.end());
     EXPECT_EQ(currentCv(), expected);
 
-    decipher(long_);
-    EXPECT_EQ(currentCv(), TBytes(long_.end() - 16, long_.end()));
+    decipher(longText);
+    EXPECT_EQ(currentCv(), TBytes(longText.end() - 16, longText.end()));
 }
 
 TEST_F(Cfb8Test, SizeZeroChangesNothing) {
