@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(GetFileVersionInfoW(program.c_str(), 0, size, m_block.data()));
     }
 
-    QString Text(const wchar_t* name) {
+    QString text(const wchar_t* name) {
         const std::wstring path = std::wstring(L"\\StringFileInfo\\000004b0\\") + name;
         void* value = nullptr;
         UINT length = 0;
@@ -57,13 +57,13 @@ protected:
 
 TEST_F(ProgramVersionInfo, NamesTheProgramAsTheEditionDoes) {
     const EditionConstants& constants = editions::compiledEdition().constants;
-    EXPECT_EQ(Text(L"FileDescription"), constants.AppStartTitle);
-    EXPECT_EQ(Text(L"ProductName"), constants.AppStartTitle);
-    EXPECT_EQ(Text(L"ProductVersion"), PackageVersion());
-    EXPECT_EQ(Text(L"FileVersion"), PackageVersion());
-    EXPECT_EQ(Text(L"LegalCopyright"), constants.CopyrightLine);
-    EXPECT_TRUE(constants.CopyrightLine.contains(Text(L"CompanyName")));
-    EXPECT_FALSE(Text(L"CompanyName").isEmpty());
+    EXPECT_EQ(text(L"FileDescription"), constants.AppStartTitle);
+    EXPECT_EQ(text(L"ProductName"), constants.AppStartTitle);
+    EXPECT_EQ(text(L"ProductVersion"), PackageVersion());
+    EXPECT_EQ(text(L"FileVersion"), PackageVersion());
+    EXPECT_EQ(text(L"LegalCopyright"), constants.CopyrightLine);
+    EXPECT_TRUE(constants.CopyrightLine.contains(text(L"CompanyName")));
+    EXPECT_FALSE(text(L"CompanyName").isEmpty());
 }
 
 TEST_F(ProgramVersionInfo, FileVersionIsTheEditionsVersion) {

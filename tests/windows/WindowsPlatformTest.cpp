@@ -18,7 +18,7 @@ namespace glossary {
 
 namespace {
 
-using test::Find;
+using test::find;
 using test::WindowDriver;
 
 HWND NativeWindow(const QWidget& window) {
@@ -33,7 +33,7 @@ bool IsTopmost(const QWidget& window) {
     return (ExtendedStyle(window) & WS_EX_TOPMOST) != 0;
 }
 
-QString NativeTitle(const QWidget& window) {
+QString nativeTitle(const QWidget& window) {
     std::array<wchar_t, 512> text{};
     const int length = GetWindowTextW(NativeWindow(window), text.data(), int(text.size()));
     return QString::fromWCharArray(text.data(), length);
@@ -138,7 +138,7 @@ private slots:
         TfMain& window = driver.window;
         const QRect place = window.geometry();
         const HWND native = NativeWindow(window);
-        auto* onTop = Find<QCheckBox>(window, "chkOnTop");
+        auto* onTop = find<QCheckBox>(window, "chkOnTop");
         QVERIFY(!IsTopmost(window));
         onTop->setChecked(true);
         QVERIFY(IsTopmost(window));
@@ -158,7 +158,7 @@ private slots:
         other.show();
         other.activateWindow();
         QTRY_COMPARE(GetForegroundWindow(), NativeWindow(other));
-        Find<QCheckBox>(window, "chkOnTop")->setChecked(true);
+        find<QCheckBox>(window, "chkOnTop")->setChecked(true);
         QTest::qWait(200);
         QCOMPARE(GetForegroundWindow(), NativeWindow(other));
         QVERIFY(IsTopmost(window));
@@ -168,11 +168,11 @@ private slots:
         const Edition& edition = editions::compiledEdition();
         WindowDriver driver(edition);
         driver.show();
-        QTRY_COMPARE(NativeTitle(driver.window), edition.constants.AppTitleIntA);
-        test::SwitchInterface(driver.window, true);
-        QTRY_COMPARE(NativeTitle(driver.window), edition.constants.AppTitleIntB);
-        test::SwitchInterface(driver.window, false);
-        QTRY_COMPARE(NativeTitle(driver.window), edition.constants.AppTitleIntA);
+        QTRY_COMPARE(nativeTitle(driver.window), edition.constants.AppTitleIntA);
+        test::switchInterface(driver.window, true);
+        QTRY_COMPARE(nativeTitle(driver.window), edition.constants.AppTitleIntB);
+        test::switchInterface(driver.window, false);
+        QTRY_COMPARE(nativeTitle(driver.window), edition.constants.AppTitleIntA);
     }
 
     // Without a system frame the window must still be one the task bar lists: unowned and no
@@ -183,7 +183,7 @@ private slots:
         TfMain& window = driver.window;
         QCOMPARE(GetWindow(NativeWindow(window), GW_OWNER), HWND(nullptr));
         QCOMPARE(ExtendedStyle(window) & WS_EX_TOOLWINDOW, LONG_PTR(0));
-        Find<QToolButton>(window, "skinMinimiseButton")->click();
+        find<QToolButton>(window, "skinMinimiseButton")->click();
         QTRY_VERIFY(IsIconic(NativeWindow(window)));
         window.showNormal();
         QTRY_VERIFY(!IsIconic(NativeWindow(window)));
@@ -198,7 +198,7 @@ private slots:
         TfMain& window = driver.window;
         window.activateWindow();
         QTRY_COMPARE(GetForegroundWindow(), NativeWindow(window));
-        auto* menu = Find<QMenu>(window, "menuSystem");
+        auto* menu = find<QMenu>(window, "menuSystem");
         const HWND native = NativeWindow(window);
         PressKeysOneByOne({VK_MENU, VK_SPACE});
         QTRY_VERIFY(menu->isVisible());
@@ -231,8 +231,8 @@ private slots:
         const Edition& edition = editions::compiledEdition();
         WindowDriver driver(edition);
         driver.show();
-        test::OpenAboutPanel(driver.window);
-        QTest::mouseClick(Find(driver.window, "Image2"), Qt::LeftButton);
+        test::openAboutPanel(driver.window);
+        QTest::mouseClick(find(driver.window, "Image2"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(ReadText(record), edition.constants.WebAddress, 30000);
     }
 };

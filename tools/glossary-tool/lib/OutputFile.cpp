@@ -105,7 +105,7 @@ bool replaceAtomically(const QString& path, const std::string& content, QString&
         file.write(content.data(), static_cast<qint64>(content.size())) !=
             static_cast<qint64>(content.size()) ||
         !file.commit()) {
-        failure = QStringLiteral("cannot write %1: %2").arg(path, ReasonOf(file));
+        failure = QStringLiteral("cannot write %1: %2").arg(path, reasonOf(file));
         return false;
     }
     return true;
