@@ -3,15 +3,10 @@
 #include <QDrag>
 #include <QMimeData>
 #include <QWidget>
-#include <utility>
 
 namespace glossary {
 
 namespace {
-
-void runPlatformDrag(QDrag& drag, Qt::DropActions actions) {
-    drag.exec(actions);
-}
 
 // Empties the source's text when the drag is over, however it ends.
 class TextReset {
@@ -28,21 +23,17 @@ private:
 } // namespace
 
 TextDragSource::TextDragSource(QWidget* dragOrigin, QObject* parent)
-    : QObject(parent), m_origin(dragOrigin), m_dragLoop(runPlatformDrag) {}
-
-void TextDragSource::setDragLoop(DragLoop loop) {
-    m_dragLoop = std::move(loop);
-}
+    : QObject(parent), m_origin(dragOrigin) {}
 
 void TextDragSource::drag(const QString& text) {
     const TextReset reset(m_text);
     m_text = text;
-    // The origin owns the drag; the platform's loop deletes it once the drag has ended.
+    // The origin owns the drag; Qt deletes it once the drag has ended.
     auto* drag = new QDrag(m_origin);
     auto* data = new QMimeData;
     data->setText(m_text);
     drag->setMimeData(data);
-    m_dragLoop(*drag, Qt::CopyAction);
+    drag->exec(Qt::CopyAction);
 }
 
 } // namespace glossary

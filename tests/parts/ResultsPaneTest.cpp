@@ -19,6 +19,7 @@ namespace glossary {
 namespace {
 
 using test::find;
+using test::offeredTexts;
 
 std::vector<ResultRow> rows(int count) {
     std::vector<ResultRow> rows;
@@ -95,10 +96,6 @@ private slots:
     // pointer and scrolls near the edge; the drag still carries the pressed row.
     void dragCarriesThePressedRowWhateverTheListDoesMeanwhile() {
         ShownPane shown;
-        auto* source = find<TextDragSource>(shown.pane, "DropTextSource1");
-        QStringList offered;
-        source->setDragLoop(
-            [&](QDrag& drag, Qt::DropActions) { offered << drag.mimeData()->text(); });
         QTreeView* list = shown.list();
         const int lastVisible = list->indexAt(QPoint(5, shown.viewport()->height() - 1)).row() - 1;
         QVERIFY(lastVisible > 0);
@@ -109,7 +106,7 @@ private slots:
         QTest::qWait(300);
         shown.moveWithButton(press + QPoint(0, step));
         shown.moveWithButton(QPoint(press.x(), shown.viewport()->height() + step));
-        QCOMPARE(offered,
+        QCOMPARE(offeredTexts(shown.pane),
                  QStringList{shown.list()->model()->index(lastVisible, 0).data().toString()});
         QTest::mouseRelease(shown.viewport(), Qt::LeftButton, {}, press);
     }

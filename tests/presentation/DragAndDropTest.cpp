@@ -8,13 +8,33 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QtTest>
-#include <stdexcept>
+#include <functional>
+#include <utility>
 
 namespace glossary {
 
 namespace {
 
 constexpr int SearchTextMaxLength = 40;
+
+// Calls Seen whenever an object is made a child of the watched one.
+class ChildAddedSpy : public QObject {
+public:
+    ChildAddedSpy(QObject& watched, std::function<void()> seen) : m_seen(std::move(seen)) {
+        watched.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded) {
+            m_seen();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_seen;
+};
 
 } // namespace
 
@@ -99,27 +119,15 @@ private slots:
     void dragSourceOffersItsTextAsCopyOnlyAndIsEmptiedAfter() {
         QWidget origin;
         TextDragSource source(&origin, nullptr);
-        QString offered;
+        // The drag is made as a child of its origin, while the source holds the text.
         QString sourceTextDuringDrag;
-        Qt::DropActions actions;
-        source.setDragLoop([&](QDrag& drag, Qt::DropActions allowed) {
-            offered = drag.mimeData()->text();
-            sourceTextDuringDrag = source.text();
-            actions = allowed;
-        });
+        const ChildAddedSpy spy(origin, [&] { sourceTextDuringDrag = source.text(); });
         source.drag(QStringLiteral("interruttore "));
-        QCOMPARE(offered, QStringLiteral("interruttore "));
+        const QList<test::OfferedDrag> offered = test::offeredDrags(origin);
+        QCOMPARE(offered.size(), 1);
+        QCOMPARE(offered[0].text, QStringLiteral("interruttore "));
+        QCOMPARE(offered[0].actions, Qt::DropActions(Qt::CopyAction));
         QCOMPARE(sourceTextDuringDrag, QStringLiteral("interruttore "));
-        QCOMPARE(actions, Qt::DropActions(Qt::CopyAction));
-        QVERIFY(source.text().isEmpty());
-    }
-
-    void dragSourceIsEmptiedWhenTheDragFails() {
-        QWidget origin;
-        TextDragSource source(&origin, nullptr);
-        source.setDragLoop(
-            [](QDrag&, Qt::DropActions) { throw std::runtime_error("no drag possible"); });
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, source.drag(QStringLiteral("relè")));
         QVERIFY(source.text().isEmpty());
     }
 };

@@ -24,6 +24,9 @@ namespace glossary {
 namespace {
 
 using test::find;
+using test::OfferedDrag;
+using test::offeredDrags;
+using test::offeredTexts;
 
 using test::WindowDriver;
 
@@ -73,24 +76,20 @@ private slots:
         WindowDriver w(editions::itEnEdition());
         w.show();
         auto* source = find<TextDragSource>(w.window, "DropTextSource1");
-        QStringList offered;
-        QList<Qt::DropActions> actions;
-        source->setDragLoop([&](QDrag& drag, Qt::DropActions allowed) {
-            offered << drag.mimeData()->text();
-            actions << allowed;
-        });
         const int row = 3;
         const QPoint press = w.pointIn(row, x);
         w.pointerMovesTo(press);
         QTest::mousePress(w.list()->viewport(), Qt::LeftButton, {}, press);
-        QVERIFY(offered.isEmpty());
+        QVERIFY(offeredDrags(w.window).isEmpty());
         const QPoint away = press + QPoint(0, QApplication::startDragDistance());
         QMouseEvent drag(QEvent::MouseMove, QPointF(away),
                          w.list()->viewport()->mapToGlobal(QPointF(away)), Qt::NoButton,
                          Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(w.list()->viewport(), &drag);
-        QCOMPARE(offered, QStringList{w.cell(row, column)});
-        QCOMPARE(actions.value(0), Qt::DropActions(Qt::CopyAction));
+        const QList<OfferedDrag> offered = offeredDrags(w.window);
+        QCOMPARE(offered.size(), 1);
+        QCOMPARE(offered[0].text, w.cell(row, column));
+        QCOMPARE(offered[0].actions, Qt::DropActions(Qt::CopyAction));
         QVERIFY(source->text().isEmpty());
         QTest::mouseRelease(w.list()->viewport(), Qt::LeftButton, {}, away);
     }
@@ -101,10 +100,6 @@ private slots:
     void dragFromTheLastVisibleRowCarriesThePressedRow() {
         WindowDriver w(editions::itEnEdition());
         w.show();
-        auto* source = find<TextDragSource>(w.window, "DropTextSource1");
-        QStringList offered;
-        source->setDragLoop(
-            [&](QDrag& drag, Qt::DropActions) { offered << drag.mimeData()->text(); });
         QWidget* viewport = w.list()->viewport();
         const int lastVisible = w.list()->indexAt(QPoint(5, viewport->height() - 1)).row() - 1;
         QVERIFY(lastVisible > 0);
@@ -122,7 +117,7 @@ private slots:
         QTest::qWait(300);
         moveWithButton(press + QPoint(0, belowTheDragDistance));
         moveWithButton(QPoint(press.x(), viewport->height() + belowTheDragDistance));
-        QCOMPARE(offered, QStringList{pressedTerm});
+        QCOMPARE(offeredTexts(w.window), QStringList{pressedTerm});
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, press);
     }
 

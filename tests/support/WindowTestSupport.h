@@ -5,6 +5,7 @@
 // WindowDriver.h adds the main window itself.
 
 #include <QApplication>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QList>
@@ -31,6 +32,31 @@ template <typename Control = QWidget> Control* find(const QObject& window, const
         qFatal("no control %s", name);
     }
     return control;
+}
+
+// A drag the window offered to other programs: its text and the actions it allows.
+struct OfferedDrag {
+    QString text;
+    Qt::DropActions actions;
+};
+
+// The drags started from anywhere under Root that Qt has not deleted yet. On the offscreen
+// platform a drag ends at once, refused by nobody's drop, and Qt deletes it only once the event
+// loop runs again: what a drag offered can be read right after the move that started it.
+inline QList<OfferedDrag> offeredDrags(const QObject& root) {
+    QList<OfferedDrag> offered;
+    for (const QDrag* drag : root.findChildren<QDrag*>()) {
+        offered.append({drag->mimeData()->text(), drag->supportedActions()});
+    }
+    return offered;
+}
+
+inline QStringList offeredTexts(const QObject& root) {
+    QStringList texts;
+    for (const OfferedDrag& drag : offeredDrags(root)) {
+        texts.append(drag.text);
+    }
+    return texts;
 }
 
 // Clicks OK on every message box opened while it lives, and keeps what each one showed.
