@@ -84,6 +84,9 @@ header_filter="^($(escape "$root")/(src|tools|bench|tests)/|$(escape "$build_dir
 
 tidy_args=(-p "$build_dir" --config-file="$config" --header-filter="$header_filter" --quiet
     --extra-arg=-Wno-unknown-warning-option)
+# Checking reports the design's names too and leaves them out afterwards, so a naming finding
+# stays a warning: clang-tidy then fails only where a source does not compile.
+((fix)) || tidy_args+=(--warnings-as-errors=-*)
 if ((fix)); then
     [[ -n "$apply" ]] || { echo "error: clang-apply-replacements not installed" >&2; exit 2; }
     mkdir "$work/fixes"
