@@ -30,8 +30,11 @@ int addHeldFont() {
 }
 
 QString windowFontFamily() {
+    // Looked up among the installed families by name: hasFamily() would first run the name
+    // through the system's font substitution rules, a third of a millisecond at every start,
+    // and an alias there would only stand for a font without Tahoma's measures.
     const QString tahoma = QStringLiteral("Tahoma");
-    if (QFontDatabase::hasFamily(tahoma)) {
+    if (QFontDatabase::families().contains(tahoma, Qt::CaseInsensitive)) {
         return tahoma;
     }
     // Where the system has none, the Tahoma-metric font held inside the program.

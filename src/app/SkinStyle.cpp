@@ -235,12 +235,12 @@ QString captionButtonPicture(const QWidget& button) {
 }
 
 void paintCaptionButton(const QStyleOptionToolButton& option, QPainter& painter,
-                        const QWidget& button, const QStyle& base) {
+                        const QWidget& button, const QStyle& base, SkinPictures& pictures) {
     const SkinBox box = captionButtonBox(option, button);
     paintBox(painter, option.rect, box);
     const QRect inside = box.inside(option.rect);
     if (const QString picture = captionButtonPicture(button); !picture.isEmpty()) {
-        QIcon(picture).paint(&painter, inside, Qt::AlignCenter);
+        pictures.picture(picture).paint(&painter, inside, Qt::AlignCenter);
     }
     // The system button's icon, the window's.
     QStyleOptionToolButton label(option);
@@ -436,12 +436,12 @@ QRect scrollBarPart(const QStyleOptionSlider& option, QStyle::SubControl part) {
 
 // An arrow button, its picture centred at the picture's own size.
 void paintScrollButton(QPainter& painter, const QStyleOption& option, const QRect& rect,
-                       const QString& arrow) {
+                       const QIcon& arrow) {
     const SkinBox box = scrollButtonBox();
     paintBox(painter, rect, box);
     const QRect place =
         QStyle::alignedRect(option.direction, Qt::AlignCenter, ArrowSize, box.inside(rect));
-    QIcon(arrow).paint(&painter, place, Qt::AlignCenter);
+    arrow.paint(&painter, place, Qt::AlignCenter);
 }
 
 void setHighlight(QWidget& widget, const QColor& colour) {
@@ -590,11 +590,14 @@ SkinBox indicatorBox(const QStyleOption& option, bool radio) {
     return box;
 }
 
-void paintIndicator(QPainter& painter, const QStyleOption& option, bool radio) {
+void paintIndicator(QPainter& painter, const QStyleOption& option, bool radio,
+                    SkinPictures& pictures) {
     const SkinBox box = indicatorBox(option, radio);
     paintBox(painter, option.rect, box);
     if ((option.state & QStyle::State_On) != 0) {
-        QIcon(radio ? QStringLiteral(":/skin/radio-dot.png") : QStringLiteral(":/skin/check.png"))
+        pictures
+            .picture(radio ? QStringLiteral(":/skin/radio-dot.png")
+                           : QStringLiteral(":/skin/check.png"))
             .paint(&painter, box.inside(option.rect), Qt::AlignCenter);
     }
 }
@@ -747,7 +750,7 @@ void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     }
     if ((element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton) &&
         isChoice(widget)) {
-        paintIndicator(*painter, *option, element == PE_IndicatorRadioButton);
+        paintIndicator(*painter, *option, element == PE_IndicatorRadioButton, m_pictures);
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -1156,7 +1159,7 @@ void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
                                    QPainter* painter, const QWidget* widget) const {
     if (control == CC_ToolButton && isCaptionButton(widget)) {
         if (const auto* tool = qstyleoption_cast<const QStyleOptionToolButton*>(option)) {
-            paintCaptionButton(*tool, *painter, *widget, *baseStyle());
+            paintCaptionButton(*tool, *painter, *widget, *baseStyle(), m_pictures);
             return;
         }
     }
@@ -1211,7 +1214,7 @@ void SkinStyle::drawScrollBar(const QStyleOptionSlider& option, QPainter& painte
         if ((option.subControls & part) != 0) {
             if (const QRect rect = subControlRect(CC_ScrollBar, &option, part, widget);
                 rect.isValid()) {
-                paintScrollButton(painter, option, rect, arrow);
+                paintScrollButton(painter, option, rect, m_pictures.picture(arrow));
             }
         }
     }

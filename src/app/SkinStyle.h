@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/SkinPictures.h"
+
 #include <QProxyStyle>
 #include <optional>
 
@@ -61,6 +63,9 @@ private:
                        const QWidget* widget) const;
     std::optional<QRect> choiceRect(SubElement element, const QStyleOption& option,
                                     const QWidget* widget) const;
+
+    // Painting is const to Qt; the pictures it has read are kept for the next paint.
+    mutable SkinPictures m_pictures;
 };
 
 } // namespace glossary
