@@ -33,6 +33,7 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 # What the shell's time keyword reports: user and system seconds, to the millisecond.
 TIMEFORMAT='%3U %3S'
 
+load_before=$(cut -d ' ' -f 1 /proc/loadavg)
 for ((run = 1; run <= runs; ++run)); do
     for program in "${programs[@]}"; do
         start=$(date +%s%N)
@@ -65,3 +66,11 @@ awk -v runs="$runs" -v pt="$program_time" -v bt="$bare_time" -v pm="$program_rss
     printf "%-22s %9.1f ms %12.1f ms %11d KB\n", "plain Qt window", bt / 1000, bc / 1000, bm
     printf "%-22s %12.2f %15.2f %14.2f\n", "program / plain", pt / bt, pc / bc, pm / bm
 }'
+# With more runnable work than processors, each wall time also holds the time the process
+# waited for one, which differs from run to run far more than the two programs do.
+load_after=$(cut -d ' ' -f 1 /proc/loadavg)
+processors=$(nproc)
+echo "load average $load_before before, $load_after after, on $processors processors"
+if awk -v a="$load_before" -v b="$load_after" -v n="$processors" 'BEGIN { exit !(a >= n - 0.5 || b >= n - 0.5) }'; then
+    echo "note: the machine was busy; the wall times hold waiting for a processor, compare the processor times"
+fi
