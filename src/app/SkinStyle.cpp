@@ -1,6 +1,7 @@
 #include "app/SkinStyle.h"
 
 #include "app/SkinBox.h"
+#include "app/SkinLook.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,84 +29,9 @@
 
 namespace glossary {
 
+using namespace skin;
+
 namespace {
-
-// The window and its client area.
-const QColor WindowColour(0xe9, 0xed, 0xf3);
-const QColor FrameColour(0x27, 0x4a, 0x7d);
-// The panels.
-const QColor FramedPanelColour(0xf4, 0xf6, 0xfa);
-const QColor PanelBorderColour(0xa9, 0xb8, 0xcf);
-const QColor RaisedBorderColour(0x3b, 0x6c, 0xb5);
-// The caption bar's buttons under the pointer and pressed.
-const QColor CaptionHoverColour(255, 255, 255, 60);
-const QColor CaptionHoverBorderColour(255, 255, 255, 110);
-const QColor CaptionPressedColour(0, 0, 0, 50);
-const QColor CloseHoverColour(0xd9, 0x48, 0x3b);
-const QColor CloseHoverBorderColour(0xa8, 0x26, 0x1b);
-// Controls: what is chosen or has the focus, and what cannot be used.
-const QColor ChosenColour(0x3b, 0x6c, 0xb5);
-const QColor DisabledTextColour(0x8a, 0x96, 0xa8);
-const QColor DisabledBorderColour(0xb8, 0xc3, 0xd3);
-// Edit boxes.
-const QColor EditBorderColour(0x8e, 0xa3, 0xc4);
-const QColor DisabledEditColour(0xee, 0xf1, 0xf5);
-// Buttons.
-const QColor ButtonTextColour(0x13, 0x29, 0x4b);
-const QColor ButtonBorderColour(0x5b, 0x7a, 0xa8);
-const QColor DefaultButtonBorderColour(0x2b, 0x55, 0x98);
-const QColor PressedButtonColour(0xb3, 0xc8, 0xe6);
-const QColor DisabledButtonColour(0xed, 0xf0, 0xf5);
-// Check boxes and radio buttons.
-const QColor IndicatorBorderColour(0x6d, 0x8c, 0xbc);
-const QColor HoveredIndicatorBorderColour(0x2b, 0x55, 0x98);
-// Group boxes, the lists and memos.
-const QColor GroupBorderColour(0xa9, 0xb8, 0xcf);
-const QColor ListBorderColour(0x8e, 0xa3, 0xc4);
-// Scroll bars.
-const QColor ScrollTrackColour(0xe1, 0xe7, 0xf0);
-const QColor ScrollHandleBorderColour(0x6d, 0x8c, 0xbc);
-const QColor HoveredScrollHandleColour(0x9d, 0xb8, 0xe2);
-// The search's progress bar: silver, with the search's own colour.
-const QColor ProgressColour(0xd3, 0xd3, 0xd3);
-const QColor ProgressBorderColour(0xa0, 0xa0, 0xa0);
-const QColor ProgressChunkColour(0xd2, 0x69, 0x1e);
-// Menus.
-const QColor DisabledMenuTextColour(0x9a, 0xa6, 0xb8);
-
-// The room between an edit box's border and its text, and between a button's border and its
-// caption.
-constexpr int EditPadding = 2;
-constexpr int ButtonPadding = 4;
-// Check boxes and radio buttons: the indicator's size with its border, the room after it,
-// and the room before it inside a group box.
-constexpr int IndicatorSize = 13;
-constexpr int IndicatorSpacing = 5;
-constexpr int GroupedIndicatorIndent = 4;
-// A group box's title: its distance from the box's corner and the room around its text.
-constexpr QPoint TitleOffset(1, 1);
-constexpr QMargins TitlePadding(4, 1, 4, 2);
-// The room a list's row keeps around its text.
-constexpr QSize RowPadding(4, 2);
-// Vertical scroll bars: the track between the arrow buttons, with a border; the buttons hang
-// one pixel over the track's border; the handle is never shorter than this with its border.
-constexpr int ScrollTrackWidth = 19;
-constexpr int ScrollButtonRoom = 17;
-constexpr int ScrollButtonHeight = 18;
-constexpr int ScrollHandleMinimum = 18;
-// The room a menu keeps inside its border, and an item around its text.
-constexpr int MenuPadding = 2;
-constexpr QMargins MenuItemPadding(12, 3, 18, 3);
-// The arrow pictures' size.
-constexpr QSize ArrowSize(9, 6);
-
-// A gradient from top to bottom across whatever it fills.
-QBrush verticalGradient(const QGradientStops& stops) {
-    QLinearGradient gradient(0, 0, 0, 1);
-    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
-    gradient.setStops(stops);
-    return gradient;
-}
 
 QBrush captionBrush() {
     return verticalGradient({{0, QColor(0x5b, 0x8b, 0xd0)},
@@ -143,27 +69,6 @@ void setForeground(QWidget& widget, const QColor& colour,
 
 void setForeground(QWidget& widget, const QColor& colour) {
     setForeground(widget, colour, {QPalette::Active, QPalette::Disabled, QPalette::Inactive});
-}
-
-QString lookOf(const QWidget& widget) {
-    return qobject_cast<const QFrame*>(&widget) != nullptr ? widget.property("look").toString()
-                                                           : QString();
-}
-
-bool isInRaisedPanel(const QWidget& widget) {
-    for (const QWidget* above = widget.parentWidget(); above != nullptr;
-         above = above->parentWidget()) {
-        if (lookOf(*above) == QLatin1String("raised")) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool isCaptionButton(const QWidget* widget) {
-    return qobject_cast<const QToolButton*>(widget) != nullptr &&
-           widget->parentWidget() != nullptr &&
-           widget->parentWidget()->objectName() == QLatin1String("skinCaption");
 }
 
 SkinBox framedPanelBox() {
@@ -283,21 +188,6 @@ void polishNamed(QWidget& widget) {
     } else if (name == QLatin1String("lblResultsCount")) {
         setForeground(widget, QColor(0x1f, 0x35, 0x56));
     }
-}
-
-bool isMenu(const QWidget* widget) {
-    return qobject_cast<const QMenu*>(widget) != nullptr;
-}
-
-bool isList(const QWidget* widget) {
-    return qobject_cast<const QTreeView*>(widget) != nullptr ||
-           qobject_cast<const QTextEdit*>(widget) != nullptr ||
-           qobject_cast<const QPlainTextEdit*>(widget) != nullptr;
-}
-
-bool isVerticalScrollBar(const QWidget* widget) {
-    const auto* bar = qobject_cast<const QScrollBar*>(widget);
-    return bar != nullptr && bar->orientation() == Qt::Vertical;
 }
 
 QBrush horizontalGradient(const QColor& left, const QColor& right) {
@@ -466,16 +356,6 @@ QBrush buttonBrush(const QColor& bottom) {
     return verticalGradient({{0, QColor(0xff, 0xff, 0xff)}, {1, bottom}});
 }
 
-bool isGrouped(const QWidget& widget) {
-    for (const QWidget* above = widget.parentWidget(); above != nullptr;
-         above = above->parentWidget()) {
-        if (qobject_cast<const QGroupBox*>(above) != nullptr) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void polishControl(QWidget& widget) {
     if (auto* list = qobject_cast<QAbstractScrollArea*>(&widget); list != nullptr && isList(list)) {
         polishList(*list);
@@ -549,11 +429,6 @@ SkinBox buttonBox(const QStyleOptionButton& option) {
 
 QRect buttonContents(const QRect& rect) {
     return rect.adjusted(1 + ButtonPadding, 1, -1 - ButtonPadding, -1);
-}
-
-bool isChoice(const QWidget* widget) {
-    return qobject_cast<const QCheckBox*>(widget) != nullptr ||
-           qobject_cast<const QRadioButton*>(widget) != nullptr;
 }
 
 // The part of a check box or radio button its indicator and caption share.
@@ -633,10 +508,6 @@ void paintDottedFrame(QPainter& painter, const QRect& rect, const QColor& colour
     painter.setRenderHint(QPainter::Antialiasing, wasAntialiased);
 }
 
-bool isPicture(const QWidget* widget) {
-    return widget != nullptr && widget->objectName() == QLatin1String("Image2");
-}
-
 SkinBox progressBox() {
     return SkinBox::framed(ProgressColour, ProgressBorderColour, 2);
 }
@@ -682,12 +553,6 @@ void paintMenuSeparator(QPainter& painter, const QRect& rect) {
     painter.drawLine(rect.x() + 2, y, rect.x() + rect.width() - 4, y);
     painter.setPen(light);
     painter.drawLine(rect.x() + 2, y + 1, rect.x() + rect.width() - 4, y + 1);
-}
-
-// The caption keeps a little room before the bar's left edge. Room taken as the label's frame
-// also indents its text by half an x, as a framed label's is.
-bool isCaptionText(const QWidget* widget) {
-    return widget != nullptr && widget->objectName() == QLatin1String("skinCaptionText");
 }
 
 } // namespace
@@ -758,6 +623,8 @@ void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
 
 QRect SkinStyle::subElementRect(SubElement element, const QStyleOption* option,
                                 const QWidget* widget) const {
+    // The caption keeps a little room before the bar's left edge. Room taken as the label's
+    // frame also indents its text by half an x, as a framed label's is.
     if ((element == SE_ShapedFrameContents || element == SE_FrameContents) &&
         isCaptionText(widget)) {
         return option->rect.adjusted(2, 0, 0, 0);
