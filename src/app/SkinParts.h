@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/SkinBox.h"
+
+// How each family of controls is painted and measured, for SkinStyle's hooks and its polish.
+namespace glossary::skin {
+
+// Buttons, check boxes and radio buttons.
+
+// A push button's face from white down to the given colour.
+QBrush buttonBrush(const QColor& bottom);
+
+// The window, its caption bar and panels, lists, group boxes and edit boxes.
+
+QBrush captionBrush();
+SkinBox raisedPanelBox();
+
+} // namespace glossary::skin
