@@ -2,6 +2,11 @@
 
 #include "app/SkinBox.h"
 
+#include <QStyle>
+#include <optional>
+
+class QPainter;
+
 // How each family of controls is painted and measured, for SkinStyle's hooks and its polish.
 namespace glossary::skin {
 
@@ -14,5 +19,12 @@ QBrush buttonBrush(const QColor& bottom);
 
 QBrush captionBrush();
 SkinBox raisedPanelBox();
+
+// Menus (SkinMenus.cpp).
+
+// A menu's panel and frame.
+bool paintMenuPrimitive(QStyle::PrimitiveElement element, const QStyleOption* option,
+                        QPainter& painter, const QWidget* widget);
+std::optional<int> menuMetric(QStyle::PixelMetric metric, const QWidget* widget);
 
 } // namespace glossary::skin

@@ -367,21 +367,6 @@ QRect progressChunk(const QStyleOptionProgressBar& option, const QRect& rect) {
     return turn.mapRect(QRectF(chunk)).toRect();
 }
 
-SkinBox menuBox() {
-    return SkinBox::framed(Qt::white, ChosenColour);
-}
-
-// A separator: a dark line over a light one, across the middle of its row.
-void paintMenuSeparator(QPainter& painter, const QRect& rect) {
-    const QColor dark = QColor(Qt::white).darker(150);
-    const QColor light = QColor(Qt::white).lighter(115);
-    const int y = rect.y() - 1 + rect.height() / 2;
-    painter.setPen(dark);
-    painter.drawLine(rect.x() + 2, y, rect.x() + rect.width() - 4, y);
-    painter.setPen(light);
-    painter.drawLine(rect.x() + 2, y + 1, rect.x() + rect.width() - 4, y + 1);
-}
-
 } // namespace
 
 QBrush skin::captionBrush() {
@@ -431,15 +416,8 @@ void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
             return;
         }
     }
-    if (isMenu(widget)) {
-        if (element == PE_PanelMenu) {
-            paintBox(*painter, option->rect, menuBox());
-            return;
-        }
-        if (element == PE_FrameMenu) {
-            // Drawn with the background.
-            return;
-        }
+    if (skin::paintMenuPrimitive(element, option, *painter, widget)) {
+        return;
     }
     if (element == PE_PanelLineEdit && qobject_cast<const QLineEdit*>(widget) != nullptr) {
         paintBox(*painter, option->rect, editBox(*option));
@@ -617,98 +595,6 @@ void SkinStyle::drawProgressBar(const QStyleOptionProgressBar& option, QPainter&
     }
 }
 
-// An item: its text, shortcut and submenu arrow within the item's padding, and a check mark
-// where the menu has checkable items; the chosen item on blue.
-void SkinStyle::drawMenuItem(const QStyleOptionMenuItem& option, QPainter& painter,
-                             const QWidget* widget) const {
-    if (option.menuItemType == QStyleOptionMenuItem::Separator) {
-        paintMenuSeparator(painter, option.rect);
-        return;
-    }
-    const bool chosen = (option.state & State_Selected) != 0;
-    const bool enabled = (option.state & State_Enabled) != 0;
-    QStyleOptionMenuItem item(option);
-    item.rect = option.rect.marginsRemoved(MenuItemPadding);
-    QColor text = option.palette.color(QPalette::ButtonText);
-    if (chosen) {
-        painter.fillRect(option.rect, ChosenColour);
-        text = Qt::white;
-    }
-    if (!enabled) {
-        text = DisabledMenuTextColour;
-    }
-    item.palette.setColor(QPalette::ButtonText, text);
-    item.palette.setColor(QPalette::WindowText, text);
-    item.palette.setColor(QPalette::Text, text);
-    item.palette.setColor(QPalette::HighlightedText, text);
-    const QColor background = chosen ? ChosenColour : QColor(Qt::white);
-    item.palette.setColor(QPalette::Window, background);
-    item.palette.setColor(QPalette::Light, background.lighter(115));
-    item.palette.setColor(QPalette::Midlight, background.lighter(107));
-    item.palette.setColor(QPalette::Dark, background.darker(150));
-    item.palette.setColor(QPalette::Shadow, background.darker(300));
-    if (chosen) {
-        item.palette.setBrush(QPalette::Highlight, Qt::NoBrush);
-        item.palette.setBrush(QPalette::Button, Qt::NoBrush);
-    } else {
-        item.palette.setColor(QPalette::Button, background);
-        item.palette.setColor(QPalette::Highlight, background);
-    }
-    const QFont font = painter.font();
-    painter.setFont(item.font);
-    int textOffset = option.maxIconWidth;
-    if (option.menuHasCheckableItems) {
-        const QRect mark = QStyle::alignedRect(
-            option.direction, Qt::AlignLeft | Qt::AlignVCenter,
-            QSize(baseStyle()->pixelMetric(PM_IndicatorWidth, nullptr, widget),
-                  baseStyle()->pixelMetric(PM_IndicatorHeight, nullptr, widget)),
-            option.rect);
-        if (option.checkType != QStyleOptionMenuItem::NotCheckable && option.checked) {
-            QStyleOptionMenuItem check(item);
-            check.state |= State_On;
-            check.rect = mark;
-            drawPrimitive(PE_IndicatorMenuCheckMark, &check, &painter, widget);
-        }
-        textOffset = std::max(option.maxIconWidth, mark.width());
-    }
-    drawMenuText(item, textOffset, painter, widget);
-    if (option.menuItemType == QStyleOptionMenuItem::SubMenu) {
-        QStyleOptionMenuItem arrow(item);
-        arrow.rect = QStyle::alignedRect(option.direction, Qt::AlignRight | Qt::AlignVCenter,
-                                         QSize(13, 13), option.rect);
-        drawPrimitive(option.direction == Qt::RightToLeft ? PE_IndicatorArrowLeft
-                                                          : PE_IndicatorArrowRight,
-                      &arrow, &painter, widget);
-    }
-    painter.setFont(font);
-}
-
-void SkinStyle::drawMenuText(const QStyleOptionMenuItem& item, int offset, QPainter& painter,
-                             const QWidget* widget) const {
-    QRect textRect = item.rect;
-    textRect.setLeft(textRect.left() + offset);
-    textRect.setWidth(textRect.width() - item.reservedShortcutWidth);
-    const QRect visualText = QStyle::visualRect(item.direction, item.rect, textRect);
-    painter.setPen(item.palette.color(QPalette::ButtonText));
-    QStringView text(item.text);
-    if (!text.isEmpty()) {
-        int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextDontClip |
-                    Qt::TextSingleLine;
-        if (styleHint(SH_UnderlineShortcut, &item, widget) == 0) {
-            flags |= Qt::TextHideMnemonic;
-        }
-        const qsizetype tab = text.indexOf(u'\t');
-        if (tab >= 0) {
-            const QRect shortcut = QStyle::visualRect(
-                item.direction, item.rect,
-                QRect(textRect.topRight(), QPoint(item.rect.right(), textRect.bottom())));
-            painter.drawText(shortcut, flags, text.mid(tab + 1).toString());
-            text = text.left(tab);
-        }
-        painter.drawText(visualText, flags, text.toString());
-    }
-}
-
 void SkinStyle::drawFocusFrame(const QStyleOption& option, const QRect& rect, QPainter& painter,
                                const QWidget* widget) const {
     if ((option.state & State_HasFocus) == 0) {
@@ -741,16 +627,8 @@ int SkinStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
         isList(widget)) {
         return 0;
     }
-    if (isMenu(widget)) {
-        switch (metric) {
-        case PM_MenuPanelWidth:
-            return 1;
-        case PM_MenuHMargin:
-        case PM_MenuVMargin:
-            return MenuPadding;
-        default:
-            break;
-        }
+    if (const std::optional<int> value = skin::menuMetric(metric, widget)) {
+        return *value;
     }
     if (isVerticalScrollBar(widget)) {
         if (metric == PM_ScrollBarExtent) {
@@ -829,29 +707,6 @@ QSize SkinStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
         break;
     }
     return QProxyStyle::sizeFromContents(type, option, contents, widget);
-}
-
-QSize SkinStyle::menuItemSize(const QStyleOptionMenuItem& item, const QSize& contents,
-                              const QWidget* widget) const {
-    if (item.menuItemType == QStyleOptionMenuItem::Separator) {
-        return QProxyStyle::sizeFromContents(CT_MenuItem, &item, contents, widget);
-    }
-    QSize size = contents;
-    if (item.text.contains(u'\t')) {
-        size.rwidth() += 12;
-    }
-    if (!item.icon.isNull()) {
-        const int small = pixelMetric(PM_SmallIconSize, nullptr, nullptr);
-        size.rwidth() +=
-            std::max(item.maxIconWidth, item.icon.actualSize(QSize(small, small)).width()) + 4;
-    } else if (item.menuHasCheckableItems) {
-        size.rwidth() += std::max(item.maxIconWidth,
-                                  baseStyle()->pixelMetric(PM_IndicatorWidth, nullptr, widget)) +
-                         4;
-    } else {
-        size.rwidth() += item.maxIconWidth;
-    }
-    return size.grownBy(MenuItemPadding);
 }
 
 void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
