@@ -6,6 +6,7 @@
 #include <optional>
 
 class QPainter;
+class QStyleOptionSlider;
 
 // How each family of controls is painted and measured, for SkinStyle's hooks and its polish.
 namespace glossary::skin {
@@ -19,6 +20,13 @@ QBrush buttonBrush(const QColor& bottom);
 
 QBrush captionBrush();
 SkinBox raisedPanelBox();
+
+// Vertical scroll bars (SkinScrollBars.cpp).
+
+QRect scrollBarPart(const QStyleOptionSlider& option, QStyle::SubControl part);
+std::optional<int> scrollBarMetric(QStyle::PixelMetric metric, const QWidget* widget);
+std::optional<QSize> scrollBarSize(QStyle::ContentsType type, const QSize& contents,
+                                   const QWidget* widget);
 
 // Menus (SkinMenus.cpp).
 

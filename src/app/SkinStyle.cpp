@@ -107,13 +107,6 @@ void paintCaptionButton(const QStyleOptionToolButton& option, QPainter& painter,
     base.drawControl(QStyle::CE_ToolButtonLabel, &label, &painter, &button);
 }
 
-QBrush horizontalGradient(const QColor& left, const QColor& right) {
-    QLinearGradient gradient(0, 0, 1, 0);
-    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
-    gradient.setStops({{0, left}, {1, right}});
-    return gradient;
-}
-
 void paintList(QPainter& painter, const QStyleOption& option, const QWidget& list,
                const QStyle& style) {
     painter.fillRect(option.rect, Qt::white);
@@ -151,79 +144,6 @@ QRect groupTitleText(const QStyleOptionGroupBox& option) {
 
 QBrush groupTitleBrush() {
     return verticalGradient({{0, QColor(0x7e, 0xa4, 0xda)}, {1, QColor(0x4a, 0x78, 0xbd)}});
-}
-
-SkinBox scrollTrackBox() {
-    return SkinBox::framed(ScrollTrackColour, GroupBorderColour);
-}
-
-QRect scrollTrack(const QRect& rect) {
-    return rect.adjusted(0, ScrollButtonRoom, 0, -ScrollButtonRoom);
-}
-
-SkinBox scrollButtonBox() {
-    return SkinBox::framed(horizontalGradient(QColor(0xe9, 0xef, 0xf8), QColor(0xc9, 0xd7, 0xee)),
-                           ListBorderColour);
-}
-
-SkinBox scrollHandleBox(const QStyleOption& option) {
-    const QBrush background =
-        (option.state & QStyle::State_MouseOver) != 0
-            ? QBrush(HoveredScrollHandleColour)
-            : horizontalGradient(QColor(0xcf, 0xdc, 0xf0), QColor(0xa8, 0xbf, 0xe2));
-    return SkinBox::framed(background, ScrollHandleBorderColour, 3);
-}
-
-// The parts of a vertical scroll bar: arrow buttons at both ends, over the track's border,
-// and the handle within the track's border.
-QRect scrollBarPart(const QStyleOptionSlider& option, QStyle::SubControl part) {
-    const QRect groove = scrollTrack(option.rect).adjusted(1, 1, -1, -1);
-    switch (part) {
-    case QStyle::SC_ScrollBarGroove:
-        return groove;
-    case QStyle::SC_ScrollBarSubLine:
-        return QStyle::alignedRect(option.direction, Qt::AlignTop,
-                                   QSize(option.rect.width(), ScrollButtonHeight), option.rect);
-    case QStyle::SC_ScrollBarAddLine:
-        return QStyle::alignedRect(option.direction, Qt::AlignBottom,
-                                   QSize(option.rect.width(), ScrollButtonHeight), option.rect);
-    case QStyle::SC_ScrollBarSlider:
-    case QStyle::SC_ScrollBarSubPage:
-    case QStyle::SC_ScrollBarAddPage:
-        break;
-    default:
-        return {};
-    }
-    const int room = groove.height();
-    int length = room;
-    if (option.maximum != option.minimum) {
-        const uint range = option.maximum - option.minimum;
-        length = static_cast<int>((qint64(option.pageStep) * room) / (range + option.pageStep));
-        if (length < ScrollHandleMinimum || range > INT_MAX / 2) {
-            length = ScrollHandleMinimum;
-        }
-        length = std::min(length, room);
-    }
-    const int start = groove.top() + QStyle::sliderPositionFromValue(
-                                         option.minimum, option.maximum, option.sliderPosition,
-                                         room - length, option.upsideDown);
-    QRect handle(groove.left(), start, groove.width(), length);
-    if (part == QStyle::SC_ScrollBarSubPage) {
-        handle = QRect(groove.topLeft(), handle.topRight());
-    } else if (part == QStyle::SC_ScrollBarAddPage) {
-        handle = QRect(handle.bottomLeft(), groove.bottomRight());
-    }
-    return QStyle::visualRect(option.direction, groove, handle);
-}
-
-// An arrow button, its picture centred at the picture's own size.
-void paintScrollButton(QPainter& painter, const QStyleOption& option, const QRect& rect,
-                       const QIcon& arrow) {
-    const SkinBox box = scrollButtonBox();
-    paintBox(painter, rect, box);
-    const QRect place =
-        QStyle::alignedRect(option.direction, Qt::AlignCenter, ArrowSize, box.inside(rect));
-    arrow.paint(&painter, place, Qt::AlignCenter);
 }
 
 // Edit boxes: white within a blue-grey border that turns blue with the focus.
@@ -630,13 +550,8 @@ int SkinStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     if (const std::optional<int> value = skin::menuMetric(metric, widget)) {
         return *value;
     }
-    if (isVerticalScrollBar(widget)) {
-        if (metric == PM_ScrollBarExtent) {
-            return ScrollTrackWidth + 2;
-        }
-        if (metric == PM_ScrollBarSliderMin) {
-            return ScrollHandleMinimum;
-        }
+    if (const std::optional<int> value = skin::scrollBarMetric(metric, widget)) {
+        return *value;
     }
     if (isChoice(widget)) {
         switch (metric) {
@@ -691,8 +606,8 @@ QSize SkinStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
         }
         break;
     case CT_ScrollBar:
-        if (isVerticalScrollBar(widget)) {
-            return contents;
+        if (const std::optional<QSize> size = skin::scrollBarSize(type, contents, widget)) {
+            return *size;
         }
         break;
     case CT_CheckBox:
@@ -759,34 +674,6 @@ void SkinStyle::drawGroupBox(const QStyleOptionGroupBox& option, QPainter& paint
     drawFocusFrame(option, text, painter, widget);
 }
 
-void SkinStyle::drawScrollBar(const QStyleOptionSlider& option, QPainter& painter,
-                              const QWidget* widget) const {
-    paintBox(painter, scrollTrack(option.rect), scrollTrackBox());
-    for (const auto& [part, arrow] :
-         {std::pair{SC_ScrollBarSubLine, QStringLiteral(":/skin/arrow-up.png")},
-          std::pair{SC_ScrollBarAddLine, QStringLiteral(":/skin/arrow-down.png")}}) {
-        if ((option.subControls & part) != 0) {
-            if (const QRect rect = subControlRect(CC_ScrollBar, &option, part, widget);
-                rect.isValid()) {
-                paintScrollButton(painter, option, rect, m_pictures.picture(arrow));
-            }
-        }
-    }
-    if ((option.subControls & SC_ScrollBarSlider) == 0) {
-        return;
-    }
-    QStyleOptionSlider handle(option);
-    handle.rect = subControlRect(CC_ScrollBar, &option, SC_ScrollBarSlider, widget);
-    if (!handle.rect.isValid()) {
-        return;
-    }
-    if ((option.activeSubControls & SC_ScrollBarSlider) == 0) {
-        handle.state &= ~(State_Sunken | State_MouseOver);
-    }
-    paintBox(painter, handle.rect, scrollHandleBox(handle));
-    drawFocusFrame(handle, handle.rect.adjusted(2, 2, -3, -3), painter, widget);
-}
-
 QRect SkinStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                                 SubControl part, const QWidget* widget) const {
     if (control == CC_GroupBox && qobject_cast<const QGroupBox*>(widget) != nullptr) {
@@ -803,7 +690,7 @@ QRect SkinStyle::subControlRect(ComplexControl control, const QStyleOptionComple
     }
     if (control == CC_ScrollBar && isVerticalScrollBar(widget)) {
         if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
-            return scrollBarPart(*bar, part);
+            return skin::scrollBarPart(*bar, part);
         }
     }
     return QProxyStyle::subControlRect(control, option, part, widget);
