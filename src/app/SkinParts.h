@@ -21,6 +21,14 @@ QBrush buttonBrush(const QColor& bottom);
 QBrush captionBrush();
 SkinBox raisedPanelBox();
 
+// The search's progress bar (SkinProgressBar.cpp).
+
+std::optional<QRect> progressBarRect(QStyle::SubElement element, const QStyleOption* option,
+                                     const QWidget* widget);
+std::optional<QSize> progressBarSize(QStyle::ContentsType type, const QStyleOption* option,
+                                     const QSize& contents, const QWidget* widget,
+                                     const QStyle& base);
+
 // Vertical scroll bars (SkinScrollBars.cpp).
 
 QRect scrollBarPart(const QStyleOptionSlider& option, QStyle::SubControl part);

@@ -255,38 +255,6 @@ void paintDottedFrame(QPainter& painter, const QRect& rect, const QColor& colour
     painter.setRenderHint(QPainter::Antialiasing, wasAntialiased);
 }
 
-SkinBox progressBox() {
-    return SkinBox::framed(ProgressColour, ProgressBorderColour, 2);
-}
-
-// The done part of a progress bar, from its start.
-QRect progressChunk(const QStyleOptionProgressBar& option, const QRect& rect) {
-    const bool vertical = (option.state & QStyle::State_Horizontal) == 0;
-    QRect along = vertical ? QRect(rect.y(), rect.x(), rect.height(), rect.width()) : rect;
-    bool reverse = (!vertical && option.direction == Qt::RightToLeft) || vertical;
-    if (option.invertedAppearance) {
-        reverse = !reverse;
-    }
-    const qint64 minimum = option.minimum;
-    const qint64 maximum = option.maximum;
-    const double ratio =
-        minimum == maximum ? 0.5
-                           : double(qint64(option.progress) - minimum) / double(maximum - minimum);
-    const int width = static_cast<int>(along.width() * ratio);
-    if (width <= 0) {
-        return {};
-    }
-    const int x = reverse ? along.left() + along.width() - width : along.x();
-    const QRect chunk(x, along.y(), width, along.height());
-    if (!vertical) {
-        return chunk;
-    }
-    QTransform turn;
-    turn.rotate(90);
-    turn.translate(0, -(along.height() + along.y() * 2));
-    return turn.mapRect(QRectF(chunk)).toRect();
-}
-
 } // namespace
 
 QBrush skin::captionBrush() {
@@ -362,20 +330,8 @@ QRect SkinStyle::subElementRect(SubElement element, const QStyleOption* option,
     if ((element == SE_ShapedFrameContents || element == SE_FrameContents) && isList(widget)) {
         return option->rect.adjusted(1, 1, -1, -1);
     }
-    if (qobject_cast<const QProgressBar*>(widget) != nullptr) {
-        if (const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option)) {
-            switch (element) {
-            case SE_ProgressBarGroove:
-                return option->rect;
-            case SE_ProgressBarContents:
-                return option->rect.adjusted(1, 1, -1, -1);
-            case SE_ProgressBarLabel:
-                return QStyle::alignedRect(Qt::LeftToRight, bar->textAlignment,
-                                           bar->fontMetrics.size(0, bar->text), option->rect);
-            default:
-                break;
-            }
-        }
+    if (const std::optional<QRect> rect = skin::progressBarRect(element, option, widget)) {
+        return *rect;
     }
     if (element == SE_LineEditContents && qobject_cast<const QLineEdit*>(widget) != nullptr) {
         return editContents(option->rect);
@@ -496,25 +452,6 @@ void SkinStyle::drawChoice(const QStyleOptionButton& option, bool radio, QPainte
         painter, widget);
 }
 
-void SkinStyle::drawProgressBar(const QStyleOptionProgressBar& option, QPainter& painter,
-                                const QWidget* widget) const {
-    paintBox(painter, option.rect, progressBox());
-    const QRect inside = subElementRect(SE_ProgressBarContents, &option, widget);
-    QStyleOptionProgressBar part(option);
-    part.rect = inside;
-    if (const QRect chunk = progressChunk(part, inside); chunk.isValid()) {
-        painter.save();
-        painter.setClipRect(inside);
-        painter.fillRect(chunk, ProgressChunkColour);
-        painter.restore();
-    }
-    if (option.textVisible) {
-        drawItemText(&painter, subElementRect(SE_ProgressBarLabel, &option, widget),
-                     int(option.textAlignment | Qt::TextSingleLine), option.palette,
-                     (option.state & State_Enabled) != 0, option.text, QPalette::Text);
-    }
-}
-
 void SkinStyle::drawFocusFrame(const QStyleOption& option, const QRect& rect, QPainter& painter,
                                const QWidget* widget) const {
     if ((option.state & State_HasFocus) == 0) {
@@ -589,8 +526,9 @@ QSize SkinStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
         }
         break;
     case CT_ProgressBar:
-        if (qobject_cast<const QProgressBar*>(widget) != nullptr) {
-            return QProxyStyle::sizeFromContents(type, option, contents, widget) + QSize(2, 2);
+        if (const std::optional<QSize> size =
+                skin::progressBarSize(type, option, contents, widget, *baseStyle())) {
+            return *size;
         }
         break;
     case CT_MenuItem:
