@@ -8,13 +8,25 @@
 class QPainter;
 class QStyleOptionSlider;
 
+namespace glossary {
+class SkinPictures;
+}
+
 // How each family of controls is painted and measured, for SkinStyle's hooks and its polish.
 namespace glossary::skin {
 
-// Buttons, check boxes and radio buttons.
+// Buttons, check boxes and radio buttons (SkinButtons.cpp).
 
 // A push button's face from white down to the given colour.
 QBrush buttonBrush(const QColor& bottom);
+// A check box's or radio button's indicator.
+bool paintChoicePrimitive(QStyle::PrimitiveElement element, const QStyleOption* option,
+                          QPainter& painter, const QWidget* widget, SkinPictures& pictures);
+std::optional<QRect> pushButtonRect(QStyle::SubElement element, const QStyleOption* option,
+                                    const QWidget* widget);
+std::optional<int> buttonMetric(QStyle::PixelMetric metric, const QWidget* widget);
+std::optional<QSize> buttonSize(QStyle::ContentsType type, const QSize& contents,
+                                const QWidget* widget);
 
 // The window, its caption bar and panels, lists, group boxes and edit boxes.
 

@@ -158,85 +158,6 @@ QRect editContents(const QRect& rect) {
     return rect.adjusted(1 + EditPadding, 1, -1 - EditPadding, -1);
 }
 
-SkinBox buttonBox(const QStyleOptionButton& option) {
-    const QStyle::State state = option.state;
-    if ((state & QStyle::State_Enabled) == 0) {
-        return SkinBox::framed(DisabledButtonColour, DisabledBorderColour, 3);
-    }
-    QBrush background = buttonBrush(QColor(0xd5, 0xe0, 0xf0));
-    if ((state & QStyle::State_Sunken) != 0) {
-        background = PressedButtonColour;
-    } else if ((state & QStyle::State_MouseOver) != 0) {
-        background = buttonBrush(QColor(0xbc, 0xd2, 0xf1));
-    }
-    const bool isDefault = (option.features & QStyleOptionButton::DefaultButton) != 0;
-    return SkinBox::framed(background, isDefault ? DefaultButtonBorderColour : ButtonBorderColour,
-                           3);
-}
-
-QRect buttonContents(const QRect& rect) {
-    return rect.adjusted(1 + ButtonPadding, 1, -1 - ButtonPadding, -1);
-}
-
-// The part of a check box or radio button its indicator and caption share.
-QRect choiceContents(const QRect& rect, const QWidget* widget) {
-    const int indent = (widget != nullptr && isGrouped(*widget)) ? GroupedIndicatorIndent : 0;
-    return rect.adjusted(indent, 0, 0, 0);
-}
-
-QRect choiceIndicator(const QStyleOption& option, const QWidget* widget) {
-    return QStyle::alignedRect(option.direction, Qt::AlignLeft | Qt::AlignVCenter,
-                               QSize(IndicatorSize, IndicatorSize),
-                               choiceContents(option.rect, widget));
-}
-
-QRect choiceCaption(const QStyleOption& option, const QWidget* widget) {
-    const QRect indicator =
-        QStyle::visualRect(option.direction, option.rect, choiceIndicator(option, widget));
-    const QRect contents = choiceContents(option.rect, widget);
-    const QRect caption(indicator.left() + indicator.width() + IndicatorSpacing, contents.y(),
-                        contents.width() - indicator.width() - IndicatorSpacing, contents.height());
-    return QStyle::visualRect(option.direction, option.rect, caption);
-}
-
-SkinBox indicatorBox(const QStyleOption& option, bool radio) {
-    const QStyle::State state = option.state;
-    SkinBox box = SkinBox::framed(
-        verticalGradient({{0, QColor(0xee, 0xf3, 0xfa)}, {1, QColor(0xff, 0xff, 0xff)}}),
-        (state & QStyle::State_MouseOver) != 0 ? HoveredIndicatorBorderColour
-                                               : IndicatorBorderColour,
-        radio ? 6 : 2);
-    if ((state & QStyle::State_Enabled) == 0) {
-        box = SkinBox::framed(DisabledEditColour, DisabledBorderColour, box.radius);
-    }
-    return box;
-}
-
-void paintIndicator(QPainter& painter, const QStyleOption& option, bool radio,
-                    SkinPictures& pictures) {
-    const SkinBox box = indicatorBox(option, radio);
-    paintBox(painter, option.rect, box);
-    if ((option.state & QStyle::State_On) != 0) {
-        pictures
-            .picture(radio ? QStringLiteral(":/skin/radio-dot.png")
-                           : QStringLiteral(":/skin/check.png"))
-            .paint(&painter, box.inside(option.rect), Qt::AlignCenter);
-    }
-}
-
-// The focus frame around a check box's caption, as wide as the caption's text.
-QRect choiceFocusFrame(const QStyleOptionButton& option, const QWidget* widget,
-                       const QStyle& style) {
-    const QRect caption =
-        QStyle::visualRect(option.direction, option.rect, choiceCaption(option, widget));
-    QRect frame = style.itemTextRect(option.fontMetrics, caption,
-                                     Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter |
-                                         Qt::TextShowMnemonic,
-                                     (option.state & QStyle::State_Enabled) != 0, option.text);
-    frame.adjust(-3, -2, 3, 2);
-    return QStyle::visualRect(option.direction, option.rect, frame.intersected(option.rect));
-}
-
 // A box's focus drawn as a dotted line along its inner edge.
 void paintDottedFrame(QPainter& painter, const QRect& rect, const QColor& colour) {
     const bool wasAntialiased = painter.testRenderHint(QPainter::Antialiasing);
@@ -274,10 +195,6 @@ SkinBox skin::raisedPanelBox() {
     return box;
 }
 
-QBrush skin::buttonBrush(const QColor& bottom) {
-    return verticalGradient({{0, QColor(0xff, 0xff, 0xff)}, {1, bottom}});
-}
-
 SkinStyle::SkinStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
 void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
@@ -311,9 +228,7 @@ void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         paintBox(*painter, option->rect, editBox(*option));
         return;
     }
-    if ((element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton) &&
-        isChoice(widget)) {
-        paintIndicator(*painter, *option, element == PE_IndicatorRadioButton, m_pictures);
+    if (skin::paintChoicePrimitive(element, option, *painter, widget, m_pictures)) {
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -336,17 +251,8 @@ QRect SkinStyle::subElementRect(SubElement element, const QStyleOption* option,
     if (element == SE_LineEditContents && qobject_cast<const QLineEdit*>(widget) != nullptr) {
         return editContents(option->rect);
     }
-    if (qobject_cast<const QPushButton*>(widget) != nullptr) {
-        switch (element) {
-        case SE_PushButtonBevel:
-            return option->rect;
-        case SE_PushButtonContents:
-        case SE_PushButtonFocusRect:
-            return QStyle::visualRect(option->direction, option->rect,
-                                      buttonContents(option->rect));
-        default:
-            break;
-        }
+    if (const std::optional<QRect> rect = skin::pushButtonRect(element, option, widget)) {
+        return *rect;
     }
     if (isChoice(widget)) {
         if (const std::optional<QRect> rect = choiceRect(element, *option, widget)) {
@@ -354,34 +260,6 @@ QRect SkinStyle::subElementRect(SubElement element, const QStyleOption* option,
         }
     }
     return QProxyStyle::subElementRect(element, option, widget);
-}
-
-std::optional<QRect> SkinStyle::choiceRect(SubElement element, const QStyleOption& option,
-                                           const QWidget* widget) const {
-    switch (element) {
-    case SE_CheckBoxIndicator:
-    case SE_RadioButtonIndicator:
-        return choiceIndicator(option, widget);
-    case SE_CheckBoxContents:
-    case SE_RadioButtonContents:
-        return choiceCaption(option, widget);
-    case SE_RadioButtonFocusRect:
-    case SE_RadioButtonClickRect:
-        return option.rect;
-    case SE_CheckBoxFocusRect:
-        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option)) {
-            return choiceFocusFrame(*button, widget, *this);
-        }
-        break;
-    case SE_CheckBoxClickRect:
-        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option)) {
-            return choiceFocusFrame(*button, widget, *this) | choiceIndicator(option, widget);
-        }
-        break;
-    default:
-        break;
-    }
-    return std::nullopt;
 }
 
 void SkinStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -418,63 +296,10 @@ void SkinStyle::drawControl(ControlElement element, const QStyleOption* option, 
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 
-void SkinStyle::drawButton(const QStyleOptionButton& option, QPainter& painter,
-                           const QWidget* widget) const {
-    paintBox(painter, option.rect, buttonBox(option));
-    QStyleOptionButton label(option);
-    label.rect = subElementRect(SE_PushButtonContents, &option, widget);
-    // The caption stays where it is while the button is pressed.
-    label.state &= ~(State_On | State_Sunken);
-    label.palette.setColor(QPalette::ButtonText, (option.state & State_Enabled) != 0
-                                                     ? ButtonTextColour
-                                                     : DisabledTextColour);
-    baseStyle()->drawControl(CE_PushButtonLabel, &label, &painter, widget);
-    drawFocusFrame(option, subElementRect(SE_PushButtonFocusRect, &option, widget), painter,
-                   widget);
-}
-
-void SkinStyle::drawChoice(const QStyleOptionButton& option, bool radio, QPainter& painter,
-                           const QWidget* widget) const {
-    QStyleOptionButton part(option);
-    part.rect =
-        subElementRect(radio ? SE_RadioButtonIndicator : SE_CheckBoxIndicator, &option, widget);
-    drawPrimitive(radio ? PE_IndicatorRadioButton : PE_IndicatorCheckBox, &part, &painter, widget);
-    part.rect =
-        subElementRect(radio ? SE_RadioButtonContents : SE_CheckBoxContents, &option, widget);
-    if ((option.state & State_Enabled) == 0) {
-        part.palette.setColor(QPalette::WindowText, DisabledTextColour);
-    }
-    baseStyle()->drawControl(radio ? CE_RadioButtonLabel : CE_CheckBoxLabel, &part, &painter,
-                             widget);
-    drawFocusFrame(
-        option,
-        subElementRect(radio ? SE_RadioButtonFocusRect : SE_CheckBoxFocusRect, &option, widget),
-        painter, widget);
-}
-
-void SkinStyle::drawFocusFrame(const QStyleOption& option, const QRect& rect, QPainter& painter,
-                               const QWidget* widget) const {
-    if ((option.state & State_HasFocus) == 0) {
-        return;
-    }
-    QStyleOptionFocusRect frame;
-    frame.QStyleOption::operator=(option);
-    frame.rect = rect;
-    drawPrimitive(PE_FrameFocusRect, &frame, &painter, widget);
-}
-
 int SkinStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                            const QWidget* widget) const {
-    if (qobject_cast<const QPushButton*>(widget) != nullptr) {
-        switch (metric) {
-        case PM_ButtonShiftHorizontal:
-        case PM_ButtonShiftVertical:
-        case PM_ButtonMargin:
-        case PM_ButtonDefaultIndicator:
-            return 0;
-        default:
-            break;
-        }
+    if (const std::optional<int> value = skin::buttonMetric(metric, widget)) {
+        return *value;
     }
     if (metric == PM_DefaultFrameWidth &&
         (qobject_cast<const QLineEdit*>(widget) != nullptr || isList(widget))) {
@@ -490,20 +315,6 @@ int SkinStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     if (const std::optional<int> value = skin::scrollBarMetric(metric, widget)) {
         return *value;
     }
-    if (isChoice(widget)) {
-        switch (metric) {
-        case PM_IndicatorWidth:
-        case PM_IndicatorHeight:
-        case PM_ExclusiveIndicatorWidth:
-        case PM_ExclusiveIndicatorHeight:
-            return IndicatorSize;
-        case PM_CheckBoxLabelSpacing:
-        case PM_RadioButtonLabelSpacing:
-            return IndicatorSpacing;
-        default:
-            break;
-        }
-    }
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
@@ -513,11 +324,6 @@ QSize SkinStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
     case CT_LineEdit:
         if (qobject_cast<const QLineEdit*>(widget) != nullptr) {
             return contents + QSize(2 + 2 * EditPadding, 2);
-        }
-        break;
-    case CT_PushButton:
-        if (qobject_cast<const QPushButton*>(widget) != nullptr) {
-            return contents + QSize(2 + 2 * ButtonPadding, 2);
         }
         break;
     case CT_ItemViewItem:
@@ -548,12 +354,11 @@ QSize SkinStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
             return *size;
         }
         break;
+    case CT_PushButton:
     case CT_CheckBox:
     case CT_RadioButton:
-        if (isChoice(widget)) {
-            const int indent = isGrouped(*widget) ? GroupedIndicatorIndent : 0;
-            return QSize(contents.width() + IndicatorSize + IndicatorSpacing + indent,
-                         std::max(contents.height(), IndicatorSize));
+        if (const std::optional<QSize> size = skin::buttonSize(type, contents, widget)) {
+            return *size;
         }
         break;
     default:
