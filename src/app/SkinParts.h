@@ -6,13 +6,16 @@
 #include <optional>
 
 class QPainter;
+class QStyleOptionGroupBox;
 class QStyleOptionSlider;
+class QStyleOptionToolButton;
 
 namespace glossary {
 class SkinPictures;
 }
 
 // How each family of controls is painted and measured, for SkinStyle's hooks and its polish.
+// Each answers only for the widgets of its family: false or nothing for any other.
 namespace glossary::skin {
 
 // Buttons, check boxes and radio buttons (SkinButtons.cpp).
@@ -28,10 +31,21 @@ std::optional<int> buttonMetric(QStyle::PixelMetric metric, const QWidget* widge
 std::optional<QSize> buttonSize(QStyle::ContentsType type, const QSize& contents,
                                 const QWidget* widget);
 
-// The window, its caption bar and panels, lists, group boxes and edit boxes.
+// The window, its caption bar and panels, lists, group boxes and edit boxes (SkinPanels.cpp).
 
 QBrush captionBrush();
 SkinBox raisedPanelBox();
+// Backgrounds of the window, caption, panels, lists and edit boxes, and the picture's focus.
+bool paintPanelPrimitive(QStyle::PrimitiveElement element, const QStyleOption* option,
+                         QPainter& painter, const QWidget* widget, const QStyle& style);
+void paintCaptionButton(const QStyleOptionToolButton& option, QPainter& painter,
+                        const QWidget& button, const QStyle& base, SkinPictures& pictures);
+std::optional<QRect> panelRect(QStyle::SubElement element, const QStyleOption* option,
+                               const QWidget* widget);
+QRect groupBoxPart(const QStyleOptionGroupBox& option, QStyle::SubControl part);
+std::optional<int> panelMetric(QStyle::PixelMetric metric, const QWidget* widget);
+std::optional<QSize> panelSize(QStyle::ContentsType type, const QStyleOption* option,
+                               const QSize& contents, const QWidget* widget, const QStyle& base);
 
 // The search's progress bar (SkinProgressBar.cpp).
 
