@@ -1,756 +1,35 @@
 #include "app/SkinStyle.h"
 
-#include "app/SkinBox.h"
+#include "app/SkinLook.h"
+#include "app/SkinParts.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QFrame>
 #include <QGroupBox>
-#include <QIcon>
-#include <QLabel>
-#include <QLineEdit>
-#include <QLinearGradient>
-#include <QMenu>
-#include <QPainter>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <QTextEdit>
-#include <QToolButton>
-#include <QTreeView>
-#include <QVariant>
-#include <climits>
-#include <optional>
+
+// The hooks only say which family of controls paints or measures what; each family lives in a
+// file of its own (SkinParts.h lists them), and what they share in SkinLook.h.
 
 namespace glossary {
 
 namespace {
 
-// The window and its client area.
-const QColor WindowColour(0xe9, 0xed, 0xf3);
-const QColor FrameColour(0x27, 0x4a, 0x7d);
-// The panels.
-const QColor FramedPanelColour(0xf4, 0xf6, 0xfa);
-const QColor PanelBorderColour(0xa9, 0xb8, 0xcf);
-const QColor RaisedBorderColour(0x3b, 0x6c, 0xb5);
-// The caption bar's buttons under the pointer and pressed.
-const QColor CaptionHoverColour(255, 255, 255, 60);
-const QColor CaptionHoverBorderColour(255, 255, 255, 110);
-const QColor CaptionPressedColour(0, 0, 0, 50);
-const QColor CloseHoverColour(0xd9, 0x48, 0x3b);
-const QColor CloseHoverBorderColour(0xa8, 0x26, 0x1b);
-// Controls: what is chosen or has the focus, and what cannot be used.
-const QColor ChosenColour(0x3b, 0x6c, 0xb5);
-const QColor DisabledTextColour(0x8a, 0x96, 0xa8);
-const QColor DisabledBorderColour(0xb8, 0xc3, 0xd3);
-// Edit boxes.
-const QColor EditBorderColour(0x8e, 0xa3, 0xc4);
-const QColor DisabledEditColour(0xee, 0xf1, 0xf5);
-// Buttons.
-const QColor ButtonTextColour(0x13, 0x29, 0x4b);
-const QColor ButtonBorderColour(0x5b, 0x7a, 0xa8);
-const QColor DefaultButtonBorderColour(0x2b, 0x55, 0x98);
-const QColor PressedButtonColour(0xb3, 0xc8, 0xe6);
-const QColor DisabledButtonColour(0xed, 0xf0, 0xf5);
-// Check boxes and radio buttons.
-const QColor IndicatorBorderColour(0x6d, 0x8c, 0xbc);
-const QColor HoveredIndicatorBorderColour(0x2b, 0x55, 0x98);
-// Group boxes, the lists and memos.
-const QColor GroupBorderColour(0xa9, 0xb8, 0xcf);
-const QColor ListBorderColour(0x8e, 0xa3, 0xc4);
-// Scroll bars.
-const QColor ScrollTrackColour(0xe1, 0xe7, 0xf0);
-const QColor ScrollHandleBorderColour(0x6d, 0x8c, 0xbc);
-const QColor HoveredScrollHandleColour(0x9d, 0xb8, 0xe2);
-// The search's progress bar: silver, with the search's own colour.
-const QColor ProgressColour(0xd3, 0xd3, 0xd3);
-const QColor ProgressBorderColour(0xa0, 0xa0, 0xa0);
-const QColor ProgressChunkColour(0xd2, 0x69, 0x1e);
-// Menus.
-const QColor DisabledMenuTextColour(0x9a, 0xa6, 0xb8);
-
-// The room between an edit box's border and its text, and between a button's border and its
-// caption.
-constexpr int EditPadding = 2;
-constexpr int ButtonPadding = 4;
-// Check boxes and radio buttons: the indicator's size with its border, the room after it,
-// and the room before it inside a group box.
-constexpr int IndicatorSize = 13;
-constexpr int IndicatorSpacing = 5;
-constexpr int GroupedIndicatorIndent = 4;
-// A group box's title: its distance from the box's corner and the room around its text.
-constexpr QPoint TitleOffset(1, 1);
-constexpr QMargins TitlePadding(4, 1, 4, 2);
-// The room a list's row keeps around its text.
-constexpr QSize RowPadding(4, 2);
-// Vertical scroll bars: the track between the arrow buttons, with a border; the buttons hang
-// one pixel over the track's border; the handle is never shorter than this with its border.
-constexpr int ScrollTrackWidth = 19;
-constexpr int ScrollButtonRoom = 17;
-constexpr int ScrollButtonHeight = 18;
-constexpr int ScrollHandleMinimum = 18;
-// The room a menu keeps inside its border, and an item around its text.
-constexpr int MenuPadding = 2;
-constexpr QMargins MenuItemPadding(12, 3, 18, 3);
-// The arrow pictures' size.
-constexpr QSize ArrowSize(9, 6);
-
-// A gradient from top to bottom across whatever it fills.
-QBrush verticalGradient(const QGradientStops& stops) {
-    QLinearGradient gradient(0, 0, 0, 1);
-    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
-    gradient.setStops(stops);
-    return gradient;
-}
-
-QBrush captionBrush() {
-    return verticalGradient({{0, QColor(0x5b, 0x8b, 0xd0)},
-                             {0.5, QColor(0x3b, 0x6c, 0xb5)},
-                             {1, QColor(0x2b, 0x55, 0x98)}});
-}
-
-constexpr QPalette::ColorGroup AllGroups[] = {QPalette::Active, QPalette::Disabled,
-                                              QPalette::Inactive};
-
-// What the widget paints its background with, in every state, and what its children inherit.
-void setBackground(QWidget& widget, const QBrush& brush) {
-    QPalette palette = widget.palette();
-    for (const QPalette::ColorGroup group : AllGroups) {
-        palette.setBrush(group, QPalette::Base, brush);
-        palette.setBrush(group, QPalette::Button, brush);
-        palette.setBrush(group, widget.backgroundRole(), brush);
-        palette.setBrush(group, QPalette::Window, brush);
-    }
-    widget.setPalette(palette);
-}
-
-// What the widget writes with, in the given states.
-void setForeground(QWidget& widget, const QColor& colour,
-                   std::initializer_list<QPalette::ColorGroup> groups) {
-    QPalette palette = widget.palette();
-    for (const QPalette::ColorGroup group : groups) {
-        palette.setColor(group, QPalette::ButtonText, colour);
-        palette.setColor(group, widget.foregroundRole(), colour);
-        palette.setColor(group, QPalette::WindowText, colour);
-        palette.setColor(group, QPalette::Text, colour);
-    }
-    widget.setPalette(palette);
-}
-
-void setForeground(QWidget& widget, const QColor& colour) {
-    setForeground(widget, colour, {QPalette::Active, QPalette::Disabled, QPalette::Inactive});
-}
-
-QString lookOf(const QWidget& widget) {
-    return qobject_cast<const QFrame*>(&widget) != nullptr ? widget.property("look").toString()
-                                                           : QString();
-}
-
-bool isInRaisedPanel(const QWidget& widget) {
-    for (const QWidget* above = widget.parentWidget(); above != nullptr;
-         above = above->parentWidget()) {
-        if (lookOf(*above) == QLatin1String("raised")) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool isCaptionButton(const QWidget* widget) {
-    return qobject_cast<const QToolButton*>(widget) != nullptr &&
-           widget->parentWidget() != nullptr &&
-           widget->parentWidget()->objectName() == QLatin1String("skinCaption");
-}
-
-SkinBox framedPanelBox() {
-    return SkinBox::framed(FramedPanelColour, PanelBorderColour, 3);
-}
-
-// Lit from the top left: a thin light edge there, a heavier dark one at the bottom right.
-SkinBox raisedPanelBox() {
-    SkinBox box;
-    box.background =
-        verticalGradient({{0, QColor(0xff, 0xff, 0xff)}, {1, QColor(0xe3, 0xea, 0xf5)}});
-    box.widths = {1, 2, 2, 1};
-    box.colours = {RaisedBorderColour, FrameColour, FrameColour, RaisedBorderColour};
-    box.radius = 4;
-    return box;
-}
-
-// The box a widget of the window paints as its background, if it is one of the skin's.
-std::optional<SkinBox> backgroundBox(const QWidget& widget) {
-    const QString name = widget.objectName();
-    if (name == QLatin1String("fMain")) {
-        return SkinBox::framed(WindowColour, FrameColour);
-    }
-    if (name == QLatin1String("clientArea")) {
-        return SkinBox::filled(WindowColour);
-    }
-    if (name == QLatin1String("skinCaption")) {
-        return SkinBox::filled(captionBrush());
-    }
-    const QString look = lookOf(widget);
-    if (look == QLatin1String("framed")) {
-        return framedPanelBox();
-    }
-    if (look == QLatin1String("raised")) {
-        return raisedPanelBox();
-    }
-    return std::nullopt;
-}
-
-// A caption button shows only its picture until the pointer comes over it.
-SkinBox captionButtonBox(const QStyleOption& option, const QWidget& button) {
-    SkinBox box = SkinBox::framed(Qt::transparent, Qt::transparent, 3);
-    const bool hovered = (option.state & QStyle::State_MouseOver) != 0;
-    const bool closing = button.objectName() == QLatin1String("skinCloseButton");
-    if (hovered) {
-        box = SkinBox::framed(closing ? CloseHoverColour : CaptionHoverColour,
-                              closing ? CloseHoverBorderColour : CaptionHoverBorderColour, 3);
-    }
-    // Red stays red under a pressed close button.
-    if ((option.state & QStyle::State_Sunken) != 0 && !(hovered && closing)) {
-        box.background = CaptionPressedColour;
-    }
-    return box;
-}
-
-QString captionButtonPicture(const QWidget& button) {
-    const QString name = button.objectName();
-    if (name == QLatin1String("skinRollUpButton")) {
-        return button.property("rolledUp").toBool() ? QStringLiteral(":/skin/rolldown.png")
-                                                    : QStringLiteral(":/skin/rollup.png");
-    }
-    if (name == QLatin1String("skinMinimiseButton")) {
-        return QStringLiteral(":/skin/minimise.png");
-    }
-    if (name == QLatin1String("skinCloseButton")) {
-        return QStringLiteral(":/skin/close.png");
-    }
-    return {};
-}
-
-void paintCaptionButton(const QStyleOptionToolButton& option, QPainter& painter,
-                        const QWidget& button, const QStyle& base, SkinPictures& pictures) {
-    const SkinBox box = captionButtonBox(option, button);
-    paintBox(painter, option.rect, box);
-    const QRect inside = box.inside(option.rect);
-    if (const QString picture = captionButtonPicture(button); !picture.isEmpty()) {
-        pictures.picture(picture).paint(&painter, inside, Qt::AlignCenter);
-    }
-    // The system button's icon, the window's.
-    QStyleOptionToolButton label(option);
-    label.rect = inside;
-    label.palette.setBrush(QPalette::Button, Qt::transparent);
-    label.palette.setBrush(QPalette::Window, Qt::transparent);
-    base.drawControl(QStyle::CE_ToolButtonLabel, &label, &painter, &button);
-}
-
-void polishNamed(QWidget& widget) {
-    const QString name = widget.objectName();
-    if (name == QLatin1String("fMain") || name == QLatin1String("clientArea")) {
-        setBackground(widget, WindowColour);
-        widget.setAttribute(Qt::WA_StyledBackground);
-    } else if (name == QLatin1String("skinCaption")) {
-        setBackground(widget, captionBrush());
-    } else if (name == QLatin1String("skinCaptionText")) {
-        setForeground(widget, Qt::white);
-        QFont bold = widget.font();
-        bold.setBold(true);
-        widget.setFont(bold);
-    } else if (name == QLatin1String("lblAboutTitle")) {
-        setForeground(widget, QColor(0x1f, 0x4f, 0x96));
-        QFont larger = widget.font();
-        larger.setPixelSize(15);
-        widget.setFont(larger);
-    } else if (name == QLatin1String("lblAboutAppID")) {
-        setForeground(widget, QColor(0x44, 0x57, 0x75));
-    } else if (name == QLatin1String("imgInfo")) {
-        // Greyed out, the info picture is shaded against the application's window colour
-        // rather than the client area's: the lighter grey it has always had.
-        QPalette palette = widget.palette();
-        palette.setColor(QPalette::Disabled, QPalette::Window,
-                         QApplication::palette().color(QPalette::Disabled, QPalette::Window));
-        widget.setPalette(palette);
-    } else if (name == QLatin1String("Image2")) {
-        widget.setAttribute(Qt::WA_StyledBackground);
-    } else if (name == QLatin1String("lblCopyright")) {
-        setForeground(widget, QColor(0x5a, 0x6b, 0x85));
-    } else if (name == QLatin1String("lblResultsCount")) {
-        setForeground(widget, QColor(0x1f, 0x35, 0x56));
-    }
-}
-
-bool isMenu(const QWidget* widget) {
-    return qobject_cast<const QMenu*>(widget) != nullptr;
-}
-
-bool isList(const QWidget* widget) {
-    return qobject_cast<const QTreeView*>(widget) != nullptr ||
-           qobject_cast<const QTextEdit*>(widget) != nullptr ||
-           qobject_cast<const QPlainTextEdit*>(widget) != nullptr;
-}
-
-bool isVerticalScrollBar(const QWidget* widget) {
-    const auto* bar = qobject_cast<const QScrollBar*>(widget);
-    return bar != nullptr && bar->orientation() == Qt::Vertical;
-}
-
-QBrush horizontalGradient(const QColor& left, const QColor& right) {
-    QLinearGradient gradient(0, 0, 1, 0);
-    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
-    gradient.setStops({{0, left}, {1, right}});
-    return gradient;
-}
-
-void polishList(QAbstractScrollArea& list) {
-    QWidget& viewport = *list.viewport();
-    for (QWidget* part : {static_cast<QWidget*>(&list), &viewport}) {
-        QPalette palette = part->palette();
-        for (const QPalette::ColorGroup group : AllGroups) {
-            for (const QPalette::ColorRole role :
-                 {QPalette::Base, QPalette::Button, viewport.backgroundRole(), QPalette::Window}) {
-                palette.setColor(group, role, Qt::white);
-            }
-            for (const QPalette::ColorRole role : {QPalette::ButtonText, viewport.foregroundRole(),
-                                                   QPalette::WindowText, QPalette::Text}) {
-                palette.setColor(group, role, Qt::black);
-            }
-            palette.setColor(group, QPalette::Highlight, ChosenColour);
-            palette.setColor(group, QPalette::HighlightedText, Qt::white);
-            palette.setColor(group, QPalette::AlternateBase, QColor(0xf3, 0xf6, 0xfb));
-        }
-        part->setPalette(palette);
-    }
-    // The list paints its background and border itself, in one piece with its rows.
-    list.setAttribute(Qt::WA_StyledBackground);
-    viewport.setAutoFillBackground(false);
-    viewport.setAttribute(Qt::WA_StyledBackground);
-}
-
-void paintList(QPainter& painter, const QStyleOption& option, const QWidget& list,
-               const QStyle& style) {
-    painter.fillRect(option.rect, Qt::white);
-    QRect border = option.rect;
-    const auto* area = qobject_cast<const QAbstractScrollArea*>(&list);
-    if (area != nullptr &&
-        style.styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, &option, &list) != 0) {
-        const QScrollBar* vertical = area->verticalScrollBar();
-        const QScrollBar* horizontal = area->horizontalScrollBar();
-        const QRect inside = border.adjusted(0, 0, vertical->isVisible() ? -vertical->width() : 0,
-                                             horizontal->isVisible() ? -horizontal->height() : 0);
-        border = QStyle::visualRect(option.direction, border, inside);
-    }
-    paintBoxBorder(painter, border, SkinBox::framed(Qt::NoBrush, ListBorderColour));
-}
-
-SkinBox groupBox() {
-    return SkinBox::framed(Qt::white, GroupBorderColour, 2);
-}
-
-// Where a group box's title text goes: its top left corner just inside the box's, as wide as
-// the text with a space after it.
-QRect groupTitleText(const QStyleOptionGroupBox& option) {
-    const QFontMetrics& metrics = option.fontMetrics;
-    const int textWidth = metrics.horizontalAdvance(option.text);
-    const QSize title = QSize(textWidth, metrics.height()).grownBy(TitlePadding);
-    QRect rect =
-        QStyle::alignedRect(option.direction, Qt::AlignLeft | Qt::AlignTop, title, option.rect);
-    rect.translate(option.direction == Qt::LeftToRight ? TitleOffset.x() : -TitleOffset.x(),
-                   TitleOffset.y());
-    const int spacedWidth = metrics.size(Qt::TextShowMnemonic, option.text + u' ').width();
-    return QRect(rect.marginsRemoved(TitlePadding).topLeft(),
-                 QSize(std::max(textWidth, spacedWidth), metrics.height()));
-}
-
-QBrush groupTitleBrush() {
-    return verticalGradient({{0, QColor(0x7e, 0xa4, 0xda)}, {1, QColor(0x4a, 0x78, 0xbd)}});
-}
-
-SkinBox scrollTrackBox() {
-    return SkinBox::framed(ScrollTrackColour, GroupBorderColour);
-}
-
-QRect scrollTrack(const QRect& rect) {
-    return rect.adjusted(0, ScrollButtonRoom, 0, -ScrollButtonRoom);
-}
-
-SkinBox scrollButtonBox() {
-    return SkinBox::framed(horizontalGradient(QColor(0xe9, 0xef, 0xf8), QColor(0xc9, 0xd7, 0xee)),
-                           ListBorderColour);
-}
-
-SkinBox scrollHandleBox(const QStyleOption& option) {
-    const QBrush background =
-        (option.state & QStyle::State_MouseOver) != 0
-            ? QBrush(HoveredScrollHandleColour)
-            : horizontalGradient(QColor(0xcf, 0xdc, 0xf0), QColor(0xa8, 0xbf, 0xe2));
-    return SkinBox::framed(background, ScrollHandleBorderColour, 3);
-}
-
-// The parts of a vertical scroll bar: arrow buttons at both ends, over the track's border,
-// and the handle within the track's border.
-QRect scrollBarPart(const QStyleOptionSlider& option, QStyle::SubControl part) {
-    const QRect groove = scrollTrack(option.rect).adjusted(1, 1, -1, -1);
-    switch (part) {
-    case QStyle::SC_ScrollBarGroove:
-        return groove;
-    case QStyle::SC_ScrollBarSubLine:
-        return QStyle::alignedRect(option.direction, Qt::AlignTop,
-                                   QSize(option.rect.width(), ScrollButtonHeight), option.rect);
-    case QStyle::SC_ScrollBarAddLine:
-        return QStyle::alignedRect(option.direction, Qt::AlignBottom,
-                                   QSize(option.rect.width(), ScrollButtonHeight), option.rect);
-    case QStyle::SC_ScrollBarSlider:
-    case QStyle::SC_ScrollBarSubPage:
-    case QStyle::SC_ScrollBarAddPage:
-        break;
-    default:
-        return {};
-    }
-    const int room = groove.height();
-    int length = room;
-    if (option.maximum != option.minimum) {
-        const uint range = option.maximum - option.minimum;
-        length = static_cast<int>((qint64(option.pageStep) * room) / (range + option.pageStep));
-        if (length < ScrollHandleMinimum || range > INT_MAX / 2) {
-            length = ScrollHandleMinimum;
-        }
-        length = std::min(length, room);
-    }
-    const int start = groove.top() + QStyle::sliderPositionFromValue(
-                                         option.minimum, option.maximum, option.sliderPosition,
-                                         room - length, option.upsideDown);
-    QRect handle(groove.left(), start, groove.width(), length);
-    if (part == QStyle::SC_ScrollBarSubPage) {
-        handle = QRect(groove.topLeft(), handle.topRight());
-    } else if (part == QStyle::SC_ScrollBarAddPage) {
-        handle = QRect(handle.bottomLeft(), groove.bottomRight());
-    }
-    return QStyle::visualRect(option.direction, groove, handle);
-}
-
-// An arrow button, its picture centred at the picture's own size.
-void paintScrollButton(QPainter& painter, const QStyleOption& option, const QRect& rect,
-                       const QIcon& arrow) {
-    const SkinBox box = scrollButtonBox();
-    paintBox(painter, rect, box);
-    const QRect place =
-        QStyle::alignedRect(option.direction, Qt::AlignCenter, ArrowSize, box.inside(rect));
-    arrow.paint(&painter, place, Qt::AlignCenter);
-}
-
-void setHighlight(QWidget& widget, const QColor& colour) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Highlight, colour);
-    widget.setPalette(palette);
-}
-
-// Background brushes per state: Normal for the active and inactive window, the other for a
-// disabled control.
-void setBackground(QWidget& widget, const QBrush& normal, const QBrush& disabled) {
-    setBackground(widget, normal);
-    QPalette palette = widget.palette();
-    palette.setBrush(QPalette::Disabled, QPalette::Base, disabled);
-    palette.setBrush(QPalette::Disabled, QPalette::Button, disabled);
-    palette.setBrush(QPalette::Disabled, widget.backgroundRole(), disabled);
-    palette.setBrush(QPalette::Disabled, QPalette::Window, disabled);
-    widget.setPalette(palette);
-}
-
-QBrush buttonBrush(const QColor& bottom) {
-    return verticalGradient({{0, QColor(0xff, 0xff, 0xff)}, {1, bottom}});
-}
-
-bool isGrouped(const QWidget& widget) {
-    for (const QWidget* above = widget.parentWidget(); above != nullptr;
-         above = above->parentWidget()) {
-        if (qobject_cast<const QGroupBox*>(above) != nullptr) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void polishControl(QWidget& widget) {
-    if (auto* list = qobject_cast<QAbstractScrollArea*>(&widget); list != nullptr && isList(list)) {
-        polishList(*list);
-    } else if (qobject_cast<QGroupBox*>(&widget) != nullptr) {
-        setBackground(widget, Qt::white);
-    } else if (isVerticalScrollBar(&widget)) {
-        setBackground(widget, ScrollTrackColour);
-        widget.setAttribute(Qt::WA_Hover);
-    } else if (qobject_cast<QProgressBar*>(&widget) != nullptr) {
-        setBackground(widget, ProgressColour);
-    } else if (isMenu(&widget)) {
-        setBackground(widget, Qt::white);
-    } else if (qobject_cast<QLineEdit*>(&widget) != nullptr) {
-        setBackground(widget, Qt::white, DisabledEditColour);
-        setForeground(widget, Qt::black);
-        setHighlight(widget, ChosenColour);
-    } else if (qobject_cast<QPushButton*>(&widget) != nullptr) {
-        setBackground(widget, buttonBrush(QColor(0xd5, 0xe0, 0xf0)), DisabledButtonColour);
-        setForeground(widget, ButtonTextColour, {QPalette::Active, QPalette::Inactive});
-        setForeground(widget, DisabledTextColour, {QPalette::Disabled});
-        widget.setAttribute(Qt::WA_Hover);
-    } else if (qobject_cast<QCheckBox*>(&widget) != nullptr ||
-               qobject_cast<QRadioButton*>(&widget) != nullptr) {
-        setBackground(widget, Qt::transparent);
-        setForeground(widget, DisabledTextColour, {QPalette::Disabled});
-        widget.setAttribute(Qt::WA_Hover);
-    }
-}
-
-void polishPanel(QWidget& widget) {
-    const QString look = lookOf(widget);
-    if (look.isEmpty()) {
-        return;
-    }
-    if (look == QLatin1String("plain")) {
-        setBackground(widget, Qt::transparent);
-        return;
-    }
-    setBackground(widget, look == QLatin1String("framed") ? QBrush(FramedPanelColour)
-                                                          : raisedPanelBox().background);
-    widget.setAttribute(Qt::WA_StyledBackground);
-}
-
-// Edit boxes: white within a blue-grey border that turns blue with the focus.
-SkinBox editBox(const QStyleOption& option) {
-    const bool enabled = (option.state & QStyle::State_Enabled) != 0;
-    const bool focused = (option.state & QStyle::State_HasFocus) != 0;
-    return SkinBox::framed(enabled ? QColor(Qt::white) : DisabledEditColour,
-                           focused ? ChosenColour : EditBorderColour, 2);
-}
-
-QRect editContents(const QRect& rect) {
-    return rect.adjusted(1 + EditPadding, 1, -1 - EditPadding, -1);
-}
-
-SkinBox buttonBox(const QStyleOptionButton& option) {
-    const QStyle::State state = option.state;
-    if ((state & QStyle::State_Enabled) == 0) {
-        return SkinBox::framed(DisabledButtonColour, DisabledBorderColour, 3);
-    }
-    QBrush background = buttonBrush(QColor(0xd5, 0xe0, 0xf0));
-    if ((state & QStyle::State_Sunken) != 0) {
-        background = PressedButtonColour;
-    } else if ((state & QStyle::State_MouseOver) != 0) {
-        background = buttonBrush(QColor(0xbc, 0xd2, 0xf1));
-    }
-    const bool isDefault = (option.features & QStyleOptionButton::DefaultButton) != 0;
-    return SkinBox::framed(background, isDefault ? DefaultButtonBorderColour : ButtonBorderColour,
-                           3);
-}
-
-QRect buttonContents(const QRect& rect) {
-    return rect.adjusted(1 + ButtonPadding, 1, -1 - ButtonPadding, -1);
-}
-
-bool isChoice(const QWidget* widget) {
-    return qobject_cast<const QCheckBox*>(widget) != nullptr ||
-           qobject_cast<const QRadioButton*>(widget) != nullptr;
-}
-
-// The part of a check box or radio button its indicator and caption share.
-QRect choiceContents(const QRect& rect, const QWidget* widget) {
-    const int indent = (widget != nullptr && isGrouped(*widget)) ? GroupedIndicatorIndent : 0;
-    return rect.adjusted(indent, 0, 0, 0);
-}
-
-QRect choiceIndicator(const QStyleOption& option, const QWidget* widget) {
-    return QStyle::alignedRect(option.direction, Qt::AlignLeft | Qt::AlignVCenter,
-                               QSize(IndicatorSize, IndicatorSize),
-                               choiceContents(option.rect, widget));
-}
-
-QRect choiceCaption(const QStyleOption& option, const QWidget* widget) {
-    const QRect indicator =
-        QStyle::visualRect(option.direction, option.rect, choiceIndicator(option, widget));
-    const QRect contents = choiceContents(option.rect, widget);
-    const QRect caption(indicator.left() + indicator.width() + IndicatorSpacing, contents.y(),
-                        contents.width() - indicator.width() - IndicatorSpacing, contents.height());
-    return QStyle::visualRect(option.direction, option.rect, caption);
-}
-
-SkinBox indicatorBox(const QStyleOption& option, bool radio) {
-    const QStyle::State state = option.state;
-    SkinBox box = SkinBox::framed(
-        verticalGradient({{0, QColor(0xee, 0xf3, 0xfa)}, {1, QColor(0xff, 0xff, 0xff)}}),
-        (state & QStyle::State_MouseOver) != 0 ? HoveredIndicatorBorderColour
-                                               : IndicatorBorderColour,
-        radio ? 6 : 2);
-    if ((state & QStyle::State_Enabled) == 0) {
-        box = SkinBox::framed(DisabledEditColour, DisabledBorderColour, box.radius);
-    }
-    return box;
-}
-
-void paintIndicator(QPainter& painter, const QStyleOption& option, bool radio,
-                    SkinPictures& pictures) {
-    const SkinBox box = indicatorBox(option, radio);
-    paintBox(painter, option.rect, box);
-    if ((option.state & QStyle::State_On) != 0) {
-        pictures
-            .picture(radio ? QStringLiteral(":/skin/radio-dot.png")
-                           : QStringLiteral(":/skin/check.png"))
-            .paint(&painter, box.inside(option.rect), Qt::AlignCenter);
-    }
-}
-
-// The focus frame around a check box's caption, as wide as the caption's text.
-QRect choiceFocusFrame(const QStyleOptionButton& option, const QWidget* widget,
-                       const QStyle& style) {
-    const QRect caption =
-        QStyle::visualRect(option.direction, option.rect, choiceCaption(option, widget));
-    QRect frame = style.itemTextRect(option.fontMetrics, caption,
-                                     Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter |
-                                         Qt::TextShowMnemonic,
-                                     (option.state & QStyle::State_Enabled) != 0, option.text);
-    frame.adjust(-3, -2, 3, 2);
-    return QStyle::visualRect(option.direction, option.rect, frame.intersected(option.rect));
-}
-
-// A box's focus drawn as a dotted line along its inner edge.
-void paintDottedFrame(QPainter& painter, const QRect& rect, const QColor& colour) {
-    const bool wasAntialiased = painter.testRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.save();
-    painter.setPen(QPen(colour, 1, Qt::DotLine, Qt::FlatCap));
-    const qreal left = rect.x();
-    const qreal top = rect.y();
-    const qreal right = rect.x() + rect.width() - 1;
-    const qreal bottom = rect.y() + rect.height() - 1;
-    painter.drawLine(QLineF(left, bottom, right, bottom));
-    painter.drawLine(QLineF(right, top, right, bottom));
-    painter.drawLine(QLineF(left, top, left, bottom));
-    painter.drawLine(QLineF(left, top, right, top));
-    painter.restore();
-    painter.setRenderHint(QPainter::Antialiasing, wasAntialiased);
-}
-
-bool isPicture(const QWidget* widget) {
-    return widget != nullptr && widget->objectName() == QLatin1String("Image2");
-}
-
-SkinBox progressBox() {
-    return SkinBox::framed(ProgressColour, ProgressBorderColour, 2);
-}
-
-// The done part of a progress bar, from its start.
-QRect progressChunk(const QStyleOptionProgressBar& option, const QRect& rect) {
-    const bool vertical = (option.state & QStyle::State_Horizontal) == 0;
-    QRect along = vertical ? QRect(rect.y(), rect.x(), rect.height(), rect.width()) : rect;
-    bool reverse = (!vertical && option.direction == Qt::RightToLeft) || vertical;
-    if (option.invertedAppearance) {
-        reverse = !reverse;
-    }
-    const qint64 minimum = option.minimum;
-    const qint64 maximum = option.maximum;
-    const double ratio =
-        minimum == maximum ? 0.5
-                           : double(qint64(option.progress) - minimum) / double(maximum - minimum);
-    const int width = static_cast<int>(along.width() * ratio);
-    if (width <= 0) {
-        return {};
-    }
-    const int x = reverse ? along.left() + along.width() - width : along.x();
-    const QRect chunk(x, along.y(), width, along.height());
-    if (!vertical) {
-        return chunk;
-    }
-    QTransform turn;
-    turn.rotate(90);
-    turn.translate(0, -(along.height() + along.y() * 2));
-    return turn.mapRect(QRectF(chunk)).toRect();
-}
-
-SkinBox menuBox() {
-    return SkinBox::framed(Qt::white, ChosenColour);
-}
-
-// A separator: a dark line over a light one, across the middle of its row.
-void paintMenuSeparator(QPainter& painter, const QRect& rect) {
-    const QColor dark = QColor(Qt::white).darker(150);
-    const QColor light = QColor(Qt::white).lighter(115);
-    const int y = rect.y() - 1 + rect.height() / 2;
-    painter.setPen(dark);
-    painter.drawLine(rect.x() + 2, y, rect.x() + rect.width() - 4, y);
-    painter.setPen(light);
-    painter.drawLine(rect.x() + 2, y + 1, rect.x() + rect.width() - 4, y + 1);
-}
-
-// The caption keeps a little room before the bar's left edge. Room taken as the label's frame
-// also indents its text by half an x, as a framed label's is.
-bool isCaptionText(const QWidget* widget) {
-    return widget != nullptr && widget->objectName() == QLatin1String("skinCaptionText");
+// The option as the kind a family paints, where the hook and widget are that family's.
+template <typename Option> const Option* optionFor(bool ofFamily, const QStyleOption* option) {
+    return ofFamily ? qstyleoption_cast<const Option*>(option) : nullptr;
 }
 
 } // namespace
 
 SkinStyle::SkinStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
-void SkinStyle::polish(QWidget* widget) {
-    QProxyStyle::polish(widget);
-    if (widget == nullptr) {
-        return;
-    }
-    polishPanel(*widget);
-    polishControl(*widget);
-    if (isCaptionButton(widget)) {
-        setBackground(*widget, Qt::transparent);
-        widget->setAttribute(Qt::WA_Hover);
-    } else if (qobject_cast<QLabel*>(widget) != nullptr && isInRaisedPanel(*widget)) {
-        setBackground(*widget, Qt::transparent);
-    }
-    polishNamed(*widget);
-}
-
 void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                               QPainter* painter, const QWidget* widget) const {
-    if (isList(widget)) {
-        if (element == PE_Widget) {
-            paintList(*painter, *option, *widget, *this);
-            return;
-        }
-        if (element == PE_Frame) {
-            // Drawn with the background.
-            return;
-        }
-    }
-    if (element == PE_Widget && widget != nullptr) {
-        if (const std::optional<SkinBox> box = backgroundBox(*widget)) {
-            paintBox(*painter, option->rect, *box);
-            return;
-        }
-        if (isPicture(widget)) {
-            if ((option->state & State_HasFocus) != 0) {
-                paintDottedFrame(*painter, option->rect, ChosenColour);
-            }
-            return;
-        }
-    }
-    if (isMenu(widget)) {
-        if (element == PE_PanelMenu) {
-            paintBox(*painter, option->rect, menuBox());
-            return;
-        }
-        if (element == PE_FrameMenu) {
-            // Drawn with the background.
-            return;
-        }
-    }
-    if (element == PE_PanelLineEdit && qobject_cast<const QLineEdit*>(widget) != nullptr) {
-        paintBox(*painter, option->rect, editBox(*option));
-        return;
-    }
-    if ((element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton) &&
-        isChoice(widget)) {
-        paintIndicator(*painter, *option, element == PE_IndicatorRadioButton, m_pictures);
+    if (skin::paintPanelPrimitive(element, option, *painter, widget, *this) ||
+        skin::paintMenuPrimitive(element, option, *painter, widget) ||
+        skin::paintChoicePrimitive(element, option, *painter, widget, m_pictures)) {
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -758,321 +37,50 @@ void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
 
 QRect SkinStyle::subElementRect(SubElement element, const QStyleOption* option,
                                 const QWidget* widget) const {
-    if ((element == SE_ShapedFrameContents || element == SE_FrameContents) &&
-        isCaptionText(widget)) {
-        return option->rect.adjusted(2, 0, 0, 0);
+    std::optional<QRect> rect = skin::panelRect(element, option, widget);
+    if (!rect) {
+        rect = skin::progressBarRect(element, option, widget);
     }
-    if ((element == SE_ShapedFrameContents || element == SE_FrameContents) && isList(widget)) {
-        return option->rect.adjusted(1, 1, -1, -1);
+    if (!rect) {
+        rect = skin::pushButtonRect(element, option, widget);
     }
-    if (qobject_cast<const QProgressBar*>(widget) != nullptr) {
-        if (const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option)) {
-            switch (element) {
-            case SE_ProgressBarGroove:
-                return option->rect;
-            case SE_ProgressBarContents:
-                return option->rect.adjusted(1, 1, -1, -1);
-            case SE_ProgressBarLabel:
-                return QStyle::alignedRect(Qt::LeftToRight, bar->textAlignment,
-                                           bar->fontMetrics.size(0, bar->text), option->rect);
-            default:
-                break;
-            }
-        }
+    if (!rect && skin::isChoice(widget)) {
+        rect = choiceRect(element, *option, widget);
     }
-    if (element == SE_LineEditContents && qobject_cast<const QLineEdit*>(widget) != nullptr) {
-        return editContents(option->rect);
-    }
-    if (qobject_cast<const QPushButton*>(widget) != nullptr) {
-        switch (element) {
-        case SE_PushButtonBevel:
-            return option->rect;
-        case SE_PushButtonContents:
-        case SE_PushButtonFocusRect:
-            return QStyle::visualRect(option->direction, option->rect,
-                                      buttonContents(option->rect));
-        default:
-            break;
-        }
-    }
-    if (isChoice(widget)) {
-        if (const std::optional<QRect> rect = choiceRect(element, *option, widget)) {
-            return *rect;
-        }
-    }
-    return QProxyStyle::subElementRect(element, option, widget);
-}
-
-std::optional<QRect> SkinStyle::choiceRect(SubElement element, const QStyleOption& option,
-                                           const QWidget* widget) const {
-    switch (element) {
-    case SE_CheckBoxIndicator:
-    case SE_RadioButtonIndicator:
-        return choiceIndicator(option, widget);
-    case SE_CheckBoxContents:
-    case SE_RadioButtonContents:
-        return choiceCaption(option, widget);
-    case SE_RadioButtonFocusRect:
-    case SE_RadioButtonClickRect:
-        return option.rect;
-    case SE_CheckBoxFocusRect:
-        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option)) {
-            return choiceFocusFrame(*button, widget, *this);
-        }
-        break;
-    case SE_CheckBoxClickRect:
-        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option)) {
-            return choiceFocusFrame(*button, widget, *this) | choiceIndicator(option, widget);
-        }
-        break;
-    default:
-        break;
-    }
-    return std::nullopt;
+    return rect ? *rect : QProxyStyle::subElementRect(element, option, widget);
 }
 
 void SkinStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                             const QWidget* widget) const {
-    if (element == CE_PushButton && qobject_cast<const QPushButton*>(widget) != nullptr) {
-        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
-            drawButton(*button, *painter, widget);
-            return;
-        }
-    }
-    if (element == CE_ProgressBar && qobject_cast<const QProgressBar*>(widget) != nullptr) {
-        if (const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option)) {
-            drawProgressBar(*bar, *painter, widget);
-            return;
-        }
-    }
-    if (isMenu(widget)) {
-        if (element == CE_MenuEmptyArea) {
-            return;
-        }
-        if (element == CE_MenuItem) {
-            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
-                drawMenuItem(*item, *painter, widget);
-                return;
-            }
-        }
-    }
-    if ((element == CE_CheckBox || element == CE_RadioButton) && isChoice(widget)) {
-        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
-            drawChoice(*button, element == CE_RadioButton, *painter, widget);
-            return;
-        }
-    }
-    QProxyStyle::drawControl(element, option, painter, widget);
-}
-
-void SkinStyle::drawButton(const QStyleOptionButton& option, QPainter& painter,
-                           const QWidget* widget) const {
-    paintBox(painter, option.rect, buttonBox(option));
-    QStyleOptionButton label(option);
-    label.rect = subElementRect(SE_PushButtonContents, &option, widget);
-    // The caption stays where it is while the button is pressed.
-    label.state &= ~(State_On | State_Sunken);
-    label.palette.setColor(QPalette::ButtonText, (option.state & State_Enabled) != 0
-                                                     ? ButtonTextColour
-                                                     : DisabledTextColour);
-    baseStyle()->drawControl(CE_PushButtonLabel, &label, &painter, widget);
-    drawFocusFrame(option, subElementRect(SE_PushButtonFocusRect, &option, widget), painter,
-                   widget);
-}
-
-void SkinStyle::drawChoice(const QStyleOptionButton& option, bool radio, QPainter& painter,
-                           const QWidget* widget) const {
-    QStyleOptionButton part(option);
-    part.rect =
-        subElementRect(radio ? SE_RadioButtonIndicator : SE_CheckBoxIndicator, &option, widget);
-    drawPrimitive(radio ? PE_IndicatorRadioButton : PE_IndicatorCheckBox, &part, &painter, widget);
-    part.rect =
-        subElementRect(radio ? SE_RadioButtonContents : SE_CheckBoxContents, &option, widget);
-    if ((option.state & State_Enabled) == 0) {
-        part.palette.setColor(QPalette::WindowText, DisabledTextColour);
-    }
-    baseStyle()->drawControl(radio ? CE_RadioButtonLabel : CE_CheckBoxLabel, &part, &painter,
-                             widget);
-    drawFocusFrame(
-        option,
-        subElementRect(radio ? SE_RadioButtonFocusRect : SE_CheckBoxFocusRect, &option, widget),
-        painter, widget);
-}
-
-void SkinStyle::drawProgressBar(const QStyleOptionProgressBar& option, QPainter& painter,
-                                const QWidget* widget) const {
-    paintBox(painter, option.rect, progressBox());
-    const QRect inside = subElementRect(SE_ProgressBarContents, &option, widget);
-    QStyleOptionProgressBar part(option);
-    part.rect = inside;
-    if (const QRect chunk = progressChunk(part, inside); chunk.isValid()) {
-        painter.save();
-        painter.setClipRect(inside);
-        painter.fillRect(chunk, ProgressChunkColour);
-        painter.restore();
-    }
-    if (option.textVisible) {
-        drawItemText(&painter, subElementRect(SE_ProgressBarLabel, &option, widget),
-                     int(option.textAlignment | Qt::TextSingleLine), option.palette,
-                     (option.state & State_Enabled) != 0, option.text, QPalette::Text);
-    }
-}
-
-// An item: its text, shortcut and submenu arrow within the item's padding, and a check mark
-// where the menu has checkable items; the chosen item on blue.
-void SkinStyle::drawMenuItem(const QStyleOptionMenuItem& option, QPainter& painter,
-                             const QWidget* widget) const {
-    if (option.menuItemType == QStyleOptionMenuItem::Separator) {
-        paintMenuSeparator(painter, option.rect);
-        return;
-    }
-    const bool chosen = (option.state & State_Selected) != 0;
-    const bool enabled = (option.state & State_Enabled) != 0;
-    QStyleOptionMenuItem item(option);
-    item.rect = option.rect.marginsRemoved(MenuItemPadding);
-    QColor text = option.palette.color(QPalette::ButtonText);
-    if (chosen) {
-        painter.fillRect(option.rect, ChosenColour);
-        text = Qt::white;
-    }
-    if (!enabled) {
-        text = DisabledMenuTextColour;
-    }
-    item.palette.setColor(QPalette::ButtonText, text);
-    item.palette.setColor(QPalette::WindowText, text);
-    item.palette.setColor(QPalette::Text, text);
-    item.palette.setColor(QPalette::HighlightedText, text);
-    const QColor background = chosen ? ChosenColour : QColor(Qt::white);
-    item.palette.setColor(QPalette::Window, background);
-    item.palette.setColor(QPalette::Light, background.lighter(115));
-    item.palette.setColor(QPalette::Midlight, background.lighter(107));
-    item.palette.setColor(QPalette::Dark, background.darker(150));
-    item.palette.setColor(QPalette::Shadow, background.darker(300));
-    if (chosen) {
-        item.palette.setBrush(QPalette::Highlight, Qt::NoBrush);
-        item.palette.setBrush(QPalette::Button, Qt::NoBrush);
+    const bool pushButton =
+        element == CE_PushButton && qobject_cast<const QPushButton*>(widget) != nullptr;
+    const bool progressBar =
+        element == CE_ProgressBar && qobject_cast<const QProgressBar*>(widget) != nullptr;
+    const bool choice =
+        (element == CE_CheckBox || element == CE_RadioButton) && skin::isChoice(widget);
+    const bool menu = skin::isMenu(widget);
+    if (const auto* button = optionFor<QStyleOptionButton>(pushButton, option)) {
+        drawButton(*button, *painter, widget);
+    } else if (const auto* bar = optionFor<QStyleOptionProgressBar>(progressBar, option)) {
+        drawProgressBar(*bar, *painter, widget);
+    } else if (menu && element == CE_MenuEmptyArea) {
+        // Left as the menu's panel painted it.
+    } else if (const auto* item =
+                   optionFor<QStyleOptionMenuItem>(menu && element == CE_MenuItem, option)) {
+        drawMenuItem(*item, *painter, widget);
+    } else if (const auto* box = optionFor<QStyleOptionButton>(choice, option)) {
+        drawChoice(*box, element == CE_RadioButton, *painter, widget);
     } else {
-        item.palette.setColor(QPalette::Button, background);
-        item.palette.setColor(QPalette::Highlight, background);
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
-    const QFont font = painter.font();
-    painter.setFont(item.font);
-    int textOffset = option.maxIconWidth;
-    if (option.menuHasCheckableItems) {
-        const QRect mark = QStyle::alignedRect(
-            option.direction, Qt::AlignLeft | Qt::AlignVCenter,
-            QSize(baseStyle()->pixelMetric(PM_IndicatorWidth, nullptr, widget),
-                  baseStyle()->pixelMetric(PM_IndicatorHeight, nullptr, widget)),
-            option.rect);
-        if (option.checkType != QStyleOptionMenuItem::NotCheckable && option.checked) {
-            QStyleOptionMenuItem check(item);
-            check.state |= State_On;
-            check.rect = mark;
-            drawPrimitive(PE_IndicatorMenuCheckMark, &check, &painter, widget);
-        }
-        textOffset = std::max(option.maxIconWidth, mark.width());
-    }
-    drawMenuText(item, textOffset, painter, widget);
-    if (option.menuItemType == QStyleOptionMenuItem::SubMenu) {
-        QStyleOptionMenuItem arrow(item);
-        arrow.rect = QStyle::alignedRect(option.direction, Qt::AlignRight | Qt::AlignVCenter,
-                                         QSize(13, 13), option.rect);
-        drawPrimitive(option.direction == Qt::RightToLeft ? PE_IndicatorArrowLeft
-                                                          : PE_IndicatorArrowRight,
-                      &arrow, &painter, widget);
-    }
-    painter.setFont(font);
-}
-
-void SkinStyle::drawMenuText(const QStyleOptionMenuItem& item, int offset, QPainter& painter,
-                             const QWidget* widget) const {
-    QRect textRect = item.rect;
-    textRect.setLeft(textRect.left() + offset);
-    textRect.setWidth(textRect.width() - item.reservedShortcutWidth);
-    const QRect visualText = QStyle::visualRect(item.direction, item.rect, textRect);
-    painter.setPen(item.palette.color(QPalette::ButtonText));
-    QStringView text(item.text);
-    if (!text.isEmpty()) {
-        int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextDontClip |
-                    Qt::TextSingleLine;
-        if (styleHint(SH_UnderlineShortcut, &item, widget) == 0) {
-            flags |= Qt::TextHideMnemonic;
-        }
-        const qsizetype tab = text.indexOf(u'\t');
-        if (tab >= 0) {
-            const QRect shortcut = QStyle::visualRect(
-                item.direction, item.rect,
-                QRect(textRect.topRight(), QPoint(item.rect.right(), textRect.bottom())));
-            painter.drawText(shortcut, flags, text.mid(tab + 1).toString());
-            text = text.left(tab);
-        }
-        painter.drawText(visualText, flags, text.toString());
-    }
-}
-
-void SkinStyle::drawFocusFrame(const QStyleOption& option, const QRect& rect, QPainter& painter,
-                               const QWidget* widget) const {
-    if ((option.state & State_HasFocus) == 0) {
-        return;
-    }
-    QStyleOptionFocusRect frame;
-    frame.QStyleOption::operator=(option);
-    frame.rect = rect;
-    drawPrimitive(PE_FrameFocusRect, &frame, &painter, widget);
 }
 
 int SkinStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                            const QWidget* widget) const {
-    if (qobject_cast<const QPushButton*>(widget) != nullptr) {
-        switch (metric) {
-        case PM_ButtonShiftHorizontal:
-        case PM_ButtonShiftVertical:
-        case PM_ButtonMargin:
-        case PM_ButtonDefaultIndicator:
-            return 0;
-        default:
-            break;
-        }
-    }
-    if (metric == PM_DefaultFrameWidth &&
-        (qobject_cast<const QLineEdit*>(widget) != nullptr || isList(widget))) {
-        return 1;
-    }
-    if ((metric == PM_ScrollView_ScrollBarSpacing || metric == PM_ScrollView_ScrollBarOverlap) &&
-        isList(widget)) {
-        return 0;
-    }
-    if (isMenu(widget)) {
-        switch (metric) {
-        case PM_MenuPanelWidth:
-            return 1;
-        case PM_MenuHMargin:
-        case PM_MenuVMargin:
-            return MenuPadding;
-        default:
-            break;
-        }
-    }
-    if (isVerticalScrollBar(widget)) {
-        if (metric == PM_ScrollBarExtent) {
-            return ScrollTrackWidth + 2;
-        }
-        if (metric == PM_ScrollBarSliderMin) {
-            return ScrollHandleMinimum;
-        }
-    }
-    if (isChoice(widget)) {
-        switch (metric) {
-        case PM_IndicatorWidth:
-        case PM_IndicatorHeight:
-        case PM_ExclusiveIndicatorWidth:
-        case PM_ExclusiveIndicatorHeight:
-            return IndicatorSize;
-        case PM_CheckBoxLabelSpacing:
-        case PM_RadioButtonLabelSpacing:
-            return IndicatorSpacing;
-        default:
-            break;
+    for (const auto familyMetric :
+         {skin::buttonMetric, skin::panelMetric, skin::menuMetric, skin::scrollBarMetric}) {
+        if (const std::optional<int> value = familyMetric(metric, widget)) {
+            return *value;
         }
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
@@ -1080,177 +88,51 @@ int SkinStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
 
 QSize SkinStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
                                   const QSize& contents, const QWidget* widget) const {
-    switch (type) {
-    case CT_LineEdit:
-        if (qobject_cast<const QLineEdit*>(widget) != nullptr) {
-            return contents + QSize(2 + 2 * EditPadding, 2);
-        }
-        break;
-    case CT_PushButton:
-        if (qobject_cast<const QPushButton*>(widget) != nullptr) {
-            return contents + QSize(2 + 2 * ButtonPadding, 2);
-        }
-        break;
-    case CT_ItemViewItem:
-        if (qobject_cast<const QTreeView*>(widget) != nullptr) {
-            return QProxyStyle::sizeFromContents(type, option, contents, widget) + RowPadding;
-        }
-        break;
-    case CT_ProgressBar:
-        if (qobject_cast<const QProgressBar*>(widget) != nullptr) {
-            return QProxyStyle::sizeFromContents(type, option, contents, widget) + QSize(2, 2);
-        }
-        break;
-    case CT_MenuItem:
-        if (isMenu(widget)) {
-            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
-                return menuItemSize(*item, contents, widget);
-            }
-        }
-        break;
-    case CT_GroupBox:
-        if (qobject_cast<const QGroupBox*>(widget) != nullptr) {
-            return contents + QSize(2, 2);
-        }
-        break;
-    case CT_ScrollBar:
-        if (isVerticalScrollBar(widget)) {
-            return contents;
-        }
-        break;
-    case CT_CheckBox:
-    case CT_RadioButton:
-        if (isChoice(widget)) {
-            const int indent = isGrouped(*widget) ? GroupedIndicatorIndent : 0;
-            return QSize(contents.width() + IndicatorSize + IndicatorSpacing + indent,
-                         std::max(contents.height(), IndicatorSize));
-        }
-        break;
-    default:
-        break;
+    if (const auto* item =
+            optionFor<QStyleOptionMenuItem>(type == CT_MenuItem && skin::isMenu(widget), option)) {
+        return menuItemSize(*item, contents, widget);
     }
-    return QProxyStyle::sizeFromContents(type, option, contents, widget);
-}
-
-QSize SkinStyle::menuItemSize(const QStyleOptionMenuItem& item, const QSize& contents,
-                              const QWidget* widget) const {
-    if (item.menuItemType == QStyleOptionMenuItem::Separator) {
-        return QProxyStyle::sizeFromContents(CT_MenuItem, &item, contents, widget);
+    const QStyle& base = *baseStyle();
+    std::optional<QSize> size = skin::panelSize(type, option, contents, widget, base);
+    if (!size) {
+        size = skin::progressBarSize(type, option, contents, widget, base);
     }
-    QSize size = contents;
-    if (item.text.contains(u'\t')) {
-        size.rwidth() += 12;
+    if (!size) {
+        size = skin::buttonSize(type, contents, widget);
     }
-    if (!item.icon.isNull()) {
-        const int small = pixelMetric(PM_SmallIconSize, nullptr, nullptr);
-        size.rwidth() +=
-            std::max(item.maxIconWidth, item.icon.actualSize(QSize(small, small)).width()) + 4;
-    } else if (item.menuHasCheckableItems) {
-        size.rwidth() += std::max(item.maxIconWidth,
-                                  baseStyle()->pixelMetric(PM_IndicatorWidth, nullptr, widget)) +
-                         4;
-    } else {
-        size.rwidth() += item.maxIconWidth;
+    if (!size) {
+        size = skin::scrollBarSize(type, contents, widget);
     }
-    return size.grownBy(MenuItemPadding);
+    return size ? *size : QProxyStyle::sizeFromContents(type, option, contents, widget);
 }
 
 void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                    QPainter* painter, const QWidget* widget) const {
-    if (control == CC_ToolButton && isCaptionButton(widget)) {
-        if (const auto* tool = qstyleoption_cast<const QStyleOptionToolButton*>(option)) {
-            paintCaptionButton(*tool, *painter, *widget, *baseStyle(), m_pictures);
-            return;
-        }
+    const bool captionButton = control == CC_ToolButton && skin::isCaptionButton(widget);
+    const bool groupBox =
+        control == CC_GroupBox && qobject_cast<const QGroupBox*>(widget) != nullptr;
+    const bool scrollBar = control == CC_ScrollBar && skin::isVerticalScrollBar(widget);
+    if (const auto* tool = optionFor<QStyleOptionToolButton>(captionButton, option)) {
+        skin::paintCaptionButton(*tool, *painter, *widget, *baseStyle(), m_pictures);
+    } else if (const auto* group = optionFor<QStyleOptionGroupBox>(groupBox, option)) {
+        drawGroupBox(*group, *painter, widget);
+    } else if (const auto* bar = optionFor<QStyleOptionSlider>(scrollBar, option)) {
+        drawScrollBar(*bar, *painter, widget);
+    } else {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
-    if (control == CC_GroupBox && qobject_cast<const QGroupBox*>(widget) != nullptr) {
-        if (const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option)) {
-            drawGroupBox(*group, *painter, widget);
-            return;
-        }
-    }
-    if (control == CC_ScrollBar && isVerticalScrollBar(widget)) {
-        if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
-            drawScrollBar(*bar, *painter, widget);
-            return;
-        }
-    }
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
-}
-
-// The box, its border around the title, the title's bar and its text.
-void SkinStyle::drawGroupBox(const QStyleOptionGroupBox& option, QPainter& painter,
-                             const QWidget* widget) const {
-    const SkinBox box = groupBox();
-    paintBoxBackground(painter, option.rect, box);
-    if (option.text.isEmpty()) {
-        paintBoxBorder(painter, option.rect, box);
-        return;
-    }
-    const QRect text = subControlRect(CC_GroupBox, &option, SC_GroupBoxLabel, widget);
-    const QRect title = text.marginsAdded(TitlePadding);
-    painter.save();
-    painter.setClipRegion(QRegion(option.rect) - title);
-    paintBoxBorder(painter, option.rect, box);
-    painter.restore();
-    painter.fillRect(title, groupTitleBrush());
-    int alignment = Qt::AlignCenter | Qt::TextShowMnemonic;
-    if (styleHint(SH_UnderlineShortcut, &option, widget) == 0) {
-        alignment |= Qt::TextHideMnemonic;
-    }
-    QPalette palette = option.palette;
-    palette.setBrush(QPalette::WindowText, Qt::white);
-    drawItemText(&painter, text, alignment, palette, (option.state & State_Enabled) != 0,
-                 option.text, QPalette::WindowText);
-    drawFocusFrame(option, text, painter, widget);
-}
-
-void SkinStyle::drawScrollBar(const QStyleOptionSlider& option, QPainter& painter,
-                              const QWidget* widget) const {
-    paintBox(painter, scrollTrack(option.rect), scrollTrackBox());
-    for (const auto& [part, arrow] :
-         {std::pair{SC_ScrollBarSubLine, QStringLiteral(":/skin/arrow-up.png")},
-          std::pair{SC_ScrollBarAddLine, QStringLiteral(":/skin/arrow-down.png")}}) {
-        if ((option.subControls & part) != 0) {
-            if (const QRect rect = subControlRect(CC_ScrollBar, &option, part, widget);
-                rect.isValid()) {
-                paintScrollButton(painter, option, rect, m_pictures.picture(arrow));
-            }
-        }
-    }
-    if ((option.subControls & SC_ScrollBarSlider) == 0) {
-        return;
-    }
-    QStyleOptionSlider handle(option);
-    handle.rect = subControlRect(CC_ScrollBar, &option, SC_ScrollBarSlider, widget);
-    if (!handle.rect.isValid()) {
-        return;
-    }
-    if ((option.activeSubControls & SC_ScrollBarSlider) == 0) {
-        handle.state &= ~(State_Sunken | State_MouseOver);
-    }
-    paintBox(painter, handle.rect, scrollHandleBox(handle));
-    drawFocusFrame(handle, handle.rect.adjusted(2, 2, -3, -3), painter, widget);
 }
 
 QRect SkinStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                                 SubControl part, const QWidget* widget) const {
-    if (control == CC_GroupBox && qobject_cast<const QGroupBox*>(widget) != nullptr) {
-        if (const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option)) {
-            switch (part) {
-            case SC_GroupBoxFrame:
-                return option->rect;
-            case SC_GroupBoxContents:
-                return option->rect.adjusted(1, 1, -1, -1);
-            default:
-                return groupTitleText(*group);
-            }
-        }
+    const bool groupBox =
+        control == CC_GroupBox && qobject_cast<const QGroupBox*>(widget) != nullptr;
+    const bool scrollBar = control == CC_ScrollBar && skin::isVerticalScrollBar(widget);
+    if (const auto* group = optionFor<QStyleOptionGroupBox>(groupBox, option)) {
+        return skin::groupBoxPart(*group, part);
     }
-    if (control == CC_ScrollBar && isVerticalScrollBar(widget)) {
-        if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
-            return scrollBarPart(*bar, part);
-        }
+    if (const auto* bar = optionFor<QStyleOptionSlider>(scrollBar, option)) {
+        return skin::scrollBarPart(*bar, part);
     }
     return QProxyStyle::subControlRect(control, option, part, widget);
 }
