@@ -7,6 +7,7 @@ program=$1
 output=$2
 settle=${3:-2}
 shift $(($# < 3 ? $# : 3))
+[[ -x "$program" ]] || { echo "error: $program is not a program" >&2; exit 1; }
 
 display_number=$((90 + RANDOM % 100))
 while [[ -e "/tmp/.X${display_number}-lock" ]]; do display_number=$((display_number + 1)); done

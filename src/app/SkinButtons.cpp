@@ -17,7 +17,7 @@ SkinBox buttonBox(const QStyleOptionButton& option) {
     if ((state & QStyle::State_Enabled) == 0) {
         return SkinBox::framed(DisabledButtonColour, DisabledBorderColour, 3);
     }
-    QBrush background = buttonBrush(QColor(0xd5, 0xe0, 0xf0));
+    QBrush background = buttonBrush(ButtonFaceColour);
     if ((state & QStyle::State_Sunken) != 0) {
         background = PressedButtonColour;
     } else if ((state & QStyle::State_MouseOver) != 0) {

@@ -34,6 +34,8 @@ constexpr QColor DisabledBorderColour(0xb8, 0xc3, 0xd3);
 constexpr QColor EditBorderColour(0x8e, 0xa3, 0xc4);
 constexpr QColor DisabledEditColour(0xee, 0xf1, 0xf5);
 // Buttons.
+// A button's face runs from white down to this colour.
+constexpr QColor ButtonFaceColour(0xd5, 0xe0, 0xf0);
 constexpr QColor ButtonTextColour(0x13, 0x29, 0x4b);
 constexpr QColor ButtonBorderColour(0x5b, 0x7a, 0xa8);
 constexpr QColor DefaultButtonBorderColour(0x2b, 0x55, 0x98);

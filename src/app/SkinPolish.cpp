@@ -4,13 +4,11 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace glossary {
 
@@ -145,12 +143,11 @@ void polishControl(QWidget& widget) {
         setForeground(widget, Qt::black);
         setHighlight(widget, ChosenColour);
     } else if (qobject_cast<QPushButton*>(&widget) != nullptr) {
-        setBackground(widget, buttonBrush(QColor(0xd5, 0xe0, 0xf0)), DisabledButtonColour);
+        setBackground(widget, buttonBrush(ButtonFaceColour), DisabledButtonColour);
         setForeground(widget, ButtonTextColour, {QPalette::Active, QPalette::Inactive});
         setForeground(widget, DisabledTextColour, {QPalette::Disabled});
         widget.setAttribute(Qt::WA_Hover);
-    } else if (qobject_cast<QCheckBox*>(&widget) != nullptr ||
-               qobject_cast<QRadioButton*>(&widget) != nullptr) {
+    } else if (isChoice(&widget)) {
         setBackground(widget, Qt::transparent);
         setForeground(widget, DisabledTextColour, {QPalette::Disabled});
         widget.setAttribute(Qt::WA_Hover);
